@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace cumulet {
+
+// One connection to a database file in the working folder. Opening never creates or
+// changes a file; a second connection to the same file waits for a lock instead of failing.
+class Connection {
+public:
+    // fileName is relative to the working folder at the time of opening ("cu.mdb").
+    explicit Connection(QString fileName);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file if it is not open. Throws DatabaseError naming the full path when the
+    // file is missing or is not an SQLite database.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    const QString& fileName() const { return m_fileName; }
+    // Full path of the file as last opened (or as it would be opened now).
+    QString filePath() const;
+    QSqlDatabase database() const;
+
+    // One transaction around bulk work; each throws DatabaseError on failure.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+
+    // Milliseconds a statement waits for another connection's lock.
+    static constexpr int BusyTimeoutMs = 10000;
+
+private:
+    void exec(const QString& sql);
+
+    QString m_fileName;
+    QString m_openedPath;
+    QString m_connectionName;
+};
+
+} // namespace cumulet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace cumulet {
+
+// Failures carry the text the user will read, in the user's language.
+class CumuletError : public std::exception {
+public:
+    explicit CumuletError(QString message);
+    const QString& message() const noexcept { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// The database engine refused an operation; the message is the engine's text.
+class DatabaseError : public CumuletError {
+public:
+    using CumuletError::CumuletError;
+};
+
+// A text could not be converted to a field's type; the message names the text.
+class ConversionError : public CumuletError {
+public:
+    using CumuletError::CumuletError;
+};
+
+} // namespace cumulet

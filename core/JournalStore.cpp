@@ -1,0 +1,27 @@
+#include "JournalStore.h"
+
+#include "Schema.h"
+#include "WeatherTypes.h"
+
+namespace cumulet {
+
+JournalStore::JournalStore()
+    : ADOConnection1(Schema::journalFileName())
+    , ADOTable1(ADOConnection1, Schema::journalTable(), Schema::journalFields(true))
+    , DataSource1(&ADOTable1)
+    , ADOConnection2(Schema::settingsFileName())
+    , ADOTable2(ADOConnection2, Schema::settingsTable(), Schema::settingsFields())
+    , DataSource2(&ADOTable2)
+{
+    ADOTable1.OnCalcFields = &JournalStore::ADOTable1CalcFields;
+}
+
+void JournalStore::ADOTable1CalcFields(Table& table)
+{
+    const std::optional<QString> name =
+        WeatherTypes::nameOfText(table.FieldByName(QStringLiteral("Typ")).EditText());
+    if (name)
+        table.FieldByName(QStringLiteral("TypText")).setAsVariant(*name);
+}
+
+} // namespace cumulet

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace cumulet {
+
+// The short date format, long time format and decimal separator that shape every
+// date and number text of the program. Read once from the system; tests make their own.
+class RegionalSettings {
+public:
+    // Settings of a locale. A two-digit year in its short date format is widened to four
+    // digits, and the C locale (no regional convention at all) uses ISO dates.
+    static RegionalSettings fromLocale(const QLocale& locale);
+    static RegionalSettings fromFormats(QString shortDateFormat, QChar decimalSeparator,
+                                        QString longTimeFormat = QStringLiteral("HH:mm:ss"));
+
+    // The settings every text form of the program uses: the system's, unless
+    // setCurrent() replaced them.
+    static const RegionalSettings& current();
+    static void setCurrent(const RegionalSettings& settings);
+
+    const QString& shortDateFormat() const { return m_shortDateFormat; }
+    const QString& longTimeFormat() const { return m_longTimeFormat; }
+    QChar decimalSeparator() const { return m_decimalSeparator; }
+
+    // A date in the short date format: the DateText.
+    QString DateText(QDate date) const;
+    // A date and time: the DateText, then the time after a blank unless it is midnight.
+    QString dateTimeText(const QDateTime& dateTime) const;
+    // A date in the short date format, optionally followed by a blank and a time.
+    // Day and month may have one or two digits; a two-digit year is read in the century
+    // window around today. Nothing is returned for any other text.
+    std::optional<QDateTime> parseDateTime(const QString& text) const;
+    // As parseDateTime, the calendar day only.
+    std::optional<QDate> parseDate(const QString& text) const;
+
+    // General number format: at most 15 significant digits, no trailing zeros, the decimal
+    // separator only when needed; exponent form ("1E15", "-1.5E-6") below 0.00001 or from 10^15.
+    QString floatText(double value) const;
+    // Optional sign, digits with the decimal separator, optional exponent; blanks around allowed.
+    std::optional<double> parseFloat(const QString& text) const;
+
+    // Decimal integer text.
+    static QString integerText(qint64 value) { return QString::number(value); }
+    // Optional sign and decimal digits; nothing outside [minimum, maximum].
+    static std::optional<qint64> parseInteger(const QString& text, qint64 minimum, qint64 maximum);
+
+private:
+    RegionalSettings() = default;
+    void analyseDateFormat();
+
+    QString m_shortDateFormat;
+    QString m_longTimeFormat;
+    QChar m_decimalSeparator = QLatin1Char('.');
+    // Positions of day, month and year in the short date format (0, 1, 2).
+    int m_dayPos = 0;
+    int m_monthPos = 1;
+    int m_yearPos = 2;
+    bool m_numericDate = true;
+};
+
+} // namespace cumulet

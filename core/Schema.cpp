@@ -1,0 +1,94 @@
+#include "Schema.h"
+
+#include "Errors.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <atomic>
+
+namespace cumulet {
+
+namespace {
+
+void createDatabase(const QString& path, const QStringList& statements)
+{
+    {
+        // Made empty with owner-only rights first, so the journal is never readable by others.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (file.exists())
+                throw CumuletError(QStringLiteral("'%1' already exists.").arg(path));
+            throw CumuletError(
+                QStringLiteral("Cannot create '%1': %2.").arg(path, file.errorString()));
+        }
+    }
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("cumulet-schema-%1").arg(++counter);
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            for (const QString& statement : statements) {
+                if (!query.exec(statement)) {
+                    error = query.lastError().text();
+                    break;
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty()) {
+        QFile::remove(path);
+        throw CumuletError(QStringLiteral("Cannot create '%1': %2").arg(path, error));
+    }
+}
+
+} // namespace
+
+std::vector<FieldDef> Schema::journalFields(bool withTypText)
+{
+    std::vector<FieldDef> fields = {
+        {QStringLiteral("Datum"), FieldType::Date, false},
+        {QStringLiteral("Typ"), FieldType::SmallInt, false},
+        {QStringLiteral("Temp1"), FieldType::Float, false},
+        {QStringLiteral("Temp2"), FieldType::Float, false},
+        {QStringLiteral("Temp3"), FieldType::Float, false},
+        {QStringLiteral("Notering"), FieldType::Memo, false},
+    };
+    if (withTypText)
+        fields.push_back({QStringLiteral("TypText"), FieldType::String, true});
+    return fields;
+}
+
+std::vector<FieldDef> Schema::settingsFields()
+{
+    return {
+        {QStringLiteral("Nyckel"), FieldType::Integer, false},
+        {QStringLiteral("Gradformat"), FieldType::SmallInt, false},
+    };
+}
+
+void Schema::createJournal(const QString& path)
+{
+    // The note is TEXT, never MEMO: MEMO would get numeric affinity and turn "1.50" into 1.5.
+    createDatabase(path, {QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 "
+                                         "DOUBLE, Temp2 DOUBLE, Temp3 DOUBLE, Notering TEXT)"),
+                          QStringLiteral("CREATE INDEX Datum ON CU (Datum)")});
+}
+
+void Schema::createSettings(const QString& path)
+{
+    createDatabase(path, {QStringLiteral(
+                             "CREATE TABLE setup (Nyckel INTEGER PRIMARY KEY, Gradformat SMALLINT)")});
+}
+
+} // namespace cumulet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Field.h"
+
+#include <QString>
+#include <vector>
+
+namespace cumulet {
+
+// The two databases: file names, tables, fields, and creating them empty.
+class Schema {
+public:
+    static QString journalFileName() { return QStringLiteral("cu.mdb"); }
+    static QString settingsFileName() { return QStringLiteral("setup.mdb"); }
+    static QString journalTable() { return QStringLiteral("CU"); }
+    static QString settingsTable() { return QStringLiteral("setup"); }
+
+    // The six stored fields of the journal, plus the calculated TypText when asked.
+    static std::vector<FieldDef> journalFields(bool withTypText);
+    static std::vector<FieldDef> settingsFields();
+
+    // Creates an empty journal (table CU with index Datum) or settings database at path,
+    // readable and writable by the owner only. Throws CumuletError when the file exists or
+    // cannot be written; a half-made file is removed.
+    static void createJournal(const QString& path);
+    static void createSettings(const QString& path);
+};
+
+} // namespace cumulet

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "DataSource.h"
+#include "Field.h"
+
+#include <QHash>
+#include <QString>
+#include <QVarLengthArray>
+#include <QVariant>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cumulet {
+
+class Connection;
+class DataSource;
+class RegionalSettings;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+enum class LocateOption { Exact, Partial };
+
+// A client-side dataset over one SQL table: the rows are read into memory when it opens,
+// one record is current, and pending changes reach the database only through Post, which
+// every committing operation runs through the commit rule. No value ever becomes SQL text.
+class Table {
+public:
+    // declaredFields empty: the fields are taken from the database on opening.
+    Table(Connection& connection, QString tableName, std::vector<FieldDef> declaredFields = {});
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const QString& tableName() const { return m_tableName; }
+    Connection& connection() const { return m_connection; }
+
+    // Opens the connection if needed and reads the rows; the first record becomes current.
+    // Throws DatabaseError when the table or a declared field is missing or of another type.
+    void Open();
+    // Drops any pending change; nothing is posted.
+    void Close();
+    void setActive(bool active);
+    bool Active() const { return m_state != DataSetState::Inactive; }
+    DataSetState State() const { return m_state; }
+    bool editing() const
+    {
+        return m_state == DataSetState::Edit || m_state == DataSetState::Insert;
+    }
+    // True once a field was written since Edit or Insert began.
+    bool Modified() const { return m_modified; }
+
+    // The commit rule: posts a pending record that has a changed field, drops one that has
+    // none. Throws what Post throws.
+    void CheckBrowseMode();
+
+    // Commits, then makes the first matching record current. Failures of the search are
+    // "not found"; failures of the commit are thrown.
+    bool Locate(const QString& fieldName, const QString& key, LocateOption option);
+    void Insert();
+    void Edit();
+    // Throws CumuletError in Browse; DatabaseError when the engine refuses (state kept).
+    void Post();
+    void Cancel();
+    // In Insert acts as Cancel; throws on an empty table.
+    void Delete();
+    // Commits, then reads the rows again; the current record stays current.
+    void Refresh();
+    void First();
+    void Prior();
+    void Next();
+    void Last();
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    bool IsEmpty() const { return m_view.empty(); }
+
+    // Throws CumuletError for a name the table does not have.
+    Field& FieldByName(const QString& name);
+    Field* FindField(const QString& name) const;
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    Field& fieldAt(int index) const { return *m_fields[static_cast<std::size_t>(index)]; }
+
+    // Re-orders by "Field ASC[, Field ASC…]" (DESC allowed): stable, nulls first, current kept.
+    // The filter is evaluated again. An empty text restores the order as opened.
+    // Throws CumuletError for any other text.
+    void setSort(const QString& sort);
+    const QString& Sort() const { return m_sort; }
+
+    // While filtered, only records that OnFilterRecord accepts are visible.
+    void setFiltered(bool filtered);
+    bool Filtered() const { return m_filtered; }
+    // Called with the table positioned on the candidate record.
+    std::function<bool(Table&)> OnFilterRecord;
+    // Called per record when read and after each field change while editing, calculated
+    // fields cleared beforehand.
+    std::function<void(Table&)> OnCalcFields;
+
+    // Visible records and the current one's position among them (-1 when none).
+    int RecordCount() const { return static_cast<int>(m_view.size()); }
+    int RecNo() const { return m_current; }
+    // Commits, then makes the visible record at row current.
+    void MoveTo(int row);
+    // A visible record's value without moving (row 0..RecordCount()-1).
+    const QVariant& valueAt(int row, int fieldIndex) const;
+    QString textAt(int row, int fieldIndex) const;
+
+private:
+    friend class Field;
+    friend class DataSource;
+
+    struct Row {
+        qint64 rowid = 0;
+        qint64 sequence = 0; // order as read
+        bool alive = true;
+        std::vector<QVariant> values;
+    };
+
+    void requireActive() const;
+    void addDataSource(DataSource* source);
+    void removeDataSource(DataSource* source);
+    void notify(DataEvent event, const Field* field);
+    void updateLinks();
+
+    void validateAndBuildFields();
+    void loadRows();
+    QVariant fromDatabase(FieldType type, const QVariant& value) const;
+    static QVariant toDatabase(FieldType type, const QVariant& value);
+    void calculate(std::vector<QVariant>& values);
+    void rebuildOrder();
+    void rebuildView();
+    void indexDay(int id);
+    void unindexDay(int id);
+    int currentId() const;
+    void setCurrentId(int id, int fallbackPosition);
+    int findDate(const QDateTime& key, bool wholeDay) const;
+
+    const std::vector<QVariant>& activeValues() const;
+    std::vector<QVariant>* writableValues(const Field& field);
+    void fieldChanged(Field& field);
+
+    Connection& m_connection;
+    QString m_tableName;
+    std::vector<FieldDef> m_declared;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldIndex; // by upper-case name
+    std::vector<int> m_storedFields;
+
+    std::deque<Row> m_rows;
+    std::vector<int> m_order;   // alive rows in the current sort order
+    std::vector<int> m_view;    // the visible part of m_order
+    std::vector<int> m_viewPos; // per row: position in m_view, or -1
+    QHash<qint64, QVarLengthArray<int, 1>> m_dayIndex;
+    int m_dayField = -1;
+
+    DataSetState m_state = DataSetState::Inactive;
+    int m_current = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    std::vector<QVariant> m_buffer;
+    std::vector<bool> m_changed;
+    bool m_modified = false;
+    std::vector<QVariant>* m_callbackRow = nullptr;
+    bool m_inCalc = false;
+
+    QString m_sort;
+    std::vector<std::pair<int, bool>> m_sortKeys; // field index, descending
+    bool m_filtered = false;
+
+    std::vector<DataSource*> m_sources;
+    std::vector<QVariant> m_nullRecord;
+};
+
+} // namespace cumulet

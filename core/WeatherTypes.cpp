@@ -1,0 +1,80 @@
+#include "WeatherTypes.h"
+
+namespace cumulet {
+
+namespace {
+WeatherTypeInfo entry(int code, const char* name, const char* picture, const char* file,
+                      const char* caption, std::uint32_t rgb)
+{
+    WeatherTypeInfo info;
+    info.code = code;
+    info.name = QString::fromUtf8(name);
+    info.picture = QString::fromUtf8(picture);
+    if (file[0] != '\0')
+        info.resource = QStringLiteral(":/weather/%1.svg").arg(QString::fromUtf8(file));
+    if (code > 0)
+        info.checkBox = QStringLiteral("cb%1").arg(code);
+    info.caption = QString::fromUtf8(caption);
+    info.rgb = rgb;
+    return info;
+}
+
+const std::array<WeatherTypeInfo, WeatherTypes::Count>& catalogue()
+{
+    static const std::array<WeatherTypeInfo, WeatherTypes::Count> types = {
+        entry(0, "", "", "", "", 0),
+        entry(1, "Sunny", "PicSunny", "sunny", "Sunny", 0xFBEA8C),
+        entry(2, "Clear", "PicClear", "clear", "Clear", 0xA6CAF0),
+        entry(3, "Mostly sunny", "PicMostlySunny", "mostly_sunny", "M Sunny", 0xBAD6ED),
+        entry(4, "Partly cloudy", "PicPartlyCloudy", "partly_cloudy", "P Cloudy", 0x6691B0),
+        entry(5, "Cloudy", "PicCloudy", "cloudy", "Cloudy", 0x69849A),
+        entry(6, "Showers", "PicShowers", "showers", "Showers", 0x475E83),
+        entry(7, "Rain", "PicRain", "rain", "Rain", 0x58717E),
+        entry(8, "Snow", "PicSnow", "snow", "Snow", 0xA9DFFA),
+        entry(9, "Thunder", "PicThunder", "thunder", "Thunder", 0x000000),
+        entry(10, "Windy", "PicWindy", "windy", "Windy", 0xFFFBF0),
+        entry(11, "Fog", "PicFog", "fog", "Fog", 0xC0C0C0),
+        entry(12, "Defense fog", "PicDefenseFog", "defense_fog", "Defense fog", 0x808080),
+    };
+    return types;
+}
+} // namespace
+
+const WeatherTypeInfo* WeatherTypes::find(int code)
+{
+    return isKnown(code) ? &catalogue()[static_cast<std::size_t>(code)] : nullptr;
+}
+
+QString WeatherTypes::name(int code)
+{
+    const WeatherTypeInfo* info = find(code);
+    return info ? info->name : QString();
+}
+
+std::optional<QString> WeatherTypes::nameOfText(const QString& typText)
+{
+    // Only the exact texts "0".."12" count: " 1", "01" and "+1" select nothing.
+    for (const WeatherTypeInfo& info : catalogue()) {
+        if (typText == QString::number(info.code))
+            return info.name;
+    }
+    return std::nullopt;
+}
+
+QString WeatherTypes::colorName(int code)
+{
+    const WeatherTypeInfo* info = find(code);
+    const std::uint32_t rgb = info ? info->rgb : 0;
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
+}
+
+QStringList WeatherTypes::dropDownItems()
+{
+    QStringList items;
+    items << QStringLiteral(" ");
+    for (int code = First; code <= Last; ++code)
+        items << name(code);
+    return items;
+}
+
+} // namespace cumulet

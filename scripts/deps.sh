@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Cumulet needs and that are missing.
+# Sourced by run.sh and test.sh; as root it installs, otherwise it prints the
+# one command to run and fails.
+cumulet_packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
+    libqt6sql6-sqlite libqt6svg6 libgl-dev
+    libbenchmark-dev clang-format
+    fonts-dejavu-core sqlite3
+)
+
+cumulet_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "${cumulet_packages[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Cumulet needs these packages. Install them with:"
+        echo "sudo apt-get install ${missing[*]}"
+        return 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,122 @@
+#include "TestSupport.h"
+
+#include "Schema.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTest>
+#include <atomic>
+#include <stdexcept>
+
+namespace cumulet::test {
+
+RegionalSettings settingsFor(const QString& localeName)
+{
+    return RegionalSettings::fromLocale(QLocale(localeName));
+}
+
+ScopedRegionalSettings::ScopedRegionalSettings(const RegionalSettings& settings)
+    : m_previous(RegionalSettings::current())
+{
+    RegionalSettings::setCurrent(settings);
+}
+
+ScopedRegionalSettings::ScopedRegionalSettings(const QString& localeName)
+    : ScopedRegionalSettings(settingsFor(localeName))
+{
+}
+
+ScopedRegionalSettings::~ScopedRegionalSettings() { RegionalSettings::setCurrent(m_previous); }
+
+JournalFolder::JournalFolder(bool create)
+    : m_previousFolder(QDir::currentPath())
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    if (create) {
+        Schema::createJournal(m_dir.filePath(Schema::journalFileName()));
+        Schema::createSettings(m_dir.filePath(Schema::settingsFileName()));
+    }
+    QDir::setCurrent(m_dir.path());
+}
+
+JournalFolder::~JournalFolder() { QDir::setCurrent(m_previousFolder); }
+
+namespace {
+void execOn(const QString& path, const QString& sql)
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("test-direct-%1").arg(++counter);
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        if (!query.exec(sql))
+            error = query.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+} // namespace
+
+void JournalFolder::execJournal(const QString& sql) const
+{
+    execOn(filePath(Schema::journalFileName()), sql);
+}
+
+void JournalFolder::execSettings(const QString& sql) const
+{
+    execOn(filePath(Schema::settingsFileName()), sql);
+}
+
+QStringList JournalFolder::journalRows() const
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("test-rows-%1").arg(++counter);
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(filePath(Schema::journalFileName()));
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral(
+            "SELECT quote(Datum), quote(Typ), quote(Temp1), quote(Temp2), quote(Temp3), "
+            "quote(Notering) FROM CU ORDER BY rowid"));
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < 6; ++i)
+                cells << query.value(i).toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1,
+            const QString& temp2, const QString& temp3, const QString& note)
+{
+    auto value = [](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("NULL") : text;
+    };
+    auto quotedText = [](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("NULL")
+                              : QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                                    QLatin1Char('\'');
+    };
+    folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, Notering) "
+                                      "VALUES ('%1', %2, %3, %4, %5, %6)")
+                           .arg(day.toString(Qt::ISODate), value(typ), value(temp1), value(temp2),
+                                value(temp3), quotedText(note)));
+}
+
+} // namespace cumulet::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "RegionalSettings.h"
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace cumulet::test {
+
+// Regional settings as a named locale has them: "C", "en_US", "en_GB", "sv_SE", "de_DE".
+RegionalSettings settingsFor(const QString& localeName);
+
+// Makes settings current for the life of the object and restores the previous ones.
+class ScopedRegionalSettings {
+public:
+    explicit ScopedRegionalSettings(const RegionalSettings& settings);
+    explicit ScopedRegionalSettings(const QString& localeName);
+    ~ScopedRegionalSettings();
+
+private:
+    RegionalSettings m_previous;
+};
+
+// A temporary working folder with an empty journal and settings database, made by the
+// same code as `cumulet-tool init`; it is the working folder while the object lives.
+class JournalFolder {
+public:
+    explicit JournalFolder(bool create = true);
+    ~JournalFolder();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // Runs SQL against the journal or settings file directly, outside the program's tables.
+    void execJournal(const QString& sql) const;
+    void execSettings(const QString& sql) const;
+    // A row of CU as "Datum|Typ|Temp1|Temp2|Temp3|Notering" per row, in rowid order.
+    QStringList journalRows() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+};
+
+// Adds a day to the journal file with SQL (Datum as ISO text).
+void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1 = {},
+            const QString& temp2 = {}, const QString& temp3 = {}, const QString& note = {});
+
+} // namespace cumulet::test
