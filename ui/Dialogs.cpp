@@ -1,0 +1,104 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <deque>
+
+namespace cumulet {
+
+namespace {
+
+struct Seam {
+    std::deque<bool> answers;
+    std::deque<QString> fileNames;
+    QStringList shown;
+    bool recordOnly = false;
+};
+
+Seam& seam()
+{
+    static Seam instance;
+    return instance;
+}
+
+QString applicationTitle()
+{
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Cumulet") : name;
+}
+
+} // namespace
+
+QString Dialogs::withFullStop(const QString& text)
+{
+    if (!text.isEmpty() && text.back().unicode() > QLatin1Char('.').unicode())
+        return text + QLatin1Char('.');
+    return text;
+}
+
+void Dialogs::message(QWidget* parent, const QString& text)
+{
+    seam().shown << text;
+    if (seam().recordOnly)
+        return;
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Dialogs::error(QWidget* parent, const QString& text)
+{
+    const QString shownText = withFullStop(text);
+    seam().shown << shownText;
+    if (seam().recordOnly)
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Cumulet"), shownText, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text)
+{
+    seam().shown << text;
+    if (!seam().answers.empty()) {
+        const bool answer = seam().answers.front();
+        seam().answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& startFolder)
+{
+    if (!seam().fileNames.empty()) {
+        const QString name = seam().fileNames.front();
+        seam().fileNames.pop_front();
+        return name;
+    }
+    QFileDialog dialog(parent, QString(), startFolder);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void Dialogs::setNextAnswer(bool yes) { seam().answers.push_back(yes); }
+
+void Dialogs::setNextFileName(const QString& fileName) { seam().fileNames.push_back(fileName); }
+
+void Dialogs::setRecordOnly(bool recordOnly) { seam().recordOnly = recordOnly; }
+
+QStringList Dialogs::takeShownTexts()
+{
+    QStringList texts = seam().shown;
+    seam().shown.clear();
+    return texts;
+}
+
+int Dialogs::pendingAnswers() { return static_cast<int>(seam().answers.size()); }
+
+} // namespace cumulet
