@@ -3,19 +3,19 @@
 namespace cumulet {
 
 namespace {
-QDate& fixedToday()
-{
+QDate& fixedToday() {
     static QDate day;
     return day;
 }
 } // namespace
 
-QDate Clock::today()
-{
+QDate Clock::today() {
     const QDate fixed = fixedToday();
     return fixed.isValid() ? fixed : QDate::currentDate();
 }
 
-void Clock::setToday(QDate day) { fixedToday() = day; }
+void Clock::setToday(QDate day) {
+    fixedToday() = day;
+}
 
 } // namespace cumulet

@@ -13,15 +13,13 @@ namespace cumulet {
 
 namespace {
 
-QString nextConnectionName()
-{
+QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("cumulet-%1").arg(++counter);
 }
 
 // Tells why a file cannot be an SQLite database, or returns nothing when its header fits.
-QString headerProblem(const QString& path)
-{
+QString headerProblem(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Could not read file '%1': %2.").arg(path, file.errorString());
@@ -44,22 +42,17 @@ QString headerProblem(const QString& path)
 
 Connection::Connection(QString fileName)
     : m_fileName(std::move(fileName))
-    , m_connectionName(nextConnectionName())
-{
-}
+    , m_connectionName(nextConnectionName()) {}
 
-Connection::~Connection()
-{
+Connection::~Connection() {
     close();
 }
 
-QString Connection::filePath() const
-{
+QString Connection::filePath() const {
     return m_openedPath.isEmpty() ? QDir::current().absoluteFilePath(m_fileName) : m_openedPath;
 }
 
-void Connection::open()
-{
+void Connection::open() {
     if (isOpen())
         return;
     const QString path = QDir::current().absoluteFilePath(m_fileName);
@@ -85,8 +78,7 @@ void Connection::open()
     m_openedPath = path;
 }
 
-void Connection::close()
-{
+void Connection::close() {
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -96,28 +88,31 @@ void Connection::close()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool Connection::isOpen() const
-{
+bool Connection::isOpen() const {
     return QSqlDatabase::contains(m_connectionName) &&
            QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
-QSqlDatabase Connection::database() const
-{
+QSqlDatabase Connection::database() const {
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-void Connection::exec(const QString& sql)
-{
+void Connection::exec(const QString& sql) {
     QSqlQuery query(database());
     if (!query.exec(sql))
         throw DatabaseError(query.lastError().text());
 }
 
-void Connection::beginTransaction() { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+void Connection::beginTransaction() {
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
 
-void Connection::commitTransaction() { exec(QStringLiteral("COMMIT")); }
+void Connection::commitTransaction() {
+    exec(QStringLiteral("COMMIT"));
+}
 
-void Connection::rollbackTransaction() { exec(QStringLiteral("ROLLBACK")); }
+void Connection::rollbackTransaction() {
+    exec(QStringLiteral("ROLLBACK"));
+}
 
 } // namespace cumulet

@@ -6,10 +6,11 @@
 
 namespace cumulet {
 
-DataLink::~DataLink() { setDataSource(nullptr); }
+DataLink::~DataLink() {
+    setDataSource(nullptr);
+}
 
-void DataLink::setDataSource(DataSource* source)
-{
+void DataLink::setDataSource(DataSource* source) {
     if (m_source == source)
         return;
     if (m_source) {
@@ -21,19 +22,21 @@ void DataLink::setDataSource(DataSource* source)
         m_source->m_links.push_back(this);
 }
 
-Table* DataLink::table() const { return m_source ? m_source->DataSet() : nullptr; }
+Table* DataLink::table() const {
+    return m_source ? m_source->DataSet() : nullptr;
+}
 
-DataSource::DataSource(Table* table) { setDataSet(table); }
+DataSource::DataSource(Table* table) {
+    setDataSet(table);
+}
 
-DataSource::~DataSource()
-{
+DataSource::~DataSource() {
     setDataSet(nullptr);
     for (DataLink* link : m_links)
         link->m_source = nullptr;
 }
 
-void DataSource::setDataSet(Table* table)
-{
+void DataSource::setDataSet(Table* table) {
     if (m_table == table)
         return;
     if (m_table)
@@ -43,15 +46,13 @@ void DataSource::setDataSet(Table* table)
         m_table->addDataSource(this);
 }
 
-void DataSource::updateData()
-{
+void DataSource::updateData() {
     const std::vector<DataLink*> links = m_links;
     for (DataLink* link : links)
         link->updateData();
 }
 
-void DataSource::notify(DataEvent event, const Field* field)
-{
+void DataSource::notify(DataEvent event, const Field* field) {
     const std::vector<DataLink*> links = m_links;
     for (DataLink* link : links) {
         if (std::find(m_links.begin(), m_links.end(), link) != m_links.end())

@@ -11,19 +11,17 @@ namespace cumulet {
 Field::Field(Table& table, FieldDef def, int index)
     : m_table(table)
     , m_def(std::move(def))
-    , m_index(index)
-{
-}
+    , m_index(index) {}
 
-bool Field::IsNull() const
-{
+bool Field::IsNull() const {
     return m_table.activeValues()[static_cast<std::size_t>(m_index)].isNull();
 }
 
-QVariant Field::AsVariant() const { return m_table.activeValues()[static_cast<std::size_t>(m_index)]; }
+QVariant Field::AsVariant() const {
+    return m_table.activeValues()[static_cast<std::size_t>(m_index)];
+}
 
-QDate Field::dayOf(const QVariant& value)
-{
+QDate Field::dayOf(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QDate:
         return value.toDate();
@@ -34,8 +32,7 @@ QDate Field::dayOf(const QVariant& value)
     }
 }
 
-QString Field::textOf(FieldType type, const QVariant& value, const RegionalSettings& settings)
-{
+QString Field::textOf(FieldType type, const QVariant& value, const RegionalSettings& settings) {
     if (value.isNull())
         return QString();
     switch (type) {
@@ -55,13 +52,11 @@ QString Field::textOf(FieldType type, const QVariant& value, const RegionalSetti
     return QString();
 }
 
-QString Field::EditText() const
-{
+QString Field::EditText() const {
     return textOf(m_def.type, AsVariant(), RegionalSettings::current());
 }
 
-QVariant Field::convertText(const QString& text, bool keepEmptyText) const
-{
+QVariant Field::convertText(const QString& text, bool keepEmptyText) const {
     if (text.isEmpty())
         return keepEmptyText ? QVariant(QStringLiteral("")) : QVariant();
     const RegionalSettings& settings = RegionalSettings::current();
@@ -69,8 +64,8 @@ QVariant Field::convertText(const QString& text, bool keepEmptyText) const
     case FieldType::Date: {
         const std::optional<QDateTime> value = settings.parseDateTime(text);
         if (!value)
-            throw ConversionError(QStringLiteral("'%1' is not a valid date for field '%2'")
-                                      .arg(text, m_def.name));
+            throw ConversionError(
+                QStringLiteral("'%1' is not a valid date for field '%2'").arg(text, m_def.name));
         if (value->time() == QTime(0, 0))
             return value->date();
         return *value;
@@ -109,15 +104,13 @@ QVariant Field::convertText(const QString& text, bool keepEmptyText) const
     return QVariant();
 }
 
-void Field::setEditText(const QString& text)
-{
+void Field::setEditText(const QString& text) {
     std::vector<QVariant>* values = m_table.writableValues(*this);
     (*values)[static_cast<std::size_t>(m_index)] = convertText(text, false);
     m_table.fieldChanged(*this);
 }
 
-void Field::setAsVariant(const QVariant& value)
-{
+void Field::setAsVariant(const QVariant& value) {
     std::vector<QVariant>* values = m_table.writableValues(*this);
     QVariant converted;
     if (value.isNull()) {
@@ -128,13 +121,13 @@ void Field::setAsVariant(const QVariant& value)
         switch (m_def.type) {
         case FieldType::Date:
             if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() != QTime(0, 0))
-                converted = QDateTime(value.toDateTime().date(), value.toDateTime().time(), Qt::UTC);
+                converted =
+                    QDateTime(value.toDateTime().date(), value.toDateTime().time(), Qt::UTC);
             else if (value.canConvert<QDate>() && value.toDate().isValid())
                 converted = value.toDate();
             else
-                throw ConversionError(
-                    QStringLiteral("'%1' is not a valid date for field '%2'")
-                        .arg(value.toString(), m_def.name));
+                throw ConversionError(QStringLiteral("'%1' is not a valid date for field '%2'")
+                                          .arg(value.toString(), m_def.name));
             break;
         case FieldType::SmallInt:
         case FieldType::Integer:

@@ -11,13 +11,11 @@ JournalStore::JournalStore()
     , DataSource1(&ADOTable1)
     , ADOConnection2(Schema::settingsFileName())
     , ADOTable2(ADOConnection2, Schema::settingsTable(), Schema::settingsFields())
-    , DataSource2(&ADOTable2)
-{
+    , DataSource2(&ADOTable2) {
     ADOTable1.OnCalcFields = &JournalStore::ADOTable1CalcFields;
 }
 
-void JournalStore::ADOTable1CalcFields(Table& table)
-{
+void JournalStore::ADOTable1CalcFields(Table& table) {
     const std::optional<QString> name =
         WeatherTypes::nameOfText(table.FieldByName(QStringLiteral("Typ")).EditText());
     if (name)

@@ -5,18 +5,15 @@
 
 namespace cumulet {
 
-bool Lookups::locateDay(Table& journal, QDate day)
-{
+bool Lookups::locateDay(Table& journal, QDate day) {
     return locateDayText(journal, RegionalSettings::current().DateText(day));
 }
 
-bool Lookups::locateDayText(Table& journal, const QString& dateText)
-{
+bool Lookups::locateDayText(Table& journal, const QString& dateText) {
     return journal.Locate(QStringLiteral("Datum"), dateText, LocateOption::Partial);
 }
 
-bool Lookups::locateSettings(Table& settings)
-{
+bool Lookups::locateSettings(Table& settings) {
     return settings.Locate(QStringLiteral("Nyckel"), QStringLiteral("1"), LocateOption::Partial);
 }
 

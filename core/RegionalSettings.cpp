@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,31 +12,29 @@ namespace cumulet {
 
 namespace {
 
-RegionalSettings& currentSettings()
-{
+RegionalSettings& currentSettings() {
     static RegionalSettings settings = RegionalSettings::fromLocale(QLocale::system());
     return settings;
 }
 
-QString widenYear(QString format)
-{
+QString widenYear(QString format) {
     // "M/d/yy" would store 1 March 2004 as "3/1/04" and read it back as 1904.
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
 }
 
-QString withoutTimeZone(QString format)
-{
+QString withoutTimeZone(QString format) {
     format.remove(QLatin1Char('t'));
     return format.trimmed();
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Reads a run of decimal digits at pos; returns the number of digits read.
-int readNumber(const QString& text, qsizetype& pos, int& value)
-{
+int readNumber(const QString& text, qsizetype& pos, int& value) {
     int digits = 0;
     value = 0;
     while (pos < text.size() && isDigit(text[pos])) {
@@ -49,8 +47,7 @@ int readNumber(const QString& text, qsizetype& pos, int& value)
     return digits;
 }
 
-int expandTwoDigitYear(int year)
-{
+int expandTwoDigitYear(int year) {
     // Within fifty years of the current year, either way.
     const int now = QDate::currentDate().year();
     int century = now - now % 100;
@@ -62,10 +59,9 @@ int expandTwoDigitYear(int year)
     return result;
 }
 
-std::optional<QTime> parseTime(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?$"));
+std::optional<QTime> parseTime(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -86,8 +82,7 @@ std::optional<QTime> parseTime(const QString& text)
 
 } // namespace
 
-RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
-{
+RegionalSettings RegionalSettings::fromLocale(const QLocale& locale) {
     QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     if (locale.language() == QLocale::C)
         dateFormat = QStringLiteral("yyyy-MM-dd");
@@ -97,8 +92,7 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
 }
 
 RegionalSettings RegionalSettings::fromFormats(QString shortDateFormat, QChar decimalSeparator,
-                                               QString longTimeFormat)
-{
+                                               QString longTimeFormat) {
     RegionalSettings settings;
     settings.m_shortDateFormat = widenYear(std::move(shortDateFormat));
     settings.m_decimalSeparator = decimalSeparator;
@@ -107,15 +101,15 @@ RegionalSettings RegionalSettings::fromFormats(QString shortDateFormat, QChar de
     return settings;
 }
 
-const RegionalSettings& RegionalSettings::current() { return currentSettings(); }
+const RegionalSettings& RegionalSettings::current() {
+    return currentSettings();
+}
 
-void RegionalSettings::setCurrent(const RegionalSettings& settings)
-{
+void RegionalSettings::setCurrent(const RegionalSettings& settings) {
     currentSettings() = settings;
 }
 
-void RegionalSettings::analyseDateFormat()
-{
+void RegionalSettings::analyseDateFormat() {
     int order = 0;
     m_numericDate = !m_shortDateFormat.contains(QStringLiteral("MMM"));
     QChar previous;
@@ -134,15 +128,13 @@ void RegionalSettings::analyseDateFormat()
         m_numericDate = false;
 }
 
-QString RegionalSettings::DateText(QDate date) const
-{
+QString RegionalSettings::DateText(QDate date) const {
     if (!date.isValid())
         return QString();
     return QLocale::c().toString(date, m_shortDateFormat);
 }
 
-QString RegionalSettings::dateTimeText(const QDateTime& dateTime) const
-{
+QString RegionalSettings::dateTimeText(const QDateTime& dateTime) const {
     if (!dateTime.isValid())
         return QString();
     QString text = DateText(dateTime.date());
@@ -151,8 +143,7 @@ QString RegionalSettings::dateTimeText(const QDateTime& dateTime) const
     return text;
 }
 
-std::optional<QDateTime> RegionalSettings::parseDateTime(const QString& input) const
-{
+std::optional<QDateTime> RegionalSettings::parseDateTime(const QString& input) const {
     const QString text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;
@@ -207,16 +198,14 @@ std::optional<QDateTime> RegionalSettings::parseDateTime(const QString& input) c
     return QDateTime(date, time, Qt::UTC);
 }
 
-std::optional<QDate> RegionalSettings::parseDate(const QString& text) const
-{
+std::optional<QDate> RegionalSettings::parseDate(const QString& text) const {
     const std::optional<QDateTime> dateTime = parseDateTime(text);
     if (!dateTime)
         return std::nullopt;
     return dateTime->date();
 }
 
-QString RegionalSettings::floatText(double value) const
-{
+QString RegionalSettings::floatText(double value) const {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -256,8 +245,7 @@ QString RegionalSettings::floatText(double value) const
     return text;
 }
 
-std::optional<double> RegionalSettings::parseFloat(const QString& input) const
-{
+std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
     const QString text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;
@@ -304,8 +292,7 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const
 }
 
 std::optional<qint64> RegionalSettings::parseInteger(const QString& input, qint64 minimum,
-                                                     qint64 maximum)
-{
+                                                     qint64 maximum) {
     const QString text = input.trimmed();
     qsizetype i = 0;
     bool negative = false;

@@ -13,8 +13,7 @@ namespace cumulet {
 
 namespace {
 
-void createDatabase(const QString& path, const QStringList& statements)
-{
+void createDatabase(const QString& path, const QStringList& statements) {
     {
         // Made empty with owner-only rights first, so the journal is never readable by others.
         QFile file(path);
@@ -54,8 +53,7 @@ void createDatabase(const QString& path, const QStringList& statements)
 
 } // namespace
 
-std::vector<FieldDef> Schema::journalFields(bool withTypText)
-{
+std::vector<FieldDef> Schema::journalFields(bool withTypText) {
     std::vector<FieldDef> fields = {
         {QStringLiteral("Datum"), FieldType::Date, false},
         {QStringLiteral("Typ"), FieldType::SmallInt, false},
@@ -69,26 +67,24 @@ std::vector<FieldDef> Schema::journalFields(bool withTypText)
     return fields;
 }
 
-std::vector<FieldDef> Schema::settingsFields()
-{
+std::vector<FieldDef> Schema::settingsFields() {
     return {
         {QStringLiteral("Nyckel"), FieldType::Integer, false},
         {QStringLiteral("Gradformat"), FieldType::SmallInt, false},
     };
 }
 
-void Schema::createJournal(const QString& path)
-{
+void Schema::createJournal(const QString& path) {
     // The note is TEXT, never MEMO: MEMO would get numeric affinity and turn "1.50" into 1.5.
     createDatabase(path, {QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 "
                                          "DOUBLE, Temp2 DOUBLE, Temp3 DOUBLE, Notering TEXT)"),
                           QStringLiteral("CREATE INDEX Datum ON CU (Datum)")});
 }
 
-void Schema::createSettings(const QString& path)
-{
-    createDatabase(path, {QStringLiteral(
-                             "CREATE TABLE setup (Nyckel INTEGER PRIMARY KEY, Gradformat SMALLINT)")});
+void Schema::createSettings(const QString& path) {
+    createDatabase(
+        path,
+        {QStringLiteral("CREATE TABLE setup (Nyckel INTEGER PRIMARY KEY, Gradformat SMALLINT)")});
 }
 
 } // namespace cumulet

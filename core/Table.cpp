@@ -16,16 +16,14 @@ namespace cumulet {
 
 namespace {
 
-QString quoted(const QString& identifier)
-{
+QString quoted(const QString& identifier) {
     QString text = identifier;
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // The family of a declared SQLite column type, as the dataset sees it.
-std::optional<FieldType> typeOfDeclaration(const QString& declared)
-{
+std::optional<FieldType> typeOfDeclaration(const QString& declared) {
     const QString type = declared.toUpper();
     if (type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME")))
         return FieldType::Date;
@@ -42,18 +40,15 @@ std::optional<FieldType> typeOfDeclaration(const QString& declared)
     return std::nullopt;
 }
 
-bool isIntegerType(FieldType type)
-{
+bool isIntegerType(FieldType type) {
     return type == FieldType::SmallInt || type == FieldType::Integer;
 }
 
-bool sameFamily(FieldType a, FieldType b)
-{
+bool sameFamily(FieldType a, FieldType b) {
     return a == b || (isIntegerType(a) && isIntegerType(b));
 }
 
-QString typeName(FieldType type)
-{
+QString typeName(FieldType type) {
     switch (type) {
     case FieldType::Date:
         return QStringLiteral("DATETIME");
@@ -71,10 +66,11 @@ QString typeName(FieldType type)
 }
 
 // "YYYY-MM-DD" with an optional " HH:MM:SS" (or "T"), as the journal stores dates.
-QVariant parseStoredDate(const QString& text)
-{
+QVariant parseStoredDate(const QString& text) {
     auto digit = [&](qsizetype i) { return text[i].unicode() - '0'; };
-    auto isDigitAt = [&](qsizetype i) { return text[i].unicode() >= '0' && text[i].unicode() <= '9'; };
+    auto isDigitAt = [&](qsizetype i) {
+        return text[i].unicode() >= '0' && text[i].unicode() <= '9';
+    };
     if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
         return QVariant();
     for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9}) {
@@ -93,10 +89,11 @@ QVariant parseStoredDate(const QString& text)
     return QDateTime(date, time, Qt::UTC);
 }
 
-double numberOf(const QVariant& value) { return value.toDouble(); }
+double numberOf(const QVariant& value) {
+    return value.toDouble();
+}
 
-qint64 momentOf(const QVariant& value)
-{
+qint64 momentOf(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime) {
         const QDateTime dt = value.toDateTime();
         return dt.date().toJulianDay() * 86400 + dt.time().msecsSinceStartOfDay() / 1000;
@@ -109,8 +106,7 @@ qint64 momentOf(const QVariant& value)
 Table::Table(Connection& connection, QString tableName, std::vector<FieldDef> declaredFields)
     : m_connection(connection)
     , m_tableName(std::move(tableName))
-    , m_declared(std::move(declaredFields))
-{
+    , m_declared(std::move(declaredFields)) {
     if (!m_declared.empty()) {
         // Declared fields exist before opening, so callers can bind to them at once.
         for (const FieldDef& def : m_declared) {
@@ -121,43 +117,39 @@ Table::Table(Connection& connection, QString tableName, std::vector<FieldDef> de
     }
 }
 
-Table::~Table()
-{
+Table::~Table() {
     for (DataSource* source : m_sources)
         source->m_table = nullptr;
 }
 
-void Table::addDataSource(DataSource* source) { m_sources.push_back(source); }
+void Table::addDataSource(DataSource* source) {
+    m_sources.push_back(source);
+}
 
-void Table::removeDataSource(DataSource* source)
-{
+void Table::removeDataSource(DataSource* source) {
     m_sources.erase(std::remove(m_sources.begin(), m_sources.end(), source), m_sources.end());
 }
 
-void Table::notify(DataEvent event, const Field* field)
-{
+void Table::notify(DataEvent event, const Field* field) {
     const std::vector<DataSource*> sources = m_sources;
     for (DataSource* source : sources)
         source->notify(event, field);
 }
 
-void Table::updateLinks()
-{
+void Table::updateLinks() {
     const std::vector<DataSource*> sources = m_sources;
     for (DataSource* source : sources)
         source->updateData();
 }
 
-void Table::requireActive() const
-{
+void Table::requireActive() const {
     if (m_state == DataSetState::Inactive)
         throw CumuletError(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 // ---- opening and reading ----
 
-void Table::validateAndBuildFields()
-{
+void Table::validateAndBuildFields() {
     QSqlQuery info(m_connection.database());
     info.setForwardOnly(true);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_tableName))))
@@ -212,8 +204,7 @@ void Table::validateAndBuildFields()
     m_nullRecord.assign(m_fields.size(), QVariant());
 }
 
-QVariant Table::fromDatabase(FieldType type, const QVariant& value) const
-{
+QVariant Table::fromDatabase(FieldType type, const QVariant& value) const {
     if (value.isNull())
         return QVariant();
     switch (type) {
@@ -246,8 +237,7 @@ QVariant Table::fromDatabase(FieldType type, const QVariant& value) const
     return QVariant();
 }
 
-QVariant Table::toDatabase(FieldType type, const QVariant& value)
-{
+QVariant Table::toDatabase(FieldType type, const QVariant& value) {
     if (value.isNull()) {
         switch (type) {
         case FieldType::SmallInt:
@@ -267,8 +257,7 @@ QVariant Table::toDatabase(FieldType type, const QVariant& value)
     return value;
 }
 
-void Table::calculate(std::vector<QVariant>& values)
-{
+void Table::calculate(std::vector<QVariant>& values) {
     if (!OnCalcFields)
         return;
     for (const auto& field : m_fields) {
@@ -290,13 +279,12 @@ void Table::calculate(std::vector<QVariant>& values)
     m_inCalc = wasInCalc;
 }
 
-void Table::loadRows()
-{
+void Table::loadRows() {
     QStringList columns;
     for (int index : m_storedFields)
         columns << quoted(m_fields[static_cast<std::size_t>(index)]->FieldName());
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns.join(QStringLiteral(", ")),
-                                                                 quoted(m_tableName));
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
+                      .arg(columns.join(QStringLiteral(", ")), quoted(m_tableName));
     // Without a sort the records come in ascending date order.
     if (m_dayField >= 0)
         sql += QStringLiteral(" ORDER BY %1, rowid").arg(quoted(fieldAt(m_dayField).FieldName()));
@@ -317,9 +305,9 @@ void Table::loadRows()
         row.values.assign(m_fields.size(), QVariant());
         for (std::size_t i = 0; i < m_storedFields.size(); ++i) {
             const int index = m_storedFields[i];
-            row.values[static_cast<std::size_t>(index)] = fromDatabase(
-                m_fields[static_cast<std::size_t>(index)]->DataType(),
-                query.value(static_cast<int>(i) + 1));
+            row.values[static_cast<std::size_t>(index)] =
+                fromDatabase(m_fields[static_cast<std::size_t>(index)]->DataType(),
+                             query.value(static_cast<int>(i) + 1));
         }
         rows.push_back(std::move(row));
     }
@@ -336,8 +324,7 @@ void Table::loadRows()
     rebuildOrder();
 }
 
-void Table::Open()
-{
+void Table::Open() {
     if (Active())
         return;
     m_connection.open();
@@ -351,8 +338,7 @@ void Table::Open()
     notify(DataEvent::DataSetChanged, nullptr);
 }
 
-void Table::Close()
-{
+void Table::Close() {
     if (!Active())
         return;
     m_state = DataSetState::Inactive;
@@ -369,8 +355,7 @@ void Table::Close()
     notify(DataEvent::ActiveChanged, nullptr);
 }
 
-void Table::setActive(bool active)
-{
+void Table::setActive(bool active) {
     if (active)
         Open();
     else
@@ -379,22 +364,20 @@ void Table::setActive(bool active)
 
 // ---- order, filter and the day index ----
 
-void Table::indexDay(int id)
-{
+void Table::indexDay(int id) {
     if (m_dayField < 0)
         return;
-    const QDate day =
-        Field::dayOf(m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)]);
+    const QDate day = Field::dayOf(
+        m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)]);
     if (day.isValid())
         m_dayIndex[day.toJulianDay()].append(id);
 }
 
-void Table::unindexDay(int id)
-{
+void Table::unindexDay(int id) {
     if (m_dayField < 0)
         return;
-    const QDate day =
-        Field::dayOf(m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)]);
+    const QDate day = Field::dayOf(
+        m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)]);
     if (!day.isValid())
         return;
     auto it = m_dayIndex.find(day.toJulianDay());
@@ -410,8 +393,7 @@ void Table::unindexDay(int id)
         m_dayIndex.erase(it);
 }
 
-void Table::rebuildOrder()
-{
+void Table::rebuildOrder() {
     m_order.clear();
     m_order.reserve(m_rows.size());
     for (int id = 0; id < static_cast<int>(m_rows.size()); ++id) {
@@ -471,8 +453,7 @@ void Table::rebuildOrder()
     rebuildView();
 }
 
-void Table::rebuildView()
-{
+void Table::rebuildView() {
     m_view.clear();
     m_viewPos.assign(m_rows.size(), -1);
     if (m_filtered && OnFilterRecord) {
@@ -496,15 +477,13 @@ void Table::rebuildView()
         m_viewPos[static_cast<std::size_t>(m_view[static_cast<std::size_t>(pos)])] = pos;
 }
 
-int Table::currentId() const
-{
+int Table::currentId() const {
     if (m_current < 0 || m_current >= static_cast<int>(m_view.size()))
         return -1;
     return m_view[static_cast<std::size_t>(m_current)];
 }
 
-void Table::setCurrentId(int id, int fallbackPosition)
-{
+void Table::setCurrentId(int id, int fallbackPosition) {
     if (m_view.empty()) {
         m_current = -1;
         m_eof = m_bof = true;
@@ -519,8 +498,7 @@ void Table::setCurrentId(int id, int fallbackPosition)
     m_eof = m_bof = false;
 }
 
-void Table::setSort(const QString& sort)
-{
+void Table::setSort(const QString& sort) {
     requireActive();
     std::vector<std::pair<int, bool>> keys;
     const QString trimmed = sort.trimmed();
@@ -530,12 +508,13 @@ void Table::setSort(const QString& sort)
             const Field* field = words.isEmpty() ? nullptr : FindField(words[0]);
             const bool directionOk =
                 words.size() == 1 ||
-                (words.size() == 2 && (words[1].compare(QStringLiteral("ASC"), Qt::CaseInsensitive) == 0 ||
-                                       words[1].compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0));
+                (words.size() == 2 &&
+                 (words[1].compare(QStringLiteral("ASC"), Qt::CaseInsensitive) == 0 ||
+                  words[1].compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0));
             if (!field || !directionOk)
                 throw CumuletError(QStringLiteral("Invalid sort order '%1'").arg(sort));
-            const bool descending =
-                words.size() == 2 && words[1].compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0;
+            const bool descending = words.size() == 2 && words[1].compare(QStringLiteral("DESC"),
+                                                                          Qt::CaseInsensitive) == 0;
             keys.emplace_back(field->index(), descending);
         }
     }
@@ -548,8 +527,7 @@ void Table::setSort(const QString& sort)
     notify(DataEvent::DataSetChanged, nullptr);
 }
 
-void Table::setFiltered(bool filtered)
-{
+void Table::setFiltered(bool filtered) {
     if (!Active()) {
         m_filtered = filtered;
         return;
@@ -563,8 +541,7 @@ void Table::setFiltered(bool filtered)
 
 // ---- the commit rule and editing ----
 
-void Table::CheckBrowseMode()
-{
+void Table::CheckBrowseMode() {
     if (!editing())
         return;
     updateLinks();
@@ -574,8 +551,7 @@ void Table::CheckBrowseMode()
         Cancel();
 }
 
-void Table::Insert()
-{
+void Table::Insert() {
     requireActive();
     CheckBrowseMode();
     m_buffer = m_nullRecord;
@@ -587,8 +563,7 @@ void Table::Insert()
     notify(DataEvent::RecordChanged, nullptr);
 }
 
-void Table::Edit()
-{
+void Table::Edit() {
     requireActive();
     if (editing())
         return;
@@ -604,8 +579,7 @@ void Table::Edit()
     notify(DataEvent::RecordChanged, nullptr);
 }
 
-void Table::Post()
-{
+void Table::Post() {
     updateLinks();
     if (!editing())
         throw CumuletError(QStringLiteral("Dataset not in edit or insert mode"));
@@ -622,8 +596,8 @@ void Table::Post()
                           .arg(quoted(m_tableName), columns.join(QStringLiteral(", ")),
                                marks.join(QStringLiteral(", "))));
         for (int index : m_storedFields)
-            query.addBindValue(toDatabase(fieldAt(index).DataType(),
-                                          m_buffer[static_cast<std::size_t>(index)]));
+            query.addBindValue(
+                toDatabase(fieldAt(index).DataType(), m_buffer[static_cast<std::size_t>(index)]));
         if (!query.exec())
             throw DatabaseError(query.lastError().text());
 
@@ -661,8 +635,8 @@ void Table::Post()
         query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                           .arg(quoted(m_tableName), assignments.join(QStringLiteral(", "))));
         for (int index : written)
-            query.addBindValue(toDatabase(fieldAt(index).DataType(),
-                                          m_buffer[static_cast<std::size_t>(index)]));
+            query.addBindValue(
+                toDatabase(fieldAt(index).DataType(), m_buffer[static_cast<std::size_t>(index)]));
         query.addBindValue(row.rowid);
         if (!query.exec())
             throw DatabaseError(query.lastError().text());
@@ -675,8 +649,7 @@ void Table::Post()
     notify(DataEvent::RecordChanged, nullptr);
 }
 
-void Table::Cancel()
-{
+void Table::Cancel() {
     if (!editing())
         return;
     m_state = DataSetState::Browse;
@@ -688,8 +661,7 @@ void Table::Cancel()
     notify(DataEvent::RecordChanged, nullptr);
 }
 
-void Table::Delete()
-{
+void Table::Delete() {
     requireActive();
     if (m_state == DataSetState::Insert) {
         Cancel();
@@ -720,8 +692,7 @@ void Table::Delete()
     notify(DataEvent::DataSetChanged, nullptr);
 }
 
-void Table::Refresh()
-{
+void Table::Refresh() {
     requireActive();
     CheckBrowseMode();
     const int id = currentId();
@@ -741,8 +712,7 @@ void Table::Refresh()
 
 // ---- moving ----
 
-void Table::First()
-{
+void Table::First() {
     requireActive();
     CheckBrowseMode();
     m_current = m_view.empty() ? -1 : 0;
@@ -751,8 +721,7 @@ void Table::First()
     notify(DataEvent::RecordMoved, nullptr);
 }
 
-void Table::Last()
-{
+void Table::Last() {
     requireActive();
     CheckBrowseMode();
     m_current = static_cast<int>(m_view.size()) - 1;
@@ -761,8 +730,7 @@ void Table::Last()
     notify(DataEvent::RecordMoved, nullptr);
 }
 
-void Table::Next()
-{
+void Table::Next() {
     requireActive();
     CheckBrowseMode();
     if (m_current + 1 < static_cast<int>(m_view.size())) {
@@ -774,8 +742,7 @@ void Table::Next()
     }
 }
 
-void Table::Prior()
-{
+void Table::Prior() {
     requireActive();
     CheckBrowseMode();
     if (m_current > 0) {
@@ -787,8 +754,7 @@ void Table::Prior()
     }
 }
 
-void Table::MoveTo(int row)
-{
+void Table::MoveTo(int row) {
     requireActive();
     CheckBrowseMode();
     if (row < 0 || row >= static_cast<int>(m_view.size()))
@@ -800,8 +766,7 @@ void Table::MoveTo(int row)
 
 // ---- lookup ----
 
-int Table::findDate(const QDateTime& key, bool wholeDay) const
-{
+int Table::findDate(const QDateTime& key, bool wholeDay) const {
     const auto it = m_dayIndex.constFind(key.date().toJulianDay());
     if (it == m_dayIndex.constEnd())
         return -1;
@@ -819,8 +784,7 @@ int Table::findDate(const QDateTime& key, bool wholeDay) const
     return best;
 }
 
-bool Table::Locate(const QString& fieldName, const QString& key, LocateOption option)
-{
+bool Table::Locate(const QString& fieldName, const QString& key, LocateOption option) {
     requireActive();
     CheckBrowseMode();
     int found = -1;
@@ -831,16 +795,16 @@ bool Table::Locate(const QString& fieldName, const QString& key, LocateOption op
         const auto column = static_cast<std::size_t>(field->index());
         auto matchesAt = [&](auto&& predicate) {
             for (int pos = 0; pos < static_cast<int>(m_view.size()); ++pos) {
-                if (predicate(m_rows[static_cast<std::size_t>(m_view[static_cast<std::size_t>(pos)])]
-                                  .values[column]))
+                if (predicate(
+                        m_rows[static_cast<std::size_t>(m_view[static_cast<std::size_t>(pos)])]
+                            .values[column]))
                     return pos;
             }
             return -1;
         };
         switch (field->DataType()) {
         case FieldType::Date: {
-            const std::optional<QDateTime> wanted =
-                RegionalSettings::current().parseDateTime(key);
+            const std::optional<QDateTime> wanted = RegionalSettings::current().parseDateTime(key);
             if (!wanted)
                 return false;
             const bool wholeDay = wanted->time() == QTime(0, 0);
@@ -860,7 +824,8 @@ bool Table::Locate(const QString& fieldName, const QString& key, LocateOption op
             const std::optional<double> wanted = RegionalSettings::current().parseFloat(key);
             if (!wanted)
                 return false;
-            found = matchesAt([&](const QVariant& v) { return !v.isNull() && v.toDouble() == *wanted; });
+            found = matchesAt(
+                [&](const QVariant& v) { return !v.isNull() && v.toDouble() == *wanted; });
             break;
         }
         case FieldType::Memo:
@@ -884,34 +849,29 @@ bool Table::Locate(const QString& fieldName, const QString& key, LocateOption op
 
 // ---- fields ----
 
-Field& Table::FieldByName(const QString& name)
-{
+Field& Table::FieldByName(const QString& name) {
     Field* field = FindField(name);
     if (!field)
         throw CumuletError(QStringLiteral("%1: Field '%2' not found").arg(m_tableName, name));
     return *field;
 }
 
-Field* Table::FindField(const QString& name) const
-{
+Field* Table::FindField(const QString& name) const {
     const auto it = m_fieldIndex.constFind(name.toUpper());
     return it == m_fieldIndex.constEnd() ? nullptr : m_fields[static_cast<std::size_t>(*it)].get();
 }
 
-const QVariant& Table::valueAt(int row, int fieldIndex) const
-{
+const QVariant& Table::valueAt(int row, int fieldIndex) const {
     return m_rows[static_cast<std::size_t>(m_view[static_cast<std::size_t>(row)])]
         .values[static_cast<std::size_t>(fieldIndex)];
 }
 
-QString Table::textAt(int row, int fieldIndex) const
-{
+QString Table::textAt(int row, int fieldIndex) const {
     return Field::textOf(fieldAt(fieldIndex).DataType(), valueAt(row, fieldIndex),
                          RegionalSettings::current());
 }
 
-const std::vector<QVariant>& Table::activeValues() const
-{
+const std::vector<QVariant>& Table::activeValues() const {
     if (m_callbackRow)
         return *m_callbackRow;
     if (editing())
@@ -920,8 +880,7 @@ const std::vector<QVariant>& Table::activeValues() const
     return id >= 0 ? m_rows[static_cast<std::size_t>(id)].values : m_nullRecord;
 }
 
-std::vector<QVariant>* Table::writableValues(const Field& field)
-{
+std::vector<QVariant>* Table::writableValues(const Field& field) {
     if (field.Calculated()) {
         if (m_inCalc && m_callbackRow)
             return m_callbackRow;
@@ -932,8 +891,7 @@ std::vector<QVariant>* Table::writableValues(const Field& field)
     return &m_buffer;
 }
 
-void Table::fieldChanged(Field& field)
-{
+void Table::fieldChanged(Field& field) {
     if (field.Calculated())
         return;
     m_changed[static_cast<std::size_t>(field.index())] = true;

@@ -44,8 +44,7 @@ public:
     void setActive(bool active);
     bool Active() const { return m_state != DataSetState::Inactive; }
     DataSetState State() const { return m_state; }
-    bool editing() const
-    {
+    bool editing() const {
         return m_state == DataSetState::Edit || m_state == DataSetState::Insert;
     }
     // True once a field was written since Edit or Insert began.

@@ -4,8 +4,7 @@ namespace cumulet {
 
 namespace {
 WeatherTypeInfo entry(int code, const char* name, const char* picture, const char* file,
-                      const char* caption, std::uint32_t rgb)
-{
+                      const char* caption, std::uint32_t rgb) {
     WeatherTypeInfo info;
     info.code = code;
     info.name = QString::fromUtf8(name);
@@ -19,8 +18,7 @@ WeatherTypeInfo entry(int code, const char* name, const char* picture, const cha
     return info;
 }
 
-const std::array<WeatherTypeInfo, WeatherTypes::Count>& catalogue()
-{
+const std::array<WeatherTypeInfo, WeatherTypes::Count>& catalogue() {
     static const std::array<WeatherTypeInfo, WeatherTypes::Count> types = {
         entry(0, "", "", "", "", 0),
         entry(1, "Sunny", "PicSunny", "sunny", "Sunny", 0xFBEA8C),
@@ -40,19 +38,16 @@ const std::array<WeatherTypeInfo, WeatherTypes::Count>& catalogue()
 }
 } // namespace
 
-const WeatherTypeInfo* WeatherTypes::find(int code)
-{
+const WeatherTypeInfo* WeatherTypes::find(int code) {
     return isKnown(code) ? &catalogue()[static_cast<std::size_t>(code)] : nullptr;
 }
 
-QString WeatherTypes::name(int code)
-{
+QString WeatherTypes::name(int code) {
     const WeatherTypeInfo* info = find(code);
     return info ? info->name : QString();
 }
 
-std::optional<QString> WeatherTypes::nameOfText(const QString& typText)
-{
+std::optional<QString> WeatherTypes::nameOfText(const QString& typText) {
     // Only the exact texts "0".."12" count: " 1", "01" and "+1" select nothing.
     for (const WeatherTypeInfo& info : catalogue()) {
         if (typText == QString::number(info.code))
@@ -61,15 +56,13 @@ std::optional<QString> WeatherTypes::nameOfText(const QString& typText)
     return std::nullopt;
 }
 
-QString WeatherTypes::colorName(int code)
-{
+QString WeatherTypes::colorName(int code) {
     const WeatherTypeInfo* info = find(code);
     const std::uint32_t rgb = info ? info->rgb : 0;
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
 }
 
-QStringList WeatherTypes::dropDownItems()
-{
+QStringList WeatherTypes::dropDownItems() {
     QStringList items;
     items << QStringLiteral(" ");
     for (int code = First; code <= Last; ++code)

@@ -11,11 +11,11 @@ namespace cumulet {
 // One kind of weather, as the catalogue describes it. Code 0 has empty texts.
 struct WeatherTypeInfo {
     int code = 0;
-    QString name;        // shown in the type list, the grid, the report and the chart
-    QString picture;     // object name of the day view's picture, e.g. "PicSunny"
-    QString resource;    // Qt resource path of the picture's artwork
-    QString checkBox;    // object name of the statistics check box, e.g. "cb1"
-    QString caption;     // caption of that check box
+    QString name;          // shown in the type list, the grid, the report and the chart
+    QString picture;       // object name of the day view's picture, e.g. "PicSunny"
+    QString resource;      // Qt resource path of the picture's artwork
+    QString checkBox;      // object name of the statistics check box, e.g. "cb1"
+    QString caption;       // caption of that check box
     std::uint32_t rgb = 0; // bar colour as 0xRRGGBB
 };
 

@@ -1,61 +1,59 @@
 // cumulet-tool: the journal's operations without a window, over the journal in the
-// working folder.
-#include "Errors.h"
-#include "Schema.h"
+// working folder, through the same code as the windows.
+#include "Commands.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
 
-using namespace cumulet;
+using namespace cumulet::tool;
 
 namespace {
 
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-int usage()
-{
-    err() << "Usage: cumulet-tool init\n";
+int usage(QTextStream& err) {
+    err << "Usage:\n"
+           "  cumulet-tool init\n"
+           "  cumulet-tool export FILE\n"
+           "  cumulet-tool import FILE\n"
+           "  cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
+           "--period day|week|month [--types 1,2,...]\n"
+           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n";
     return 2;
-}
-
-int init()
-{
-    const QString journal = QDir::current().absoluteFilePath(Schema::journalFileName());
-    const QString settings = QDir::current().absoluteFilePath(Schema::settingsFileName());
-    for (const QString& path : {journal, settings}) {
-        if (QFileInfo::exists(path)) {
-            err() << QStringLiteral("'%1' already exists: nothing was created.\n").arg(path);
-            return 1;
-        }
-    }
-    try {
-        Schema::createJournal(journal);
-        Schema::createSettings(settings);
-    } catch (const CumuletError& error) {
-        QFile::remove(journal);
-        err() << error.message() << '\n';
-        return 1;
-    }
-    return 0;
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+int main(int argc, char* argv[]) {
+    const bool needsFonts = argc > 1 && QByteArray(argv[1]) == "report";
+    std::unique_ptr<QCoreApplication> app;
+    if (needsFonts) {
+        // Painting a report needs fonts, not a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
-        return usage();
+        return usage(err);
     const QString command = args.first();
-    if (command == QStringLiteral("init") && args.size() == 1)
-        return init();
-    return usage();
+    const QStringList rest = args.mid(1);
+    if (command == QStringLiteral("init"))
+        return runInit(rest, out, err);
+    if (command == QStringLiteral("export"))
+        return runExport(rest, out, err);
+    if (command == QStringLiteral("import"))
+        return runImport(rest, out, err);
+    if (command == QStringLiteral("stats"))
+        return runStats(rest, out, err);
+    if (command == QStringLiteral("report"))
+        return runReport(rest, out, err);
+    return usage(err);
 }

@@ -16,29 +16,25 @@ struct Seam {
     bool recordOnly = false;
 };
 
-Seam& seam()
-{
+Seam& seam() {
     static Seam instance;
     return instance;
 }
 
-QString applicationTitle()
-{
+QString applicationTitle() {
     const QString name = QApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("Cumulet") : name;
 }
 
 } // namespace
 
-QString Dialogs::withFullStop(const QString& text)
-{
+QString Dialogs::withFullStop(const QString& text) {
     if (!text.isEmpty() && text.back().unicode() > QLatin1Char('.').unicode())
         return text + QLatin1Char('.');
     return text;
 }
 
-void Dialogs::message(QWidget* parent, const QString& text)
-{
+void Dialogs::message(QWidget* parent, const QString& text) {
     seam().shown << text;
     if (seam().recordOnly)
         return;
@@ -46,8 +42,7 @@ void Dialogs::message(QWidget* parent, const QString& text)
     box.exec();
 }
 
-void Dialogs::error(QWidget* parent, const QString& text)
-{
+void Dialogs::error(QWidget* parent, const QString& text) {
     const QString shownText = withFullStop(text);
     seam().shown << shownText;
     if (seam().recordOnly)
@@ -57,8 +52,7 @@ void Dialogs::error(QWidget* parent, const QString& text)
     box.exec();
 }
 
-bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text)
-{
+bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
     seam().shown << text;
     if (!seam().answers.empty()) {
         const bool answer = seam().answers.front();
@@ -71,8 +65,7 @@ bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text
     return box.exec() == QMessageBox::Yes;
 }
 
-QString Dialogs::openFileName(QWidget* parent, const QString& startFolder)
-{
+QString Dialogs::openFileName(QWidget* parent, const QString& startFolder) {
     if (!seam().fileNames.empty()) {
         const QString name = seam().fileNames.front();
         seam().fileNames.pop_front();
@@ -86,19 +79,26 @@ QString Dialogs::openFileName(QWidget* parent, const QString& startFolder)
     return dialog.selectedFiles().first();
 }
 
-void Dialogs::setNextAnswer(bool yes) { seam().answers.push_back(yes); }
+void Dialogs::setNextAnswer(bool yes) {
+    seam().answers.push_back(yes);
+}
 
-void Dialogs::setNextFileName(const QString& fileName) { seam().fileNames.push_back(fileName); }
+void Dialogs::setNextFileName(const QString& fileName) {
+    seam().fileNames.push_back(fileName);
+}
 
-void Dialogs::setRecordOnly(bool recordOnly) { seam().recordOnly = recordOnly; }
+void Dialogs::setRecordOnly(bool recordOnly) {
+    seam().recordOnly = recordOnly;
+}
 
-QStringList Dialogs::takeShownTexts()
-{
+QStringList Dialogs::takeShownTexts() {
     QStringList texts = seam().shown;
     seam().shown.clear();
     return texts;
 }
 
-int Dialogs::pendingAnswers() { return static_cast<int>(seam().answers.size()); }
+int Dialogs::pendingAnswers() {
+    return static_cast<int>(seam().answers.size());
+}
 
 } // namespace cumulet

@@ -11,13 +11,11 @@ namespace cumulet {
 
 EnterAsTab::EnterAsTab(QWidget* window)
     : QObject(window)
-    , m_window(window)
-{
+    , m_window(window) {
     qApp->installEventFilter(this);
 }
 
-bool EnterAsTab::eventFilter(QObject* watched, QEvent* event)
-{
+bool EnterAsTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

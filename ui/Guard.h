@@ -12,8 +12,7 @@ namespace cumulet {
 
 // Runs a handler that a user action started; an error it does not catch is shown in the
 // error box and the program goes on. No exception crosses Qt's event loop.
-template <typename Handler> void guarded(QWidget* parent, Handler&& handler) noexcept
-{
+template <typename Handler> void guarded(QWidget* parent, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const CumuletError& error) {

@@ -7,15 +7,13 @@ namespace cumulet::test {
 ModalCloser::ModalCloser(QString className, std::function<void(QWidget*)> action, int timeoutMs)
     : m_className(std::move(className))
     , m_action(std::move(action))
-    , m_remaining(timeoutMs / 20)
-{
+    , m_remaining(timeoutMs / 20) {
     m_timer.setInterval(20);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
     m_timer.start();
 }
 
-void ModalCloser::poll()
-{
+void ModalCloser::poll() {
     if (--m_remaining < 0) {
         m_timer.stop();
         return;

@@ -14,27 +14,24 @@
 
 namespace cumulet::test {
 
-RegionalSettings settingsFor(const QString& localeName)
-{
+RegionalSettings settingsFor(const QString& localeName) {
     return RegionalSettings::fromLocale(QLocale(localeName));
 }
 
 ScopedRegionalSettings::ScopedRegionalSettings(const RegionalSettings& settings)
-    : m_previous(RegionalSettings::current())
-{
+    : m_previous(RegionalSettings::current()) {
     RegionalSettings::setCurrent(settings);
 }
 
 ScopedRegionalSettings::ScopedRegionalSettings(const QString& localeName)
-    : ScopedRegionalSettings(settingsFor(localeName))
-{
+    : ScopedRegionalSettings(settingsFor(localeName)) {}
+
+ScopedRegionalSettings::~ScopedRegionalSettings() {
+    RegionalSettings::setCurrent(m_previous);
 }
 
-ScopedRegionalSettings::~ScopedRegionalSettings() { RegionalSettings::setCurrent(m_previous); }
-
 JournalFolder::JournalFolder(bool create)
-    : m_previousFolder(QDir::currentPath())
-{
+    : m_previousFolder(QDir::currentPath()) {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot make a temporary folder");
     if (create) {
@@ -44,11 +41,12 @@ JournalFolder::JournalFolder(bool create)
     QDir::setCurrent(m_dir.path());
 }
 
-JournalFolder::~JournalFolder() { QDir::setCurrent(m_previousFolder); }
+JournalFolder::~JournalFolder() {
+    QDir::setCurrent(m_previousFolder);
+}
 
 namespace {
-void execOn(const QString& path, const QString& sql)
-{
+void execOn(const QString& path, const QString& sql) {
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("test-direct-%1").arg(++counter);
     QString error;
@@ -67,18 +65,15 @@ void execOn(const QString& path, const QString& sql)
 }
 } // namespace
 
-void JournalFolder::execJournal(const QString& sql) const
-{
+void JournalFolder::execJournal(const QString& sql) const {
     execOn(filePath(Schema::journalFileName()), sql);
 }
 
-void JournalFolder::execSettings(const QString& sql) const
-{
+void JournalFolder::execSettings(const QString& sql) const {
     execOn(filePath(Schema::settingsFileName()), sql);
 }
 
-QStringList JournalFolder::journalRows() const
-{
+QStringList JournalFolder::journalRows() const {
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("test-rows-%1").arg(++counter);
     QStringList rows;
@@ -103,14 +98,12 @@ QStringList JournalFolder::journalRows() const
 }
 
 void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1,
-            const QString& temp2, const QString& temp3, const QString& note)
-{
-    auto value = [](const QString& text) {
-        return text.isEmpty() ? QStringLiteral("NULL") : text;
-    };
+            const QString& temp2, const QString& temp3, const QString& note) {
+    auto value = [](const QString& text) { return text.isEmpty() ? QStringLiteral("NULL") : text; };
     auto quotedText = [](const QString& text) {
         return text.isEmpty() ? QStringLiteral("NULL")
-                              : QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                              : QLatin1Char('\'') +
+                                    QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
                                     QLatin1Char('\'');
     };
     folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, Notering) "

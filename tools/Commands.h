@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace cumulet::tool {
+
+// Each command takes its arguments (after the command word), works on the journal in the
+// working folder, writes results to out and messages to err, and returns the exit status.
+int runInit(const QStringList& args, QTextStream& out, QTextStream& err);
+int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runStats(const QStringList& args, QTextStream& out, QTextStream& err);
+int runReport(const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace cumulet::tool

@@ -1,0 +1,17 @@
+#include "Commands.h"
+
+#include <QTextStream>
+
+namespace cumulet::tool {
+
+int runExport(const QStringList& /*args*/, QTextStream& /*out*/, QTextStream& err) {
+    err << "This command is not available yet.\n";
+    return 2;
+}
+
+int runImport(const QStringList& /*args*/, QTextStream& /*out*/, QTextStream& err) {
+    err << "This command is not available yet.\n";
+    return 2;
+}
+
+} // namespace cumulet::tool

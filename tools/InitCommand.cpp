@@ -1,0 +1,37 @@
+#include "Commands.h"
+#include "Errors.h"
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace cumulet::tool {
+
+int runInit(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+    if (!args.isEmpty()) {
+        err << "Usage: cumulet-tool init\n";
+        return 2;
+    }
+    const QString journal = QDir::current().absoluteFilePath(Schema::journalFileName());
+    const QString settings = QDir::current().absoluteFilePath(Schema::settingsFileName());
+    for (const QString& path : {journal, settings}) {
+        if (QFileInfo::exists(path)) {
+            err << QStringLiteral("'%1' already exists: nothing was created.\n").arg(path);
+            return 1;
+        }
+    }
+    try {
+        Schema::createJournal(journal);
+        Schema::createSettings(settings);
+    } catch (const CumuletError& error) {
+        // Both files or neither: a journal without settings would not open.
+        QFile::remove(journal);
+        err << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace cumulet::tool
