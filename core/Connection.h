@@ -30,6 +30,12 @@ public:
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
+    // One step inside a transaction that can be undone alone (a fixed savepoint name, so
+    // steps do not nest); each throws DatabaseError on failure.
+    void beginStep();
+    void releaseStep();
+    // Undoes everything since beginStep and ends the step.
+    void rollbackStep();
 
     // Milliseconds a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 10000;

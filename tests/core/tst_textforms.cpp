@@ -1,4 +1,265 @@
+// Text forms of dates and numbers under explicit regional settings, and the catalogue.
+#include "RegionalSettings.h"
+#include "TestSupport.h"
+#include "WeatherTypes.h"
+
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void x() { QVERIFY(true); } };
-QTEST_GUILESS_MAIN(T)
+#include <cmath>
+#include <limits>
+
+using namespace cumulet;
+using cumulet::test::settingsFor;
+
+class TextFormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dateText_data();
+    void dateText();
+    void dateRoundTrip_data();
+    void dateRoundTrip();
+    void parseDate_data();
+    void parseDate();
+    void floatText_data();
+    void floatText();
+    void parseFloat_data();
+    void parseFloat();
+    void parseInteger_data();
+    void parseInteger();
+    void catalogue();
+    void nameOfText_data();
+    void nameOfText();
+};
+
+void TextFormsTest::dateText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    // Two-digit years are widened, so 2004 never comes back as 1904.
+    QTest::newRow("en_US") << "en_US" << QDate(2004, 3, 1) << "3/1/2004";
+    QTest::newRow("de_DE") << "de_DE" << QDate(2004, 3, 1) << "01.03.2004";
+    QTest::newRow("sv_SE") << "sv_SE" << QDate(2004, 3, 1) << "2004-03-01";
+    QTest::newRow("en_GB") << "en_GB" << QDate(2004, 3, 1) << "01/03/2004";
+    QTest::newRow("C is ISO") << "C" << QDate(1999, 12, 31) << "1999-12-31";
+}
+
+void TextFormsTest::dateText() {
+    QFETCH(QString, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    QCOMPARE(settingsFor(locale).DateText(date), text);
+}
+
+void TextFormsTest::dateRoundTrip_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"C", "en_US", "en_GB", "sv_SE", "de_DE"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void TextFormsTest::dateRoundTrip() {
+    QFETCH(QString, locale);
+    const RegionalSettings settings = settingsFor(locale);
+    for (QDate day(1900, 1, 1); day.year() < 2101; day = day.addDays(373)) {
+        const std::optional<QDate> back = settings.parseDate(settings.DateText(day));
+        QVERIFY2(back.has_value(), qPrintable(settings.DateText(day)));
+        QCOMPARE(*back, day);
+    }
+    QCOMPARE(*settings.parseDate(settings.DateText(QDate(2004, 2, 29))), QDate(2004, 2, 29));
+}
+
+void TextFormsTest::parseDate_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected"); // invalid: must not parse
+    const QDateTime none;
+    auto day = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC); };
+    QTest::newRow("us single digits") << "en_US"
+                                      << "3/1/2004" << day(2004, 3, 1);
+    QTest::newRow("us two digits") << "en_US"
+                                   << "03/01/2004" << day(2004, 3, 1);
+    QTest::newRow("us with time") << "en_US"
+                                  << "3/1/2004 2:05:09 PM"
+                                  << QDateTime(QDate(2004, 3, 1), QTime(14, 5, 9), Qt::UTC);
+    QTest::newRow("de with time") << "de_DE"
+                                  << "01.03.2004 10:30:00"
+                                  << QDateTime(QDate(2004, 3, 1), QTime(10, 30), Qt::UTC);
+    QTest::newRow("de short") << "de_DE"
+                              << "1.3.2004" << day(2004, 3, 1);
+    QTest::newRow("sv") << "sv_SE"
+                        << "2004-03-01" << day(2004, 3, 1);
+    QTest::newRow("blanks around") << "sv_SE"
+                                   << "  2004-03-01 " << day(2004, 3, 1);
+    QTest::newRow("29 Feb leap") << "en_GB"
+                                 << "29/02/2004" << day(2004, 2, 29);
+    QTest::newRow("29 Feb common") << "en_GB"
+                                   << "29/02/2005" << none;
+    QTest::newRow("day 32") << "en_GB"
+                            << "32/01/2005" << none;
+    QTest::newRow("month 13") << "en_US"
+                              << "13/1/2005" << none;
+    QTest::newRow("wrong order") << "sv_SE"
+                                 << "01.03.2004" << none;
+    QTest::newRow("trailing text") << "en_US"
+                                   << "3/1/2004x" << none;
+    QTest::newRow("letters") << "en_US"
+                             << "March 1" << none;
+    QTest::newRow("empty") << "en_US"
+                           << "" << none;
+    QTest::newRow("bad time") << "en_US"
+                              << "3/1/2004 25:00" << none;
+    QTest::newRow("three digit year") << "en_US"
+                                      << "3/1/204" << none;
+}
+
+void TextFormsTest::parseDate() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    const std::optional<QDateTime> parsed = settingsFor(locale).parseDateTime(text);
+    QCOMPARE(parsed.has_value(), expected.isValid());
+    if (parsed)
+        QCOMPARE(*parsed, expected);
+}
+
+void TextFormsTest::floatText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("twelve and a half") << "en_US" << 12.5 << "12.5";
+    QTest::newRow("comma separator") << "de_DE" << 12.5 << "12,5";
+    QTest::newRow("minus three") << "sv_SE" << -3.0 << "-3";
+    QTest::newRow("zero") << "en_US" << 0.0 << "0";
+    QTest::newRow("15 significant digits") << "en_US" << 1.0 / 3.0 << "0.333333333333333";
+    QTest::newRow("rounding drops zeros") << "en_US" << 0.1 + 0.2 << "0.3";
+    QTest::newRow("long negative") << "en_US" << -12.3456789012 << "-12.3456789012";
+    QTest::newRow("1e-5 is plain") << "en_US" << 0.00001 << "0.00001";
+    QTest::newRow("below 1e-5") << "en_US" << 0.0000015 << "1.5E-6";
+    QTest::newRow("below 1e-5 comma") << "de_DE" << -0.0000015 << "-1,5E-6";
+    QTest::newRow("below 10^15") << "en_US" << 999999999999999.0 << "999999999999999";
+    QTest::newRow("10^15") << "en_US" << 1e15 << "1E15";
+    QTest::newRow("large") << "en_US" << 1.25e20 << "1.25E20";
+    QTest::newRow("rounds up to 10^15") << "en_US" << 999999999999999.9 << "1E15";
+}
+
+void TextFormsTest::floatText() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(settingsFor(locale).floatText(value), text);
+}
+
+void TextFormsTest::parseFloat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("point") << "en_US"
+                           << "12.5" << true << 12.5;
+    QTest::newRow("comma") << "de_DE"
+                           << "12,5" << true << 12.5;
+    QTest::newRow("point under comma locale") << "de_DE"
+                                              << "12.5" << false << 0.0;
+    QTest::newRow("sign") << "en_US"
+                          << "+3" << true << 3.0;
+    QTest::newRow("minus") << "en_US"
+                           << "-3" << true << -3.0;
+    QTest::newRow("exponent") << "en_US"
+                              << "1.5E-6" << true << 1.5e-6;
+    QTest::newRow("exponent lower") << "en_US"
+                                    << "2e3" << true << 2000.0;
+    QTest::newRow("leading separator") << "en_US"
+                                       << ".5" << true << 0.5;
+    QTest::newRow("trailing separator") << "en_US"
+                                        << "5." << true << 5.0;
+    QTest::newRow("blanks") << "en_US"
+                            << " 7 " << true << 7.0;
+    QTest::newRow("dangling exponent") << "en_US"
+                                       << "1E" << false << 0.0;
+    QTest::newRow("only sign") << "en_US"
+                               << "-" << false << 0.0;
+    QTest::newRow("two signs") << "en_US"
+                               << "+-1" << false << 0.0;
+    QTest::newRow("thousands") << "en_US"
+                               << "1,000" << false << 0.0;
+    QTest::newRow("overflow") << "en_US"
+                              << "1E999" << false << 0.0;
+    QTest::newRow("letters") << "en_US"
+                             << "warm" << false << 0.0;
+}
+
+void TextFormsTest::parseFloat() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const std::optional<double> parsed = settingsFor(locale).parseFloat(text);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok)
+        QCOMPARE(*parsed, value);
+}
+
+void TextFormsTest::parseInteger_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("plain") << "12" << true << qint64(12);
+    QTest::newRow("negative") << "-32768" << true << qint64(-32768);
+    QTest::newRow("upper bound") << "32767" << true << qint64(32767);
+    QTest::newRow("above") << "32768" << false << qint64(0);
+    QTest::newRow("below") << "-32769" << false << qint64(0);
+    QTest::newRow("decimal") << "1.0" << false << qint64(0);
+    QTest::newRow("empty") << "" << false << qint64(0);
+    QTest::newRow("huge") << "99999999999999999999999" << false << qint64(0);
+}
+
+void TextFormsTest::parseInteger() {
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(qint64, value);
+    const std::optional<qint64> parsed = RegionalSettings::parseInteger(text, -32768, 32767);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok)
+        QCOMPARE(*parsed, value);
+}
+
+void TextFormsTest::catalogue() {
+    const QStringList items = WeatherTypes::dropDownItems();
+    QCOMPARE(items.size(), 13);
+    QCOMPARE(items.first(), QStringLiteral(" "));
+    QCOMPARE(items.at(3), QStringLiteral("Mostly sunny"));
+    QCOMPARE(items.last(), QStringLiteral("Defense fog"));
+    QCOMPARE(WeatherTypes::find(4)->caption, QStringLiteral("P Cloudy"));
+    QCOMPARE(WeatherTypes::find(12)->picture, QStringLiteral("PicDefenseFog"));
+    QCOMPARE(WeatherTypes::colorName(1), QStringLiteral("#fbea8c"));
+    QCOMPARE(WeatherTypes::colorName(9), QStringLiteral("#000000"));
+    QVERIFY(WeatherTypes::find(13) == nullptr);
+    QVERIFY(WeatherTypes::name(0).isEmpty());
+    QVERIFY(WeatherTypes::name(-1).isEmpty());
+    for (int code = 1; code <= 12; ++code)
+        QVERIFY(WeatherTypes::find(code)->resource.startsWith(QStringLiteral(":/weather/")));
+}
+
+void TextFormsTest::nameOfText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << "0" << true << "";
+    QTest::newRow("1") << "1" << true << "Sunny";
+    QTest::newRow("12") << "12" << true << "Defense fog";
+    QTest::newRow("13") << "13" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("leading zero") << "01" << false << "";
+    QTest::newRow("negative") << "-1" << false << "";
+}
+
+void TextFormsTest::nameOfText() {
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(QString, name);
+    const std::optional<QString> result = WeatherTypes::nameOfText(text);
+    QCOMPARE(result.has_value(), found);
+    if (found)
+        QCOMPARE(*result, name);
+}
+
+QTEST_GUILESS_MAIN(TextFormsTest)
 #include "tst_textforms.moc"

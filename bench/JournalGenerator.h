@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace cumulet::bench {
+
+// Writes cu.mdb and setup.mdb into folder (which must not hold them yet): one record per day
+// for `years` years ending on 31 December 2025 (36,525 days for 100 years), every weather
+// type, negative and fractional temperatures, some missing, notes of varied length.
+// The same seed gives the same journal. Returns the first day.
+QDate generateJournal(const QString& folder, int years, unsigned seed = 1);
+
+// The number of days generateJournal writes for `years` years.
+int generatedDays(int years);
+
+} // namespace cumulet::bench

@@ -1,0 +1,88 @@
+// The journal store on journals of 1, 10 and 100 years: opening the journal table, the day
+// lookup, and posting one edited record.
+#include "JournalGenerator.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "RegionalSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace cumulet;
+
+namespace {
+
+// One generated journal per size, made once for the whole run.
+const QString& journalFolder(int years) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    auto& dir = folders[years];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        bench::generateJournal(dir->path(), years);
+    }
+    static std::map<int, QString> paths;
+    paths[years] = dir->path();
+    return paths[years];
+}
+
+void BM_OpenJournalTable(benchmark::State& state) {
+    QDir::setCurrent(journalFolder(static_cast<int>(state.range(0))));
+    JournalStore store;
+    for (auto _ : state) {
+        store.ADOTable1.Open();
+        benchmark::DoNotOptimize(store.ADOTable1.RecordCount());
+        state.PauseTiming();
+        store.ADOTable1.Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenJournalTable)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_DayLookup(benchmark::State& state) {
+    const int years = static_cast<int>(state.range(0));
+    QDir::setCurrent(journalFolder(years));
+    JournalStore store;
+    store.ADOTable1.Open();
+    const int days = bench::generatedDays(years);
+    const QDate first = QDate(2025, 12, 31).addDays(1 - days);
+    // Keys rendered beforehand: the lookup is what is measured, DateText included in Locate.
+    std::vector<QString> keys;
+    for (int i = 0; i < 1024; ++i)
+        keys.push_back(RegionalSettings::current().DateText(first.addDays((i * 7919) % days)));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const bool found = Lookups::locateDayText(store.ADOTable1, keys[next++ % keys.size()]);
+        if (!found)
+            state.SkipWithError("day not found");
+    }
+}
+BENCHMARK(BM_DayLookup)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_PostEditedRecord(benchmark::State& state) {
+    QDir::setCurrent(journalFolder(100));
+    JournalStore store;
+    store.ADOTable1.Open();
+    Lookups::locateDay(store.ADOTable1, QDate(1975, 6, 1));
+    int value = 0;
+    for (auto _ : state) {
+        store.ADOTable1.Edit();
+        store.ADOTable1.FieldByName(QStringLiteral("Temp2"))
+            .setEditText(QString::number(++value % 30));
+        store.ADOTable1.Post();
+    }
+}
+BENCHMARK(BM_PostEditedRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

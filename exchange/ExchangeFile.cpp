@@ -1,0 +1,343 @@
+#include "ExchangeFile.h"
+
+#include "Connection.h"
+#include "Errors.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "RegionalSettings.h"
+#include "Table.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <limits>
+
+namespace cumulet {
+
+namespace {
+
+constexpr qsizetype progressInterval = 256;
+
+bool isHighSurrogateAt(const QString& text, qsizetype i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+// Columns count characters, so a character outside the Basic Multilingual Plane (two UTF-16
+// units) takes one column like any other.
+qsizetype characterCount(const QString& text) {
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (isHighSurrogateAt(text, i)) {
+            --count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+bool isBlank(QChar ch) {
+    const char16_t c = ch.unicode();
+    return c <= 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+QString trimmedBlanks(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(start, end - start).toString();
+}
+
+// Walks a line column by column; windows are taken in ascending order.
+class ColumnCursor {
+public:
+    explicit ColumnCursor(const QString& line)
+        : m_line(line) {}
+
+    QString take(ExchangeFile::Window window) {
+        const qsizetype start = unitAt(window.column);
+        const qsizetype end = unitAt(window.column + window.width);
+        return trimmedBlanks(QStringView(m_line).sliced(start, end - start));
+    }
+
+private:
+    qsizetype unitAt(qsizetype column) {
+        while (m_column < column && m_unit < m_line.size()) {
+            m_unit += isHighSurrogateAt(m_line, m_unit) ? 2 : 1;
+            ++m_column;
+        }
+        return m_unit;
+    }
+
+    const QString& m_line;
+    qsizetype m_unit = 0;
+    qsizetype m_column = 1;
+};
+
+void appendPadded(QString& line, const QString& text, int width) {
+    line.append(text);
+    const qsizetype missing = width - characterCount(text);
+    if (missing > 0)
+        line.append(QString(missing, QLatin1Char(' ')));
+}
+
+QString noteForFile(const QString& note) {
+    if (!note.contains(QLatin1Char('\n')) && !note.contains(QLatin1Char('\r')))
+        return note;
+    QString text = note;
+    text.replace(QStringLiteral("\r\n"), QString(QChar(ExchangeFile::NoteLineBreak)));
+    text.replace(QLatin1Char('\r'), QChar(ExchangeFile::NoteLineBreak));
+    text.replace(QLatin1Char('\n'), QChar(ExchangeFile::NoteLineBreak));
+    return text;
+}
+
+QString noteFromFile(QString text) {
+    text.replace(QChar(ExchangeFile::NoteLineBreak), QLatin1Char('\n'));
+    return text;
+}
+
+int unitOf(Table& settings) {
+    if (!Lookups::locateSettings(settings))
+        return 0;
+    return static_cast<int>(
+        RegionalSettings::parseInteger(settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
+                                       std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max())
+            .value_or(0));
+}
+
+void storeUnit(const QString& firstLine, Table& settings) {
+    if (!Lookups::locateSettings(settings))
+        return;
+    settings.Edit();
+    settings.FieldByName(QStringLiteral("Gradformat"))
+        .setEditText(ExchangeFile::windowText(firstLine, ExchangeFile::UnitWindow));
+    settings.Post();
+}
+
+struct JournalFields {
+    explicit JournalFields(Table& journal)
+        : datum(journal.FieldByName(QStringLiteral("Datum")))
+        , typ(journal.FieldByName(QStringLiteral("Typ")))
+        , temp1(journal.FieldByName(QStringLiteral("Temp1")))
+        , temp2(journal.FieldByName(QStringLiteral("Temp2")))
+        , temp3(journal.FieldByName(QStringLiteral("Temp3")))
+        , notering(journal.FieldByName(QStringLiteral("Notering"))) {}
+    Field& datum;
+    Field& typ;
+    Field& temp1;
+    Field& temp2;
+    Field& temp3;
+    Field& notering;
+};
+
+// Stores one record line; throws CumuletError when any part of it fails, leaving the
+// record pending for the caller to drop.
+void storeRecordLine(const QString& line, Table& journal, const JournalFields& fields) {
+    ColumnCursor columns(line);
+    const QString dateText = columns.take(ExchangeFile::DateWindow);
+    const QString typeText = columns.take(ExchangeFile::TypeWindow);
+    const QString temp1Text = columns.take(ExchangeFile::Temp1Window);
+    const QString temp2Text = columns.take(ExchangeFile::Temp2Window);
+    const QString temp3Text = columns.take(ExchangeFile::Temp3Window);
+    const QString noteText = columns.take(ExchangeFile::NoteWindow);
+
+    // A text that is no date can neither be found nor inserted.
+    const std::optional<QDate> day = RegionalSettings::current().parseDate(dateText);
+    if (!day)
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(dateText));
+    if (Lookups::locateDayText(journal, dateText)) {
+        journal.Edit();
+    } else {
+        journal.Insert();
+        fields.datum.setAsVariant(*day);
+    }
+    fields.typ.setEditText(typeText);
+    fields.temp1.setEditText(temp1Text);
+    fields.temp2.setEditText(temp2Text);
+    fields.temp3.setEditText(temp3Text);
+    // An empty note is stored as no note, as every empty field text is, so that an export
+    // read back leaves the journal exactly as it was.
+    fields.notering.setAsVariant(noteText.isEmpty() ? QVariant() : QVariant(noteFromFile(noteText)));
+    journal.Post();
+}
+
+// While the lines are merged, the journal's filter is off and its data source (the bound
+// controls and the grid) is detached; afterwards both come back and hear of the new records
+// once.
+class QuietUnfilteredJournal {
+public:
+    explicit QuietUnfilteredJournal(JournalStore& store)
+        : m_store(store)
+        , m_wasFiltered(store.ADOTable1.Filtered()) {
+        // Commits a pending record before the import's transaction starts.
+        m_store.ADOTable1.setFiltered(false);
+        m_store.DataSource1.setDataSet(nullptr);
+    }
+    ~QuietUnfilteredJournal() {
+        m_store.DataSource1.setDataSet(&m_store.ADOTable1);
+        try {
+            m_store.ADOTable1.setFiltered(m_wasFiltered);
+        } catch (const CumuletError&) {
+            // Nothing is pending at this point, so switching the filter has nothing to post.
+        }
+    }
+    QuietUnfilteredJournal(const QuietUnfilteredJournal&) = delete;
+    QuietUnfilteredJournal& operator=(const QuietUnfilteredJournal&) = delete;
+
+private:
+    JournalStore& m_store;
+    bool m_wasFiltered;
+};
+
+} // namespace
+
+QString ExchangeFile::PadRight(const QString& text, int width) {
+    QString padded;
+    appendPadded(padded, text, width);
+    return padded;
+}
+
+QString ExchangeFile::windowText(const QString& line, Window window) {
+    return ColumnCursor(line).take(window);
+}
+
+QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {
+    QStringList lines;
+    lines.append(QStringLiteral("SETUP ") + QString::number(unitOf(store.ADOTable2)));
+
+    Table& journal = store.ADOTable1;
+    journal.First();
+    const JournalFields fields(journal);
+    const qsizetype count = journal.RecordCount();
+    const RegionalSettings& regional = RegionalSettings::current();
+    lines.reserve(count + 1);
+    QString line;
+    for (int row = 0; row < count; ++row) {
+        auto text = [&](const Field& field) {
+            return Field::textOf(field.DataType(), journal.valueAt(row, field.index()), regional);
+        };
+        line.clear();
+        line.reserve(LabelWidth + DateWidth + TypeWidth + 3 * TemperatureWidth + NoteWidth);
+        line.append(QStringLiteral("WDATA "));
+        appendPadded(line, text(fields.datum), DateWidth);
+        appendPadded(line, text(fields.typ), TypeWidth);
+        appendPadded(line, text(fields.temp1), TemperatureWidth);
+        appendPadded(line, text(fields.temp2), TemperatureWidth);
+        appendPadded(line, text(fields.temp3), TemperatureWidth);
+        appendPadded(line, noteForFile(journal.valueAt(row, fields.notering.index()).toString()),
+                     NoteWidth);
+        lines.append(line);
+        if (progress && (row + 1) % progressInterval == 0)
+            progress(row + 1, count);
+    }
+    // Reading the rows in place gives what stepping with Next to the end gives, without a
+    // notification per record.
+    journal.Last();
+    if (progress)
+        progress(count, count);
+    return lines;
+}
+
+ExchangeFile::ReadResult ExchangeFile::ReadExchangeLines(const QStringList& lines,
+                                                         JournalStore& store,
+                                                         const Progress& progress) {
+    ReadResult result;
+    Table& settings = store.ADOTable2;
+    try {
+        storeUnit(lines.isEmpty() ? QString() : lines.first(), settings);
+    } catch (const CumuletError&) {
+        settings.Cancel();
+        result.unitStored = false;
+    }
+
+    Table& journal = store.ADOTable1;
+    const JournalFields fields(journal);
+    Connection& database = store.ADOConnection1;
+    const qsizetype total = lines.size() > 1 ? lines.size() - 1 : 0;
+    QuietUnfilteredJournal quiet(store);
+    database.beginTransaction();
+    try {
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            database.beginStep();
+            bool stored = true;
+            try {
+                storeRecordLine(lines[i], journal, fields);
+            } catch (const CumuletError&) {
+                stored = false;
+            }
+            if (stored) {
+                database.releaseStep();
+                ++result.recordsStored;
+            } else {
+                journal.Cancel();
+                database.rollbackStep();
+                ++result.linesSkipped;
+            }
+            if (progress && i % progressInterval == 0)
+                progress(i, total);
+        }
+        database.commitTransaction();
+    } catch (...) {
+        journal.Cancel();
+        try {
+            database.rollbackTransaction();
+        } catch (const CumuletError&) {
+            // The engine ends a failed transaction itself; the rows are read again below.
+        }
+        // The records in memory follow the database again.
+        journal.Refresh();
+        throw;
+    }
+    if (progress)
+        progress(total, total);
+    return result;
+}
+
+bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
+                             const ExchangeEncoding::LineAt& lineAt, const Progress& progress) {
+    if (fileName.isEmpty())
+        return false;
+    const ExchangeEncoding::Encoding encoding = ExchangeEncoding::encodingFor(count, lineAt);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qsizetype chunkSize = 1 << 20;
+    QByteArray chunk;
+    chunk.reserve(chunkSize + 4096);
+    for (qsizetype i = 0; i < count; ++i) {
+        ExchangeEncoding::appendEncoded(chunk, lineAt(i), encoding);
+        chunk.append("\r\n", 2);
+        if (chunk.size() >= chunkSize || i + 1 == count) {
+            if (file.write(chunk) != chunk.size()) {
+                file.cancelWriting();
+                return false;
+            }
+            chunk.clear();
+        }
+        if (progress && (i + 1) % progressInterval == 0)
+            progress(i + 1, count);
+    }
+    if (progress)
+        progress(count, count);
+    return file.commit();
+}
+
+bool ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) {
+    return saveLines(fileName, lines.size(), [&](qsizetype i) { return lines[i]; });
+}
+
+std::optional<QStringList> ExchangeFile::loadLines(const QString& fileName) {
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    QString text = ExchangeEncoding::decode(bytes);
+    bytes = QByteArray();
+    return ExchangeEncoding::splitLines(text);
+}
+
+} // namespace cumulet

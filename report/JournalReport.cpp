@@ -1,0 +1,84 @@
+#include "JournalReport.h"
+
+#include "Clock.h"
+#include "RegionalSettings.h"
+#include "Schema.h"
+#include "WeatherTypes.h"
+
+namespace cumulet {
+
+JournalReport::JournalReport()
+    : ADOConnection1(Schema::journalFileName())
+    , ADOTable1(ADOConnection1, Schema::journalTable(), Schema::journalFields(false))
+    , DataSource1(&ADOTable1) {
+    ADOTable1.OnFilterRecord = [this](Table& table) { return ADOTable1FilterRecord(table); };
+    ADOTable1.setFiltered(true);
+    DataSource1.OnDataChange = [this](const Field* field) { DataSource1DataChange(field); };
+}
+
+JournalReport::~JournalReport() {
+    FormClose();
+    DataSource1.OnDataChange = nullptr;
+}
+
+void JournalReport::FormCreate() {
+    ADOTable1.Open();
+    ADOTable1.setSort(QStringLiteral("Datum ASC"));
+}
+
+void JournalReport::FormClose() noexcept {
+    try {
+        ADOTable1.Close();
+    } catch (...) {
+        // Nothing of the report is kept, so a failure to close it changes nothing.
+    }
+}
+
+bool JournalReport::ADOTable1FilterRecord(Table& table) const {
+    if (!FromDate.isValid() || !ToDate.isValid())
+        return false;
+    // The date as the user reads it, converted back: only its calendar day counts.
+    const std::optional<QDate> day =
+        RegionalSettings::current().parseDate(table.FieldByName(QStringLiteral("Datum")).EditText());
+    if (!day)
+        return false;
+    return *day >= FromDate && *day <= ToDate;
+}
+
+void JournalReport::DataSource1DataChange(const Field* /*field*/) {
+    QRTyp.clear();
+    if (!ADOTable1.Active() || ADOTable1.RecNo() < 0)
+        return;
+    const std::optional<QString> name =
+        WeatherTypes::nameOfText(ADOTable1.FieldByName(QStringLiteral("Typ")).EditText());
+    if (name)
+        QRTyp = *name;
+}
+
+std::vector<ReportRow> JournalReport::selectedRows() {
+    // The table applies the selection when it reads its records; the bounds may have been
+    // set after it opened, so it reads them now.
+    ADOTable1.setFiltered(true);
+    Field& datum = ADOTable1.FieldByName(QStringLiteral("Datum"));
+    Field& note = ADOTable1.FieldByName(QStringLiteral("Notering"));
+    Field& temp1 = ADOTable1.FieldByName(QStringLiteral("Temp1"));
+    Field& temp2 = ADOTable1.FieldByName(QStringLiteral("Temp2"));
+    Field& temp3 = ADOTable1.FieldByName(QStringLiteral("Temp3"));
+
+    std::vector<ReportRow> rows;
+    rows.reserve(static_cast<std::size_t>(ADOTable1.RecordCount()));
+    for (ADOTable1.First(); !ADOTable1.Eof(); ADOTable1.Next()) {
+        rows.push_back(ReportRow{datum.EditText(), QRTyp, note.EditText(), temp1.EditText(),
+                                 temp2.EditText(), temp3.EditText()});
+    }
+    return rows;
+}
+
+ReportLayout JournalReport::run() {
+    std::vector<ReportRow> rows = selectedRows();
+    return ReportLayout(std::move(rows),
+                        ReportTexts{RegionalSettings::current().DateText(Clock::today()),
+                                    {QRT1, QRT2, QRT3}});
+}
+
+} // namespace cumulet

@@ -1,0 +1,83 @@
+#include "PrintSelectF.h"
+
+#include "Clock.h"
+#include "EnterAsTab.h"
+#include "RegionalSettings.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace cumulet {
+
+namespace {
+
+QDateEdit* datePicker(QWidget* parent, const char* name, int left) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setGeometry(left, 9, 86, 21);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(RegionalSettings::current().shortDateFormat());
+    return picker;
+}
+
+} // namespace
+
+TPrintSelectForm::TPrintSelectForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("PrintSelectForm"));
+    setFixedSize(289, 77);
+
+    Label1 = new QLabel(QStringLiteral("Date range:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(8, 13);
+    Label1->adjustSize();
+
+    FDatum = datePicker(this, "FDatum", 86);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(177, 19, 10, 2);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+
+    TDatum = datePicker(this, "TDatum", 194);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                              QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(125, 44, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(205, 44, 75, 25);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(FDatum, TDatum);
+    setTabOrder(TDatum, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    new EnterAsTab(this);
+}
+
+void TPrintSelectForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TPrintSelectForm::FormShow() {
+    setWindowTitle(QStringLiteral("Select print range"));
+    TDatum->setDate(Clock::today());
+    FDatum->setDate(TDatum->date().addDays(-7));
+    FDatum->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace cumulet

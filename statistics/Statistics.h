@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <cstdint>
+
+namespace cumulet {
+
+class DayLookup;
+
+enum class StatisticsMode { Temp, Type };
+enum class StatisticsPeriod { Day, Week, Month };
+
+// One run's choices: the range of calendar days, what to chart, and the types wanted as bars.
+struct StatisticsRequest {
+    QDate From;
+    QDate To;
+    StatisticsMode Mode = StatisticsMode::Temp;
+    StatisticsPeriod Period = StatisticsPeriod::Day;
+    QSet<int> CheckedTypes; // weather type codes 1..12
+};
+
+// One point of a chart: the text along the horizontal axis, its value and its colour.
+struct ChartPoint {
+    QString Label;
+    double Value = 0;
+    std::uint32_t Colour = 0; // 0xRRGGBB
+
+    // "#rrggbb"
+    QString colourName() const;
+    bool operator==(const ChartPoint&) const = default;
+};
+
+struct StatisticsResult {
+    QList<ChartPoint> TemperaturePoints; // grouped by the request's period
+    QList<ChartPoint> TypePoints;        // empty unless the mode is Type
+    QString StatusText;                  // empty or one of the two status messages
+};
+
+namespace StatisticsColours {
+constexpr std::uint32_t Green = 0x008000; // at or above 0, and every month
+constexpr std::uint32_t Blue = 0x0000FF;  // a day or week below 0
+} // namespace StatisticsColours
+
+// The status texts a run can end with.
+QString allYearsText();
+QString noDataText();
+
+// The Sunday on or before day.
+QDate StartOfWeek(QDate day);
+// 1 from 1 January up to the Saturday before the first Sunday after it, then one more for each
+// Sunday: 1 to 53, or 54 in a leap year that begins on a Saturday.
+int WeekNumber(QDate day);
+// "Jan", "Feb", "Mars", ... "Dec" for the calendar months 1 to 12; empty for any other number.
+QString MonthLabel(int month);
+
+// Walks the range one calendar day at a time, one lookup per day, and builds the points of
+// both charts and the status text. Reads the journal only through the lookup, keeps nothing.
+// Throws what the lookup throws.
+StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lookup);
+
+} // namespace cumulet
