@@ -314,7 +314,7 @@ bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
                 file.cancelWriting();
                 return false;
             }
-            chunk.clear();
+            chunk.resize(0);
         }
         if (progress && (i + 1) % progressInterval == 0)
             progress(i + 1, count);

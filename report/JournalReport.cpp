@@ -38,8 +38,8 @@ bool JournalReport::ADOTable1FilterRecord(Table& table) const {
     if (!FromDate.isValid() || !ToDate.isValid())
         return false;
     // The date as the user reads it, converted back: only its calendar day counts.
-    const std::optional<QDate> day =
-        RegionalSettings::current().parseDate(table.FieldByName(QStringLiteral("Datum")).EditText());
+    const std::optional<QDate> day = RegionalSettings::current().parseDate(
+        table.FieldByName(QStringLiteral("Datum")).EditText());
     if (!day)
         return false;
     return *day >= FromDate && *day <= ToDate;
@@ -76,9 +76,9 @@ std::vector<ReportRow> JournalReport::selectedRows() {
 
 ReportLayout JournalReport::run() {
     std::vector<ReportRow> rows = selectedRows();
-    return ReportLayout(std::move(rows),
-                        ReportTexts{RegionalSettings::current().DateText(Clock::today()),
-                                    {QRT1, QRT2, QRT3}});
+    return ReportLayout(
+        std::move(rows),
+        ReportTexts{RegionalSettings::current().DateText(Clock::today()), {QRT1, QRT2, QRT3}});
 }
 
 } // namespace cumulet

@@ -64,7 +64,7 @@ TPrintSelectForm::TPrintSelectForm(QWidget* parent)
     setTabOrder(TDatum, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 
-    new EnterAsTab(this);
+    installEventFilter(new EnterAsTab(this));
 }
 
 void TPrintSelectForm::showEvent(QShowEvent* event) {

@@ -178,8 +178,7 @@ void ReportLayout::appendBandItems(const PlacedBand& band, int pageNumber,
     }
 
     static const ReportRow noRecord;
-    const ReportRow& row =
-        band.row >= 0 ? m_rows.at(static_cast<std::size_t>(band.row)) : noRecord;
+    const ReportRow& row = band.row >= 0 ? m_rows.at(static_cast<std::size_t>(band.row)) : noRecord;
     text("QRDBText1", 4.23, 2.12, 4.5, row.date, tahoma10());
     text("QRTyp", 29.63, 2.12, 4.5, row.type, tahoma10());
 

@@ -19,12 +19,12 @@ struct ReportFont {
 struct ReportItem {
     enum class Kind { Text, Picture, Rectangle, Line };
     Kind kind = Kind::Text;
-    QString name;  // the item's name in the report definition, e.g. "QRLabel1"
-    QRectF rect;   // a line's rect has no height
-    QString text;  // text items
+    QString name; // the item's name in the report definition, e.g. "QRLabel1"
+    QRectF rect;  // a line's rect has no height
+    QString text; // text items
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool clipped = false;  // a box of fixed size that cuts what does not fit
+    bool clipped = false;     // a box of fixed size that cuts what does not fit
     QColor color = Qt::black; // text, outline or line
     QString resource;         // pictures
 };

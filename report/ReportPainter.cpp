@@ -54,10 +54,10 @@ bool ReportPainter::paint(const ReportLayout& layout, QPagedPaintDevice& device)
                     painter.restore();
                 } else {
                     // Measured on another device, so never cut here for a slightly wider glyph.
-                    painter.drawText(box,
-                                     int(item.alignment | Qt::AlignTop | Qt::TextSingleLine |
-                                         Qt::TextDontClip),
-                                     item.text);
+                    painter.drawText(
+                        box,
+                        int(item.alignment | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
+                        item.text);
                 }
                 break;
             }

@@ -1,0 +1,30 @@
+#include "PrintCommand.h"
+
+#include "MainWindowServices.h"
+#include "PrintF.h"
+#include "PrintSelectF.h"
+
+#include <QDateEdit>
+#include <memory>
+
+namespace cumulet {
+
+void RunPrintCommand(MainWindowServices& main) {
+    QWidget* owner = main.mainWidget();
+    // Declared first, destroyed last: the report window goes before the dialog.
+    const std::unique_ptr<TPrintSelectForm> select(new TPrintSelectForm(owner));
+    if (select->exec() != QDialog::Accepted)
+        return;
+
+    const std::unique_ptr<TPrintForm> form(new TPrintForm(owner));
+    form->FromDate = select->FDatum->date();
+    form->ToDate = select->TDatum->date();
+    // The three unit labels of the main window always agree; the day's is the one read.
+    const QString unit = main.unitText();
+    form->QRT1 = unit;
+    form->QRT2 = unit;
+    form->QRT3 = unit;
+    form->Preview();
+}
+
+} // namespace cumulet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "JournalReport.h"
+#include "ReportPreview.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace cumulet {
+
+// The report window: never shown itself, it holds the report, its own connection and table
+// over the journal, and the preview of the report (QuickRep1).
+class TPrintForm : public QWidget, public JournalReport {
+    Q_OBJECT
+public:
+    // Runs FormCreate: opens the table sorted by date. Throws DatabaseError. The preview
+    // shows over owner.
+    explicit TPrintForm(QWidget* owner = nullptr);
+    ~TPrintForm() override;
+
+    // Runs the report's preview with FromDate, ToDate and the unit texts now set; returns when
+    // the user has closed the preview, by which time the window and its table are closed.
+    void Preview();
+    // The preview has closed: close the report window.
+    void QuickRep1AfterPreview();
+
+    ReportPreview QuickRep1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace cumulet
