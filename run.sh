@@ -4,6 +4,7 @@
 # folder.
 set -euo pipefail
 cd "$(dirname "$0")"
+root="$PWD"
 source scripts/deps.sh
 cumulet_install_missing
 
@@ -14,7 +15,7 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/cumulet"
 if [ ! -e "$data/cu.mdb" ] && [ ! -e "$data/setup.mdb" ]; then
     mkdir -p "$data"
     chmod 700 "$data"
-    (cd "$data" && "$OLDPWD/build/bin/cumulet-tool" init)
+    (cd "$data" && "$root/build/bin/cumulet-tool" init)
     echo "Created an empty journal in $data"
 fi
 
@@ -23,4 +24,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     exit 1
 fi
 cd "$data"
-exec "$OLDPWD/build/bin/cumulet" "$@"
+exec "$root/build/bin/cumulet" "$@"

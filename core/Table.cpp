@@ -113,6 +113,7 @@ Table::Table(Connection& connection, QString tableName, std::vector<FieldDef> de
             const int index = static_cast<int>(m_fields.size());
             m_fields.push_back(std::unique_ptr<Field>(new Field(*this, def, index)));
             m_fieldIndex.insert(def.name.toUpper(), index);
+            m_fieldIndexExact.insert(def.name, index);
         }
     }
 }
@@ -166,11 +167,13 @@ void Table::validateAndBuildFields() {
     if (m_declared.empty()) {
         m_fields.clear();
         m_fieldIndex.clear();
+        m_fieldIndexExact.clear();
         for (const auto& [name, declared] : columns) {
             const FieldDef def{name, typeOfDeclaration(declared).value_or(FieldType::Memo), false};
             const int index = static_cast<int>(m_fields.size());
             m_fields.push_back(std::unique_ptr<Field>(new Field(*this, def, index)));
             m_fieldIndex.insert(name.toUpper(), index);
+            m_fieldIndexExact.insert(name, index);
         }
     } else {
         for (const FieldDef& def : m_declared) {
@@ -297,11 +300,9 @@ void Table::loadRows() {
         throw DatabaseError(query.lastError().text());
 
     std::deque<Row> rows;
-    qint64 sequence = 0;
     while (query.next()) {
         Row row;
         row.rowid = query.value(0).toLongLong();
-        row.sequence = sequence++;
         row.values.assign(m_fields.size(), QVariant());
         for (std::size_t i = 0; i < m_storedFields.size(); ++i) {
             const int index = m_storedFields[i];
@@ -400,16 +401,10 @@ void Table::rebuildOrder() {
         if (m_rows[static_cast<std::size_t>(id)].alive)
             m_order.push_back(id);
     }
+    // Ids grow with the order as read (appended rows come last), so m_order is in that
+    // order already and only a sort has to move anything.
     auto row = [this](int id) -> const Row& { return m_rows[static_cast<std::size_t>(id)]; };
-    std::stable_sort(m_order.begin(), m_order.end(),
-                     [&](int a, int b) { return row(a).sequence < row(b).sequence; });
-    for (const auto& [field, descending] : m_sortKeys) {
-        (void)descending;
-        (void)field;
-    }
     if (!m_sortKeys.empty()) {
-        const FieldType* types = nullptr;
-        (void)types;
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             for (const auto& [field, descending] : m_sortKeys) {
                 const QVariant& x = row(a).values[static_cast<std::size_t>(field)];
@@ -603,7 +598,6 @@ void Table::Post() {
 
         Row row;
         row.rowid = query.lastInsertId().toLongLong();
-        row.sequence = m_rows.empty() ? 0 : m_rows.back().sequence + 1;
         row.values = m_buffer;
         m_rows.push_back(std::move(row));
         const int id = static_cast<int>(m_rows.size()) - 1;

@@ -110,7 +110,6 @@ private:
 
     struct Row {
         qint64 rowid = 0;
-        qint64 sequence = 0; // order as read
         bool alive = true;
         std::vector<QVariant> values;
     };
@@ -143,6 +142,7 @@ private:
     std::vector<FieldDef> m_declared;
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex; // by upper-case name
+    QHash<QString, int> m_fieldIndexExact;
     std::vector<int> m_storedFields;
 
     std::deque<Row> m_rows;

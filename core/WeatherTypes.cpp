@@ -49,11 +49,17 @@ QString WeatherTypes::name(int code) {
 
 std::optional<QString> WeatherTypes::nameOfText(const QString& typText) {
     // Only the exact texts "0".."12" count: " 1", "01" and "+1" select nothing.
-    for (const WeatherTypeInfo& info : catalogue()) {
-        if (typText == QString::number(info.code))
-            return info.name;
+    if (typText.isEmpty() || typText.size() > 2)
+        return std::nullopt;
+    int code = 0;
+    for (QChar c : typText) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        code = code * 10 + (c.unicode() - '0');
     }
-    return std::nullopt;
+    if ((typText.size() == 2 && typText.front() == QLatin1Char('0')) || !isKnown(code))
+        return std::nullopt;
+    return catalogue()[static_cast<std::size_t>(code)].name;
 }
 
 QString WeatherTypes::colorName(int code) {

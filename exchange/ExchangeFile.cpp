@@ -100,11 +100,10 @@ QString noteFromFile(QString text) {
 int unitOf(Table& settings) {
     if (!Lookups::locateSettings(settings))
         return 0;
-    return static_cast<int>(
-        RegionalSettings::parseInteger(settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
-                                       std::numeric_limits<int>::min(),
-                                       std::numeric_limits<int>::max())
-            .value_or(0));
+    return static_cast<int>(RegionalSettings::parseInteger(
+                                settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
+                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+                                .value_or(0));
 }
 
 void storeUnit(const QString& firstLine, Table& settings) {
@@ -159,7 +158,8 @@ void storeRecordLine(const QString& line, Table& journal, const JournalFields& f
     fields.temp3.setEditText(temp3Text);
     // An empty note is stored as no note, as every empty field text is, so that an export
     // read back leaves the journal exactly as it was.
-    fields.notering.setAsVariant(noteText.isEmpty() ? QVariant() : QVariant(noteFromFile(noteText)));
+    fields.notering.setAsVariant(noteText.isEmpty() ? QVariant()
+                                                    : QVariant(noteFromFile(noteText)));
     journal.Post();
 }
 

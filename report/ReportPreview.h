@@ -3,10 +3,10 @@
 #include "ReportLayout.h"
 
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <functional>
 #include <optional>
 
-class QPrintPreviewDialog;
 class QWidget;
 
 namespace cumulet {

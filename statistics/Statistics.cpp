@@ -46,8 +46,8 @@ int WeekNumber(QDate day) {
 }
 
 QString MonthLabel(int month) {
-    static const std::array<const char*, 12> labels = {
-        "Jan", "Feb", "Mars", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
+    static const std::array<const char*, 12> labels = {"Jan",  "Feb", "Mars", "Apr", "May", "June",
+                                                       "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     if (month < 1 || month > 12)
         return QString();
     return QString::fromLatin1(labels[static_cast<std::size_t>(month - 1)]);
@@ -127,9 +127,9 @@ StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lo
             if (!request.CheckedTypes.contains(code))
                 continue;
             const WeatherTypeInfo* info = WeatherTypes::find(code);
-            result.TypePoints.append({info->name,
-                                      static_cast<double>(typeCount[static_cast<std::size_t>(code)]),
-                                      info->rgb});
+            result.TypePoints.append(
+                {info->name, static_cast<double>(typeCount[static_cast<std::size_t>(code)]),
+                 info->rgb});
         }
     }
     return result;

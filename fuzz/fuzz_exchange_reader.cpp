@@ -1,0 +1,219 @@
+// libFuzzer target: arbitrary bytes are saved as an exchange file, loaded and merged into a
+// small journal, exactly as `cumulet-tool import` does, under three regional settings.
+//
+// Besides the sanitizers, every input must keep these promises, or the target aborts:
+// - the merge throws nothing on a healthy journal (a bad line is skipped, never fatal);
+// - the records in memory are the records on disk, and the file passes integrity_check;
+// - no day that was in the journal before is gone afterwards;
+// - exporting the merged journal and importing that file again changes nothing.
+#include "Connection.h"
+#include "Errors.h"
+#include "ExchangeFile.h"
+#include "JournalStore.h"
+#include "RegionalSettings.h"
+#include "Schema.h"
+#include "Table.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace cumulet;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QString& detail = QString()) {
+    std::fprintf(stderr, "fuzz_exchange_reader: %s %s\n", what, detail.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::abort();
+}
+
+struct Fixture {
+    std::unique_ptr<QTemporaryDir> dir;
+    QByteArray journalBytes;
+    QByteArray settingsBytes;
+    std::vector<QDate> days; // the days the journal holds before every merge
+    std::vector<RegionalSettings> regions;
+};
+
+Fixture* fixture = nullptr;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read", path);
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail("cannot write", path);
+}
+
+void execOn(const QString& path, const QStringList& statements) {
+    const QString name = QStringLiteral("fuzz-setup");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            fail("cannot open", path);
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+            if (!query.exec(statement))
+                fail("setup statement failed", statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The journal's records as text, one per record, sorted: what a user could see of them.
+QStringList dump(Table& table) {
+    QStringList rows;
+    const int fields[] = {
+        table.FieldByName(QStringLiteral("Datum")).index(),
+        table.FieldByName(QStringLiteral("Typ")).index(),
+        table.FieldByName(QStringLiteral("Temp1")).index(),
+        table.FieldByName(QStringLiteral("Temp2")).index(),
+        table.FieldByName(QStringLiteral("Temp3")).index(),
+        table.FieldByName(QStringLiteral("Notering")).index(),
+    };
+    for (int row = 0; row < table.RecordCount(); ++row) {
+        QStringList cells;
+        for (int field : fields) {
+            const QVariant& value = table.valueAt(row, field);
+            // Null and empty are different values on disk, so they must stay apart here.
+            cells << (value.isNull() ? QStringLiteral("<null>") : table.textAt(row, field));
+        }
+        rows << cells.join(QChar(0x1F));
+    }
+    rows.sort();
+    return rows;
+}
+
+QStringList dumpFromDisk() {
+    Connection connection(Schema::journalFileName());
+    Table table(connection, Schema::journalTable(), Schema::journalFields(false));
+    table.Open();
+    QStringList rows = dump(table);
+    QSqlQuery query(connection.database());
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
+        query.value(0).toString() != QStringLiteral("ok"))
+        fail("integrity_check failed");
+    return rows;
+}
+
+ExchangeFile::ReadResult merge(JournalStore& store, const QString& fileName) {
+    const std::optional<QStringList> lines = ExchangeFile::loadLines(fileName);
+    if (!lines)
+        fail("cannot load the exchange file", fileName);
+    try {
+        return ExchangeFile::ReadExchangeLines(*lines, store);
+    } catch (const CumuletError& error) {
+        fail("the merge threw", error.message());
+    }
+}
+
+void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
+    RegionalSettings::setCurrent(region);
+    writeAll(Schema::journalFileName(), fixture->journalBytes);
+    writeAll(Schema::settingsFileName(), fixture->settingsBytes);
+    writeAll(QStringLiteral("input.txt"),
+             QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+
+    JournalStore store;
+    store.ADOTable1.Open();
+    store.ADOTable2.Open();
+    merge(store, QStringLiteral("input.txt"));
+
+    const QStringList merged = dump(store.ADOTable1);
+    if (merged != dumpFromDisk())
+        fail("the records in memory differ from those on disk");
+    for (const QDate& day : fixture->days) {
+        const QString text = region.DateText(day);
+        if (!std::any_of(merged.begin(), merged.end(),
+                         [&](const QString& row) { return row.startsWith(text + QChar(0x1F)); }))
+            fail("a day was lost:", text);
+    }
+
+    // An export of the merged journal, imported again, must leave every record as it is.
+    const QStringList exported = ExchangeFile::WriteExchangeLines(store);
+    if (!ExchangeFile::saveLines(QStringLiteral("export.txt"), exported))
+        fail("cannot save the export");
+    merge(store, QStringLiteral("export.txt"));
+    const QStringList again = dump(store.ADOTable1);
+    if (again != merged) {
+        for (qsizetype i = 0; i < std::min(again.size(), merged.size()); ++i) {
+            if (again[i] != merged[i])
+                fail("export and import changed a record:",
+                     QString(merged[i]).replace(QChar(0x1F), QLatin1Char('|')) +
+                         QStringLiteral("  became  ") +
+                         QString(again[i]).replace(QChar(0x1F), QLatin1Char('|')));
+        }
+        fail("export and import changed the number of records");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static int appArgc = 1;
+    static char* appArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    new QCoreApplication(appArgc, appArgv);
+
+    fixture = new Fixture;
+    // On tmpfs the merge's commits cost no disk flush, so far more inputs run per second.
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm/cumulet-fuzz-XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/cumulet-fuzz-XXXXXX");
+    fixture->dir = std::make_unique<QTemporaryDir>(base);
+    if (!fixture->dir->isValid())
+        fail("cannot make a temporary folder");
+    QDir::setCurrent(fixture->dir->path());
+
+    Schema::createJournal(Schema::journalFileName());
+    Schema::createSettings(Schema::settingsFileName());
+    // A few days for the lines to find and overwrite, including the golden files' and the
+    // seeds' days, and a note that is not plain ASCII.
+    execOn(Schema::journalFileName(),
+           {QStringLiteral("INSERT INTO CU VALUES ('2001-01-01', 1, -3.5, 2, NULL, 'Frost')"),
+            QStringLiteral("INSERT INTO CU VALUES ('2004-03-01', 7, 0.25, 12.5, 8, "
+                           "'Rain, \u00e5 \u00e4 \u00f6')"),
+            QStringLiteral("INSERT INTO CU VALUES ('2004-03-10', 0, NULL, NULL, NULL, NULL)"),
+            QStringLiteral("INSERT INTO CU VALUES ('2020-02-29', 12, 1E-6, 1E15, -40, 'Fog')")});
+    execOn(Schema::settingsFileName(),
+           {QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)")});
+    fixture->journalBytes = readAll(Schema::journalFileName());
+    fixture->settingsBytes = readAll(Schema::settingsFileName());
+    fixture->days = {QDate(2001, 1, 1), QDate(2004, 3, 1), QDate(2004, 3, 10), QDate(2020, 2, 29)};
+    for (const char* locale : {"C", "en_US", "de_DE"})
+        fixture->regions.push_back(
+            RegionalSettings::fromLocale(QLocale(QString::fromLatin1(locale))));
+
+    // Loads the SQL driver and fills Qt's caches once, so that they never look like a leak
+    // of the first input.
+    const uint8_t warmUp[] = "SETUP 1\r\nWDATA 1/2/2003";
+    for (const RegionalSettings& region : fixture->regions)
+        runOnce(warmUp, sizeof warmUp - 1, region);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    for (const RegionalSettings& region : fixture->regions)
+        runOnce(data, size, region);
+    return 0;
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Connection.h"
+#include "Statistics.h"
+#include "Table.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMetaObject>
+#include <QStringList>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+QT_BEGIN_NAMESPACE
+class QChartView;
+class QLineSeries;
+class QStackedBarSeries;
+class QCategoryAxis;
+class QBarCategoryAxis;
+class QValueAxis;
+QT_END_NAMESPACE
+
+namespace cumulet {
+
+// The statistics window: charts the day temperature per day, week or month, or the number of
+// days of each weather type, over a range of days. It reads the journal in the working folder
+// through a connection and table of its own, open only while the window is shown.
+class TStatForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TStatForm(QWidget* parent = nullptr);
+    ~TStatForm() override;
+
+    // Runs when the window is shown: opens the table, sets the default choices, builds.
+    void FormShow();
+    // Rebuilds both charts and the status text from the current choices.
+    void LoadData();
+    void BitBtn1Click();
+    void Selectall1Click();
+    void DeselectAll1Click();
+    void Button1Click();
+    // Runs when the window closes: closes the table.
+    void FormClose();
+
+    // The request the controls make up now.
+    StatisticsRequest currentRequest() const;
+    // Every label of the temperature chart's points, in order; the axis shows a legible subset.
+    const QStringList& temperatureLabels() const { return m_temperatureLabels; }
+
+    QWidget* Panel2;
+    QLabel* Label1;
+    QDateEdit* FDatum;
+    QFrame* Bevel1;
+    QDateEdit* TDatum;
+    QPushButton* BitBtn1;
+    QPushButton* Button1;
+    QGroupBox* GroupBox1;
+    QChartView* Chart1;
+    QChartView* Chart2;
+    QLineSeries* Series1;
+    QStackedBarSeries* LineSeries1;
+    QStatusBar* StatusBar1;
+    QWidget* Panel1;
+    QGroupBox* GroupBox3;
+    QRadioButton* rbTemp;
+    QRadioButton* rbType;
+    QGroupBox* GroupBox2;
+    QRadioButton* RbDay;
+    QRadioButton* rbWeek;
+    QRadioButton* rbMonth;
+    QGroupBox* GroupBox4;
+    QCheckBox* cb1;
+    QCheckBox* cb2;
+    QCheckBox* cb3;
+    QCheckBox* cb4;
+    QCheckBox* cb5;
+    QCheckBox* cb6;
+    QCheckBox* cb7;
+    QCheckBox* cb8;
+    QCheckBox* cb9;
+    QCheckBox* cb10;
+    QCheckBox* cb11;
+    QCheckBox* cb12;
+    QMenu* PopupMenu1;
+    QAction* Selectall1;
+    QAction* DeselectAll1;
+
+    Connection ADOConnection1;
+    Table ADOTable1;
+
+signals:
+    // After every rebuild of the charts.
+    void dataLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopPanel();
+    void buildCharts();
+    void buildBottomPanel();
+    void setTabOrder();
+    std::array<QCheckBox*, 12> checkBoxes() const;
+    void attachCheckBoxes();
+    void detachCheckBoxes();
+    void setAllChecked(bool checked);
+    void keepAtRightEdge(QWidget* panel);
+    void showTemperaturePoints(const QList<ChartPoint>& points);
+    void showTypePoints(const QList<ChartPoint>& points);
+    void layOutTemperatureLabels();
+    void colourLineSegments();
+
+    QCategoryAxis* m_temperatureAxisX = nullptr;
+    QValueAxis* m_temperatureAxisY = nullptr;
+    QBarCategoryAxis* m_typeAxisX = nullptr;
+    QValueAxis* m_typeAxisY = nullptr;
+    QStringList m_temperatureLabels;
+    QList<std::uint32_t> m_temperatureColours;
+    int m_labelStep = 0;
+    bool m_shown = false;
+    std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
+    // Right margins of the controls kept at the right edge of their panel.
+    QList<QPair<QWidget*, int>> m_rightAnchored;
+};
+
+} // namespace cumulet

@@ -1,0 +1,32 @@
+#include "CaptionBar.h"
+
+#include <QEvent>
+
+namespace cumulet {
+
+namespace {
+constexpr int Height = 22;
+}
+
+CaptionBar::CaptionBar(const QString& text, QWidget* panel)
+    : QLabel(text, panel) {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setGeometry(0, 0, panel->width(), Height);
+    panel->installEventFilter(this);
+}
+
+bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(0, 0, parentWidget()->width(), Height);
+    return QLabel::eventFilter(watched, event);
+}
+
+} // namespace cumulet

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace cumulet {
+
+// A date picker: the day in the short date format of the regional settings, with a drop-down
+// calendar. dateChanged is meant for the user's changes: the program sets the day through
+// setDateQuietly, which raises no signal.
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    void setDateQuietly(QDate day);
+};
+
+} // namespace cumulet
