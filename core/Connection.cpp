@@ -79,6 +79,8 @@ void Connection::open() {
 }
 
 void Connection::close() {
+    // Statements go before their connection does.
+    m_prepared.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -98,9 +100,15 @@ QSqlDatabase Connection::database() const {
 }
 
 void Connection::exec(const QString& sql) {
-    QSqlQuery query(database());
-    if (!query.exec(sql))
-        throw DatabaseError(query.lastError().text());
+    std::shared_ptr<QSqlQuery>& query = m_prepared[sql];
+    if (!query) {
+        auto prepared = std::make_shared<QSqlQuery>(database());
+        if (!prepared->prepare(sql))
+            throw DatabaseError(prepared->lastError().text());
+        query = std::move(prepared);
+    }
+    if (!query->exec())
+        throw DatabaseError(query->lastError().text());
 }
 
 void Connection::beginTransaction() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
+
+class QSqlQuery;
 
 namespace cumulet {
 
@@ -44,6 +48,8 @@ private:
     void exec(const QString& sql);
 
     QString m_fileName;
+    // The constant statements above, prepared once: a bulk import runs two per line.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QString m_openedPath;
     QString m_connectionName;
 };

@@ -343,6 +343,7 @@ void Table::Close() {
     if (!Active())
         return;
     m_state = DataSetState::Inactive;
+    m_statements.clear();
     m_rows.clear();
     m_order.clear();
     m_view.clear();
@@ -579,7 +580,6 @@ void Table::Post() {
     if (!editing())
         throw CumuletError(QStringLiteral("Dataset not in edit or insert mode"));
 
-    QSqlQuery query(m_connection.database());
     if (m_state == DataSetState::Insert) {
         QStringList columns;
         QStringList marks;
@@ -587,12 +587,14 @@ void Table::Post() {
             columns << quoted(fieldAt(index).FieldName());
             marks << QStringLiteral("?");
         }
-        query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        QSqlQuery& query =
+            statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                           .arg(quoted(m_tableName), columns.join(QStringLiteral(", ")),
                                marks.join(QStringLiteral(", "))));
+        int position = 0;
         for (int index : m_storedFields)
-            query.addBindValue(
-                toDatabase(fieldAt(index).DataType(), m_buffer[static_cast<std::size_t>(index)]));
+            query.bindValue(position++, toDatabase(fieldAt(index).DataType(),
+                                                   m_buffer[static_cast<std::size_t>(index)]));
         if (!query.exec())
             throw DatabaseError(query.lastError().text());
 
@@ -626,12 +628,14 @@ void Table::Post() {
         }
     }
     if (!written.empty()) {
-        query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+        QSqlQuery& query =
+            statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                           .arg(quoted(m_tableName), assignments.join(QStringLiteral(", "))));
+        int position = 0;
         for (int index : written)
-            query.addBindValue(
-                toDatabase(fieldAt(index).DataType(), m_buffer[static_cast<std::size_t>(index)]));
-        query.addBindValue(row.rowid);
+            query.bindValue(position++, toDatabase(fieldAt(index).DataType(),
+                                                   m_buffer[static_cast<std::size_t>(index)]));
+        query.bindValue(position, row.rowid);
         if (!query.exec())
             throw DatabaseError(query.lastError().text());
     }
@@ -641,6 +645,17 @@ void Table::Post() {
     m_state = DataSetState::Browse;
     m_modified = false;
     notify(DataEvent::RecordChanged, nullptr);
+}
+
+QSqlQuery& Table::statement(const QString& sql) {
+    std::shared_ptr<QSqlQuery>& query = m_statements[sql];
+    if (!query) {
+        auto prepared = std::make_shared<QSqlQuery>(m_connection.database());
+        if (!prepared->prepare(sql))
+            throw DatabaseError(prepared->lastError().text());
+        query = std::move(prepared);
+    }
+    return *query;
 }
 
 void Table::Cancel() {

@@ -1,7 +1,7 @@
 #include "ExchangeEncoding.h"
 
-#include <QStringDecoder>
 #include <array>
+#include <cstring>
 
 namespace cumulet {
 
@@ -59,7 +59,7 @@ void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Enc
     }
 }
 
-QString ExchangeEncoding::decodeWindows1252(const QByteArray& bytes) {
+QString ExchangeEncoding::decodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char b : bytes) {
@@ -70,27 +70,73 @@ QString ExchangeEncoding::decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-QString ExchangeEncoding::decode(const QByteArray& bytes) {
-    // Stateless, so that a file ending inside a UTF-8 sequence counts as not UTF-8.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
+bool ExchangeEncoding::isValidUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        // Most of a file is ASCII: skip it eight bytes at a time.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80; // allowed range of the second byte
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong
+            else if (lead == 0xED)
+                high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90; // overlong
+            else if (lead == 0xF4)
+                high = 0x8F; // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        }
+        p += length;
+    }
+    return true;
 }
 
-QStringList ExchangeEncoding::splitLines(const QString& text) {
+QStringList ExchangeEncoding::decodeLines(QByteArrayView bytes) {
+    const bool utf8 = isValidUtf8(bytes);
+    if (utf8 && bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
+        bytes = bytes.sliced(3);
     QStringList lines;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        if (end > start && text[end - 1] == QLatin1Char('\r') && end < text.size())
+    while (start < size) {
+        const void* found = std::memchr(data + start, '\n', static_cast<std::size_t>(size - start));
+        const qsizetype newline = found ? static_cast<const char*>(found) - data : size;
+        qsizetype end = newline;
+        if (found && end > start && data[end - 1] == '\r')
             --end;
-        lines.append(text.mid(start, end - start));
-        start = next;
+        const QByteArrayView line(data + start, end - start);
+        lines.append(utf8 ? QString::fromUtf8(line) : decodeWindows1252(line));
+        start = newline + 1;
     }
     return lines;
 }

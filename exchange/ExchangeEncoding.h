@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,14 +26,15 @@ public:
     // encodingFor never lets happen).
     static void appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding);
 
-    // The text of a file's bytes: UTF-8 (an initial byte-order mark dropped) when the bytes
-    // are valid UTF-8, else Windows-1252.
-    static QString decode(const QByteArray& bytes);
-    static QString decodeWindows1252(const QByteArray& bytes);
+    // The lines of a file's bytes, decoded as UTF-8 (an initial byte-order mark dropped)
+    // when all the bytes are valid UTF-8, else as Windows-1252. Lines end with CR LF or LF
+    // alone; the end of the last line may be missing. No bytes, no lines.
+    static QStringList decodeLines(QByteArrayView bytes);
 
-    // A file's lines: ended by CR LF or by LF alone; the end of the last line may be
-    // missing. An empty text has no lines.
-    static QStringList splitLines(const QString& text);
+    // Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF, and no
+    // sequence cut off at the end.
+    static bool isValidUtf8(QByteArrayView bytes);
+    static QString decodeWindows1252(QByteArrayView bytes);
 };
 
 } // namespace cumulet

@@ -332,12 +332,10 @@ std::optional<QStringList> ExchangeFile::loadLines(const QString& fileName) {
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return std::nullopt;
-    QString text = ExchangeEncoding::decode(bytes);
-    bytes = QByteArray();
-    return ExchangeEncoding::splitLines(text);
+    return ExchangeEncoding::decodeLines(bytes);
 }
 
 } // namespace cumulet

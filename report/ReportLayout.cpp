@@ -55,6 +55,13 @@ constexpr double Epsilon = 1e-9;
 
 QFont ReportLayout::fontOf(const ReportFont& font) {
     QFont result(font.family);
+    // Where Tahoma or Arial is missing, a face of similar width keeps the texts apart that
+    // the layout places close together ("Page:" and its number).
+    QStringList families{font.family};
+    if (font.family == QStringLiteral("Arial"))
+        families << QStringLiteral("Liberation Sans") << QStringLiteral("Arimo");
+    families << QStringLiteral("DejaVu Sans Condensed") << QStringLiteral("DejaVu Sans");
+    result.setFamilies(families);
     result.setStyleHint(QFont::SansSerif);
     result.setPointSizeF(font.pointSize);
     result.setBold(font.bold);

@@ -8,10 +8,12 @@
 #   FUZZ_SECONDS=3600 scripts/fuzz-smoke.sh    the one-hour run
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 source scripts/deps.sh
 cumulet_install_missing clang libclang-rt-14-dev
 
-build=build-fuzz
+# Absolute paths: the target works in a temporary folder of its own.
+build=$root/build-fuzz
 seconds=${FUZZ_SECONDS:-60}
 
 echo "== Building the fuzz target"
@@ -24,7 +26,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== Replaying the saved regression inputs"
-regressions=(tests/data/fuzz-regressions/*)
+regressions=("$root"/tests/data/fuzz-regressions/*)
 if [ -e "${regressions[0]}" ]; then
     "$target" -runs=1 "${regressions[@]}"
 fi
@@ -35,7 +37,7 @@ mkdir -p "$corpus" "$build/artifacts"
 # The working corpus grows between runs; the seeds are the golden exchange files and
 # the inputs that once failed.
 seeds=()
-for dir in tests/data/exchange tests/data/fuzz-regressions fuzz/seeds; do
+for dir in "$root/tests/data/exchange" "$root/tests/data/fuzz-regressions" "$root/fuzz/seeds"; do
     if [ -d "$dir" ]; then
         seeds+=("$dir")
     fi

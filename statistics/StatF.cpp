@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QGridLayout>
@@ -65,8 +66,9 @@ double niceStep(double rough) {
     return 10 * magnitude;
 }
 
-// A range with round ends and four to ten round ticks that holds every value.
-void fitValueAxis(QValueAxis* axis, double low, double high, bool wholeNumbers) {
+// A range with round ends and round ticks that holds every value, with as many ticks as fit
+// the axis' length in pixels.
+void fitValueAxis(QValueAxis* axis, double low, double high, bool wholeNumbers, double length) {
     if (low > high) {
         low = 0;
         high = wholeNumbers ? 1 : 10;
@@ -75,7 +77,8 @@ void fitValueAxis(QValueAxis* axis, double low, double high, bool wholeNumbers) 
         low -= wholeNumbers ? 0 : 1;
         high += 1;
     }
-    double step = niceStep((high - low) / 6);
+    const double ticks = std::clamp(std::floor(length / 32), 2.0, 10.0);
+    double step = niceStep((high - low) / ticks);
     if (wholeNumbers)
         step = std::max(step, 1.0);
     const double first = std::floor(low / step) * step;
@@ -88,12 +91,15 @@ void fitValueAxis(QValueAxis* axis, double low, double high, bool wholeNumbers) 
 
 // TeeChart-like chart look shared by both charts: a title on a box in the caption-text
 // colour, a white-to-blue background, a transparent back wall, flat, no legend.
-void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTitle) {
+void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTitle,
+                const QFont& font) {
     QChart* chart = view->chart();
     chart->setTitle(QStringLiteral("Weather Statistics"));
-    QFont titleFont = chart->titleFont();
+    QFont titleFont = font;
     titleFont.setBold(true);
+    titleFont.setPointSize(font.pointSize() + 1);
     chart->setTitleFont(titleFont);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, Qt::white);
@@ -110,6 +116,8 @@ void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTit
     view->setFocusPolicy(Qt::NoFocus);
 
     valueAxis->setTitleText(valueTitle);
+    valueAxis->setTitleFont(titleFont);
+    valueAxis->setLabelsFont(font);
     chart->addAxis(valueAxis, Qt::AlignLeft);
 
     // Qt Charts draws the title without a box, so a box is laid under its text item.
@@ -185,7 +193,10 @@ TStatForm::TStatForm(QWidget* parent)
     new EnterAsTab(this);
 
     resize(FormWidth, FormHeight);
-    setMinimumSize(575, 300);
+    // Narrower than this, the controls kept at the right edge would cover the others.
+    const int topWidth = TDatum->geometry().right() + 8 + (FormWidth - BitBtn1->x());
+    const int bottomWidth = GroupBox3->geometry().right() + 8 + (FormWidth - GroupBox4->x());
+    setMinimumSize(std::max(topWidth, bottomWidth), 360);
     // Centred on the screen rather than on the main window.
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -214,15 +225,19 @@ void TStatForm::buildTopPanel() {
         picker->setDisplayFormat(dateFormat);
         return picker;
     };
-    FDatum = datePicker("FDatum", 86);
+    FDatum = datePicker("FDatum", std::max(86, Label1->geometry().right() + 4));
+    // Wide enough for the whole date in this font, which may be wider than the classic one.
+    const int pickerWidth = std::max(86, FDatum->sizeHint().width());
+    FDatum->resize(pickerWidth, 21);
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(177, 19, 10, 2);
+    Bevel1->setGeometry(FDatum->geometry().right() + 6, 19, 10, 2);
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    TDatum = datePicker("TDatum", 193);
+    TDatum = datePicker("TDatum", Bevel1->geometry().right() + 7);
+    TDatum->resize(pickerWidth, 21);
     // Leaving TDatum rebuilds; FDatum has no event of its own.
     TDatum->installEventFilter(this);
 
@@ -260,13 +275,15 @@ void TStatForm::buildCharts() {
     Series1->setPointLabelsVisible(false);
     Chart1->chart()->addSeries(Series1);
     m_temperatureAxisY = new QValueAxis;
-    styleChart(Chart1, m_temperatureAxisY, QStringLiteral("Temperature"));
+    styleChart(Chart1, m_temperatureAxisY, QStringLiteral("Temperature"), font());
     m_temperatureAxisX = new QCategoryAxis;
     m_temperatureAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_temperatureAxisX->setLabelsFont(font());
     Chart1->chart()->addAxis(m_temperatureAxisX, Qt::AlignBottom);
     Series1->attachAxis(m_temperatureAxisX);
     Series1->attachAxis(m_temperatureAxisY);
     connect(Chart1->chart(), &QChart::plotAreaChanged, this, [this] {
+        fitTemperatureAxis();
         layOutTemperatureLabels();
         colourLineSegments();
     });
@@ -279,18 +296,23 @@ void TStatForm::buildCharts() {
     LineSeries1->setBarWidth(0.6);
     Chart2->chart()->addSeries(LineSeries1);
     m_typeAxisY = new QValueAxis;
-    styleChart(Chart2, m_typeAxisY, QStringLiteral("Days"));
+    styleChart(Chart2, m_typeAxisY, QStringLiteral("Days"), font());
     m_typeAxisX = new QBarCategoryAxis;
+    m_typeAxisX->setLabelsFont(font());
     Chart2->chart()->addAxis(m_typeAxisX, Qt::AlignBottom);
     LineSeries1->attachAxis(m_typeAxisX);
     LineSeries1->attachAxis(m_typeAxisY);
+    connect(Chart2->chart(), &QChart::plotAreaChanged, this, [this] {
+        fitTypeAxis();
+        layOutTypeLabels();
+    });
     Chart2->hide();
 
     grid->addWidget(Chart1, 0, 0);
     grid->addWidget(Chart2, 0, 0);
 
-    fitValueAxis(m_temperatureAxisY, 1, 0, false);
-    fitValueAxis(m_typeAxisY, 1, 0, true);
+    fitTemperatureAxis();
+    fitTypeAxis();
     m_temperatureAxisX->setRange(-0.5, 0.5);
 }
 
@@ -315,17 +337,27 @@ void TStatForm::buildBottomPanel() {
     GroupBox4 = group(Panel1, "GroupBox4", QRect(272, 0, 332, 62));
     QCheckBox** boxes[] = {&cb1, &cb2, &cb3, &cb4,  &cb5,  &cb6,
                            &cb7, &cb8, &cb9, &cb10, &cb11, &cb12};
+    std::array<int, 4> columnWidths{81, 81, 81, 81};
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* info = WeatherTypes::find(code);
         auto* box = new QCheckBox(info->caption, GroupBox4);
         box->setObjectName(info->checkBox);
-        // Filled down each column: three types per column, four columns.
-        const int column = (code - 1) / 3;
-        const int row = (code - 1) % 3;
-        box->setGeometry(8 + 80 * column, 10 + 16 * row, 81, 17);
         box->setChecked(true);
+        int& columnWidth = columnWidths[static_cast<std::size_t>((code - 1) / 3)];
+        columnWidth = std::max(columnWidth, box->sizeHint().width());
         *boxes[code - 1] = box;
     }
+    // Filled down each column: three types per column, four columns 80 apart. A column
+    // widens, and the group with it, when a caption needs more room in this font.
+    int columnX = 8;
+    for (int column = 0; column < 4; ++column) {
+        const int width = columnWidths[static_cast<std::size_t>(column)];
+        for (int row = 0; row < 3; ++row)
+            (*boxes[column * 3 + row])->setGeometry(columnX, 10 + 16 * row, width, 17);
+        columnX += width - 1;
+    }
+    const int groupWidth = columnX + 1 + 3;
+    GroupBox4->setGeometry(FormWidth - 3 - groupWidth, 0, groupWidth, 62);
     attachCheckBoxes();
 
     PopupMenu1 = new QMenu(this);
@@ -518,10 +550,8 @@ void TStatForm::showTemperaturePoints(const QList<ChartPoint>& points) {
     }
     Series1->replace(values);
     Series1->setPointsConfiguration(colours);
-    if (points.isEmpty())
-        fitValueAxis(m_temperatureAxisY, 1, 0, false);
-    else
-        fitValueAxis(m_temperatureAxisY, low, high, false);
+    m_temperatureRange = points.isEmpty() ? std::pair(1.0, 0.0) : std::pair(low, high);
+    fitTemperatureAxis();
     m_temperatureAxisX->setRange(-0.5,
                                  std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
     m_labelStep = 0;
@@ -547,7 +577,38 @@ void TStatForm::showTypePoints(const QList<ChartPoint>& points) {
         high = std::max(high, point.Value);
     }
     m_typeAxisX->append(categories);
-    fitValueAxis(m_typeAxisY, 0, std::max(high, 1.0), true);
+    m_typeMaximum = std::max(high, 1.0);
+    fitTypeAxis();
+    layOutTypeLabels();
+}
+
+void TStatForm::fitTemperatureAxis() {
+    fitValueAxis(m_temperatureAxisY, m_temperatureRange.first, m_temperatureRange.second, false,
+                 plotHeight(Chart1));
+}
+
+void TStatForm::fitTypeAxis() {
+    fitValueAxis(m_typeAxisY, 0, m_typeMaximum, true, plotHeight(Chart2));
+}
+
+double TStatForm::plotHeight(QChartView* view) {
+    const double height = view->chart()->plotArea().height();
+    return height > 0 ? height : std::max(100, view->height() - 100);
+}
+
+void TStatForm::layOutTypeLabels() {
+    const QStringList categories = m_typeAxisX->categories();
+    double width = Chart2->chart()->plotArea().width();
+    if (width <= 0)
+        width = std::max(100, Chart2->width() - 90);
+    const QFontMetricsF metrics(m_typeAxisX->labelsFont());
+    double widest = 0;
+    for (const QString& label : categories)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    // Names that do not fit side by side stand upright rather than being cut short.
+    const bool fits =
+        categories.isEmpty() || widest + metrics.averageCharWidth() <= width / categories.size();
+    m_typeAxisX->setLabelsAngle(fits ? 0 : -90);
 }
 
 void TStatForm::layOutTemperatureLabels() {
@@ -557,26 +618,37 @@ void TStatForm::layOutTemperatureLabels() {
     if (width <= 0)
         width = std::max(100, Chart1->width() - 90);
     int step = 1;
+    int angle = 0;
     if (count > 0) {
         const QFontMetricsF metrics(m_temperatureAxisX->labelsFont());
         double widest = 0;
         QSet<QString> measured;
         for (const QString& label : m_temperatureLabels) {
-            if (label.size() > 0 && !measured.contains(label)) {
+            if (!measured.contains(label)) {
                 measured.insert(label);
                 widest = std::max(widest, metrics.horizontalAdvance(label));
             }
         }
         const double spacing = width / static_cast<double>(count);
         const double needed = widest + metrics.averageCharWidth() * 2;
-        step = static_cast<int>(niceStep(std::ceil(needed / spacing)));
+        if (needed <= spacing) {
+            step = 1;
+        } else if (metrics.height() * 1.5 <= spacing) {
+            // A few labels that do not fit side by side stand upright, so that every point
+            // keeps its label; many are thinned to every step-th point instead.
+            angle = -90;
+        } else {
+            step = static_cast<int>(niceStep(std::ceil(needed / spacing)));
+        }
     }
-    if (step == m_labelStep)
+    if (step == m_labelStep && angle == m_labelAngle)
         return;
     m_labelStep = step;
+    m_labelAngle = angle;
 
     for (const QString& label : m_temperatureAxisX->categoriesLabels())
         m_temperatureAxisX->remove(label);
+    m_temperatureAxisX->setLabelsAngle(angle);
     m_temperatureAxisX->setStartValue(-0.5);
     // The axis wants distinct labels; a week number comes back every year, so a repeated
     // label is told apart by zero-width spaces that draw nothing.

@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -120,6 +121,10 @@ private:
     void showTemperaturePoints(const QList<ChartPoint>& points);
     void showTypePoints(const QList<ChartPoint>& points);
     void layOutTemperatureLabels();
+    void layOutTypeLabels();
+    void fitTemperatureAxis();
+    void fitTypeAxis();
+    static double plotHeight(QChartView* view);
     void colourLineSegments();
 
     QCategoryAxis* m_temperatureAxisX = nullptr;
@@ -128,7 +133,10 @@ private:
     QValueAxis* m_typeAxisY = nullptr;
     QStringList m_temperatureLabels;
     QList<std::uint32_t> m_temperatureColours;
+    std::pair<double, double> m_temperatureRange{1.0, 0.0}; // lowest and highest value
+    double m_typeMaximum = 1;
     int m_labelStep = 0;
+    int m_labelAngle = 0;
     bool m_shown = false;
     std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
     // Right margins of the controls kept at the right edge of their panel.

@@ -1,12 +1,129 @@
 #include "Commands.h"
 
+#include "Connection.h"
+#include "DayLookup.h"
+#include "Errors.h"
+#include "RegionalSettings.h"
+#include "Schema.h"
+#include "Statistics.h"
+#include "Table.h"
+#include "WeatherTypes.h"
+
+#include <QDate>
+#include <QHash>
 #include <QTextStream>
+#include <optional>
 
 namespace cumulet::tool {
 
-int runStats(const QStringList& /*args*/, QTextStream& /*out*/, QTextStream& err) {
-    err << "This command is not available yet.\n";
+namespace {
+
+int usage(QTextStream& err, const QString& problem) {
+    err << problem << '\n'
+        << "Usage: cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
+           "--period day|week|month [--types 1,2,...]\n";
     return 2;
+}
+
+std::optional<QDate> isoDate(const QString& text) {
+    // Exactly YYYY-MM-DD: Qt would also take "2024-1-5".
+    if (text.size() != 10)
+        return std::nullopt;
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
+    static const QStringList known = {QStringLiteral("--from"), QStringLiteral("--to"),
+                                      QStringLiteral("--mode"), QStringLiteral("--period"),
+                                      QStringLiteral("--types")};
+    QHash<QString, QString> options;
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        const QString& name = args[i];
+        if (!known.contains(name))
+            return usage(err, QStringLiteral("Unknown argument '%1'.").arg(name));
+        if (options.contains(name))
+            return usage(err, QStringLiteral("'%1' is given twice.").arg(name));
+        if (i + 1 >= args.size())
+            return usage(err, QStringLiteral("'%1' needs a value.").arg(name));
+        options.insert(name, args[i + 1]);
+    }
+    for (const QString& name : {QStringLiteral("--from"), QStringLiteral("--to"),
+                                QStringLiteral("--mode"), QStringLiteral("--period")}) {
+        if (!options.contains(name))
+            return usage(err, QStringLiteral("'%1' is missing.").arg(name));
+    }
+
+    StatisticsRequest request;
+    const std::optional<QDate> from = isoDate(options.value(QStringLiteral("--from")));
+    const std::optional<QDate> to = isoDate(options.value(QStringLiteral("--to")));
+    if (!from || !to)
+        return usage(err, QStringLiteral("Dates are written YYYY-MM-DD."));
+    request.From = *from;
+    request.To = *to;
+
+    const QString mode = options.value(QStringLiteral("--mode"));
+    if (mode == QStringLiteral("temp"))
+        request.Mode = StatisticsMode::Temp;
+    else if (mode == QStringLiteral("type"))
+        request.Mode = StatisticsMode::Type;
+    else
+        return usage(err, QStringLiteral("The mode is temp or type, not '%1'.").arg(mode));
+
+    const QString period = options.value(QStringLiteral("--period"));
+    if (period == QStringLiteral("day"))
+        request.Period = StatisticsPeriod::Day;
+    else if (period == QStringLiteral("week"))
+        request.Period = StatisticsPeriod::Week;
+    else if (period == QStringLiteral("month"))
+        request.Period = StatisticsPeriod::Month;
+    else
+        return usage(err,
+                     QStringLiteral("The period is day, week or month, not '%1'.").arg(period));
+
+    // Without --types every type is wanted, as in the window when it opens.
+    if (options.contains(QStringLiteral("--types"))) {
+        const QString types = options.value(QStringLiteral("--types"));
+        if (!types.isEmpty()) {
+            for (const QString& item : types.split(QLatin1Char(','))) {
+                const std::optional<qint64> code =
+                    RegionalSettings::parseInteger(item, WeatherTypes::First, WeatherTypes::Last);
+                if (!code || item.trimmed() != item)
+                    return usage(
+                        err, QStringLiteral("'%1' is not a weather type from 1 to 12.").arg(item));
+                request.CheckedTypes.insert(static_cast<int>(*code));
+            }
+        }
+    } else {
+        for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code)
+            request.CheckedTypes.insert(code);
+    }
+
+    try {
+        // The same table as the statistics window: fields as the database has them.
+        Connection connection(Schema::journalFileName());
+        Table journal(connection, Schema::journalTable());
+        journal.Open();
+        TableDayLookup lookup(journal);
+        const StatisticsResult result = BuildStatistics(request, lookup);
+        const RegionalSettings& settings = RegionalSettings::current();
+        const QList<ChartPoint>& points =
+            request.Mode == StatisticsMode::Type ? result.TypePoints : result.TemperaturePoints;
+        for (const ChartPoint& point : points)
+            out << point.Label << '\t' << settings.floatText(point.Value) << '\t'
+                << point.colourName() << '\n';
+        if (!result.StatusText.isEmpty())
+            out << result.StatusText << '\n';
+        journal.Close();
+    } catch (const CumuletError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace cumulet::tool

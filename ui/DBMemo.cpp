@@ -17,8 +17,8 @@ namespace {
 bool changesText(const QKeyEvent* event) {
     const QString text = event->text();
     const bool printable =
-        !text.isEmpty() && (text.at(0).isPrint() || event->key() == Qt::Key_Return ||
-                            event->key() == Qt::Key_Enter) &&
+        !text.isEmpty() &&
+        (text.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     return printable || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
            event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
@@ -83,9 +83,8 @@ void DBMemo::keyPressEvent(QKeyEvent* event) {
     }
     if (changesText(event)) {
         bool editing = false;
-        guarded(window(), [&] {
-            editing = field() && dataaware::startEditing(table(), m_enteringEdit);
-        });
+        guarded(window(),
+                [&] { editing = field() && dataaware::startEditing(table(), m_enteringEdit); });
         if (!editing) {
             QApplication::beep();
             event->accept();

@@ -19,4 +19,8 @@ void DatePicker::setDateQuietly(QDate day) {
     setDate(day);
 }
 
+bool DatePicker::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
 } // namespace cumulet

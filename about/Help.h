@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace cumulet {
+
+// The manual: "CU.PDF" in the folder of the running program, whatever the working folder.
+QString ManualPath();
+
+// Opens the manual in the desktop's viewer. When the file is missing or the desktop cannot
+// open it, tells the user so in a message box over parent.
+void OpenManual(QWidget* parent);
+
+} // namespace cumulet

@@ -1,0 +1,323 @@
+#include "DayView.h"
+
+#include "Clock.h"
+#include "DBEdit.h"
+#include "DBMemo.h"
+#include "DatePicker.h"
+#include "Dialogs.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "RegionalSettings.h"
+#include "Table.h"
+#include "WeatherTypes.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <limits>
+
+namespace cumulet {
+
+namespace {
+
+const QString& changeableText() {
+    static const QString text = QStringLiteral("These are changeable values.");
+    return text;
+}
+
+const QString& addDataText() {
+    static const QString text = QStringLiteral("Add data by selecting weather type.");
+    return text;
+}
+
+std::optional<qint64> integerOf(const QString& text) {
+    return RegionalSettings::parseInteger(text, std::numeric_limits<qint32>::min(),
+                                          std::numeric_limits<qint32>::max());
+}
+
+QLabel* label(const QString& text, QWidget* parent, const char* name, int x, int y) {
+    auto* made = new QLabel(text, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->move(x, y);
+    made->adjustSize();
+    return made;
+}
+
+QLabel* captionStrip(const QString& text, QWidget* parent, const char* name, int x) {
+    auto* strip = new QLabel(text, parent);
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    strip->setAlignment(Qt::AlignCenter);
+    strip->setGeometry(x, 88, 154, 17);
+    return strip;
+}
+
+DBEdit* temperatureBox(QWidget* parent, const char* name, const char* field, int x,
+                       DataSource* source) {
+    auto* box = new DBEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDataField(QString::fromLatin1(field));
+    box->setDataSource(source);
+    box->setGeometry(x, 128, 37, 21);
+    return box;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(x, y, width, height);
+    return box;
+}
+
+} // namespace
+
+// Holds the type list from redrawing; nested holds balance through the counter.
+class DayView::RedrawHold {
+public:
+    explicit RedrawHold(DayView& view)
+        : m_view(view) {
+        m_view.holdRedraw();
+    }
+    ~RedrawHold() { m_view.releaseRedraw(); }
+    RedrawHold(const RedrawHold&) = delete;
+    RedrawHold& operator=(const RedrawHold&) = delete;
+
+private:
+    DayView& m_view;
+};
+
+DayView::DayView(JournalStore& store, QWidget* clientArea)
+    : QWidget(clientArea)
+    , m_store(store)
+    , m_journal(store.ADOTable1)
+    , m_currentRecordDate(Clock::today()) {
+    setObjectName(QStringLiteral("DayView"));
+    setGeometry(0, 0, clientArea->width(), clientArea->height());
+    buildControls();
+
+    m_store.DataSource1.OnDataChange = [this](const Field* field) { DataSource1DataChange(field); };
+    m_store.DataSource2.OnDataChange = [this](const Field* field) { DataSource1DataChange(field); };
+}
+
+DayView::~DayView() {
+    m_store.DataSource1.OnDataChange = nullptr;
+    m_store.DataSource2.OnDataChange = nullptr;
+}
+
+void DayView::buildControls() {
+    GroupBox1 = frame(this, "GroupBox1", 8, 8, 464, 81);
+    GroupBox2 = frame(this, "GroupBox2", 8, 82, 464, 161);
+
+    Label5 = label(QStringLiteral("Date"), this, "Label5", 42, 32);
+    DateP = new DatePicker(this);
+    DateP->setObjectName(QStringLiteral("DateP"));
+    DateP->setGeometry(42, 47, 86, 21);
+
+    Label4 = label(QStringLiteral("Weather"), this, "Label4", 160, 32);
+    DayCB = new QComboBox(this);
+    DayCB->setObjectName(QStringLiteral("DayCB"));
+    DayCB->setEditable(false);
+    DayCB->addItems(WeatherTypes::dropDownItems());
+    DayCB->setMaxVisibleItems(WeatherTypes::Count);
+    DayCB->setGeometry(160, 47, 161, 21);
+
+    for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
+        const WeatherTypeInfo* type = WeatherTypes::find(code);
+        auto* picture = new QSvgWidget(type->resource, this);
+        picture->setObjectName(type->picture);
+        picture->setGeometry(359, 24, 100, 54);
+        picture->hide();
+        Pictures[static_cast<std::size_t>(code - 1)] = picture;
+    }
+
+    Panel1 = captionStrip(QStringLiteral("Morning"), this, "Panel1", 9);
+    Panel2 = captionStrip(QStringLiteral("Day"), this, "Panel2", 163);
+    Panel3 = captionStrip(QStringLiteral("Evening"), this, "Panel3", 317);
+
+    DataSource* source = &m_store.DataSource1;
+    const QString celsius = QStringLiteral("\u00b0C");
+    DBEdit2 = temperatureBox(this, "DBEdit2", "Temp1", 69, source);
+    lbMorning = label(celsius, this, "lbMorning", 107, 131);
+    DBEdit3 = temperatureBox(this, "DBEdit3", "Temp2", 223, source);
+    lbDay = label(celsius, this, "lbDay", 261, 131);
+    DBEdit4 = temperatureBox(this, "DBEdit4", "Temp3", 378, source);
+    lbEvening = label(celsius, this, "lbEvening", 416, 131);
+
+    DBMemo1 = new DBMemo(this);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setDataField(QStringLiteral("Notering"));
+    DBMemo1->setDataSource(source);
+    DBMemo1->setGeometry(69, 156, 346, 76);
+
+    // Never shown: the day view reads the record's type from its text.
+    DBEdit5 = new DBEdit(GroupBox2);
+    DBEdit5->setObjectName(QStringLiteral("DBEdit5"));
+    DBEdit5->setDataField(QStringLiteral("Typ"));
+    DBEdit5->setDataSource(source);
+    DBEdit5->setGeometry(8, 8, 37, 21);
+    DBEdit5->hide();
+
+    auto arrowButton = [this](const char* name, const QString& icon, int x) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(QIcon(icon));
+        button->setIconSize(QSize(16, 16));
+        button->setGeometry(x, 248, 35, 25);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    BitBtn1 = arrowButton("BitBtn1", QStringLiteral(":/arrows/left.svg"), 206);
+    BitBtn2 = arrowButton("BitBtn2", QStringLiteral(":/arrows/right.svg"), 246);
+
+    setTabOrder(DateP, DayCB);
+    setTabOrder(DayCB, DBEdit2);
+    setTabOrder(DBEdit2, DBEdit3);
+    setTabOrder(DBEdit3, DBEdit4);
+    setTabOrder(DBEdit4, DBMemo1);
+}
+
+void DayView::setUnitText(const QString& text) {
+    for (QLabel* unit : {lbMorning, lbDay, lbEvening}) {
+        unit->setText(text);
+        unit->adjustSize();
+    }
+}
+
+QString DayView::unitText() const {
+    return lbDay->text();
+}
+
+int DayView::holdRedraw() {
+    if (m_redrawHolds++ == 0)
+        DayCB->setUpdatesEnabled(false);
+    return m_redrawHolds;
+}
+
+void DayView::releaseRedraw() {
+    if (--m_redrawHolds == 0)
+        DayCB->setUpdatesEnabled(true);
+}
+
+QDate DayView::pendingDay() const {
+    if (!m_journal.Active() || !m_journal.editing())
+        return QDate();
+    const QDate recorded = Field::dayOf(m_journal.FieldByName(QStringLiteral("Datum")).AsVariant());
+    if (recorded.isValid())
+        return recorded;
+    return m_journal.State() == DataSetState::Insert ? m_newRecordDay : QDate();
+}
+
+void DayView::DatePChange() {
+    const QDate day = DateP->date();
+    const QDate pending = pendingDay();
+    bool found = false;
+    try {
+        found = Lookups::locateDay(m_journal, day);
+    } catch (...) {
+        // The day shown before is still pending: the picker shows its day again, so that a
+        // type chosen next cannot date that record with another day.
+        if (pending.isValid())
+            DateP->setDateQuietly(pending);
+        throw;
+    }
+    if (found) {
+        m_journal.Edit();
+        emit statusTextChanged(changeableText());
+        emit deleteAvailable(true);
+    } else {
+        emit statusTextChanged(addDataText());
+        {
+            const RedrawHold hold(*this);
+            DayCB->setCurrentIndex(0);
+        }
+        emit deleteAvailable(false);
+        m_journal.Insert();
+        m_newRecordDay = day;
+    }
+}
+
+void DayView::PreviousDay1Click() {
+    DateP->setDateQuietly(DateP->date().addDays(-1));
+    DatePChange();
+}
+
+void DayView::NextDay1Click() {
+    DateP->setDateQuietly(DateP->date().addDays(1));
+    DatePChange();
+}
+
+void DayView::DayCBChange() {
+    const RedrawHold hold(*this);
+    // Taken first: every field write below re-selects the list from the record.
+    const int code = DayCB->currentIndex();
+    const QString codeText = RegionalSettings::integerText(code);
+    Field& typ = m_journal.FieldByName(QStringLiteral("Typ"));
+    if (m_journal.State() == DataSetState::Insert) {
+        m_journal.FieldByName(QStringLiteral("Datum"))
+            .setEditText(RegionalSettings::current().DateText(DateP->date()));
+        typ.setEditText(codeText);
+        m_journal.Post();
+        m_journal.Refresh();
+    } else {
+        if (m_journal.State() != DataSetState::Edit)
+            m_journal.Edit();
+        typ.setEditText(codeText);
+        m_journal.Post();
+    }
+    PicUpdate();
+}
+
+void DayView::dateNewRecord(const Field* changed) {
+    if (m_journal.State() != DataSetState::Insert) {
+        m_newRecordDay = QDate();
+        return;
+    }
+    if (!changed || !m_newRecordDay.isValid() ||
+        m_journal.FindField(changed->FieldName()) != changed)
+        return;
+    Field& datum = m_journal.FieldByName(QStringLiteral("Datum"));
+    if (datum.IsNull())
+        datum.setEditText(RegionalSettings::current().DateText(m_newRecordDay));
+}
+
+void DayView::DataSource1DataChange(const Field* field) {
+    dateNewRecord(field);
+    const RedrawHold hold(*this);
+    if (const std::optional<qint64> code = integerOf(DBEdit5->text()))
+        DayCB->setCurrentIndex(
+            WeatherTypes::isKnown(static_cast<int>(*code)) ? static_cast<int>(*code) : -1);
+    else
+        DayCB->setCurrentIndex(0);
+
+    std::optional<QDate> day;
+    if (m_journal.Active())
+        day = RegionalSettings::current().parseDate(
+            m_journal.FieldByName(QStringLiteral("Datum")).EditText());
+    m_currentRecordDate = day ? *day : Clock::today();
+    PicUpdate();
+}
+
+void DayView::PicUpdate() {
+    const std::optional<qint64> parsed = integerOf(DBEdit5->text());
+    const qint64 code = parsed ? *parsed : 0;
+    for (int index = 0; index < static_cast<int>(Pictures.size()); ++index)
+        Pictures[static_cast<std::size_t>(index)]->setVisible(index + 1 == code);
+}
+
+void DayView::Delete1Click() {
+    if (!Dialogs::confirm(window(), QStringLiteral("Confirm"),
+                          QStringLiteral("Do you really want to delete this day?")))
+        return;
+    try {
+        m_journal.Delete();
+        PreviousDay1Click();
+        NextDay1Click();
+    } catch (const std::exception&) {
+        m_journal.First();
+        m_journal.Refresh();
+    }
+}
+
+} // namespace cumulet

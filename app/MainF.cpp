@@ -1,0 +1,438 @@
+#include "MainF.h"
+
+#include "Clock.h"
+#include "DataSource.h"
+#include "DatePicker.h"
+#include "DayView.h"
+#include "EnterAsTab.h"
+#include "Guard.h"
+#include "ListViewPanel.h"
+#include "Lookups.h"
+#include "MenuStates.h"
+#include "PreferencesPanel.h"
+#include "RegionalSettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <limits>
+
+#if __has_include("StatF.h")
+#include "StatF.h"
+#define CUMULET_HAVE_STATISTICS 1
+#endif
+#if __has_include("PrintCommand.h")
+#include "PrintCommand.h"
+#define CUMULET_HAVE_PRINT 1
+#endif
+#if __has_include("ImportPanel.h")
+#include "ImportPanel.h"
+#define CUMULET_HAVE_IMPORT 1
+#endif
+#if __has_include("Help.h")
+#include "Help.h"
+#define CUMULET_HAVE_HELP 1
+#endif
+#if __has_include("AboutF.h")
+#include "AboutF.h"
+#define CUMULET_HAVE_ABOUT 1
+#endif
+
+namespace cumulet {
+
+namespace {
+
+constexpr int ClientWidth = 478;
+constexpr int ClientHeight = 295;
+constexpr int StatusBarHeight = 19;
+
+const QString& celsius() {
+    static const QString text = QStringLiteral("\u00b0C");
+    return text;
+}
+
+const QString& fahrenheit() {
+    static const QString text = QStringLiteral("\u00b0F");
+    return text;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent)
+    , ADOConnection1(m_store.ADOConnection1)
+    , ADOTable1(m_store.ADOTable1)
+    , DataSource1(m_store.DataSource1)
+    , ADOConnection2(m_store.ADOConnection2)
+    , ADOTable2(m_store.ADOTable2)
+    , DataSource2(m_store.DataSource2) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    setCentralWidget(ClientArea);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(StatusBarHeight);
+    m_statusPanel = new QLabel(StatusBar1);
+    m_statusPanel->setObjectName(QStringLiteral("StatusBar1Panel"));
+    m_statusPanel->setMinimumWidth(0);
+    StatusBar1->addWidget(m_statusPanel, 1);
+    setStatusBar(StatusBar1);
+
+    m_dayView = new DayView(m_store, ClientArea);
+    m_listView = new ListViewPanel(*this, *this, ClientArea);
+    m_preferences = new PreferencesPanel(*this, ClientArea);
+#ifdef CUMULET_HAVE_IMPORT
+    m_importPanel = new ImportPanel(*this, ClientArea);
+#endif
+
+    connect(m_dayView, &DayView::statusTextChanged, this, &TMainForm::setStatusText);
+    connect(m_dayView->DateP, &QDateEdit::dateChanged, this,
+            [this] { guarded(this, [this] { m_dayView->DatePChange(); }); });
+    connect(m_dayView->DayCB, &QComboBox::activated, this,
+            [this] { guarded(this, [this] { m_dayView->DayCBChange(); }); });
+    connect(m_dayView->BitBtn1, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { PreviousDay1Click(); }); });
+    connect(m_dayView->BitBtn2, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { NextDay1Click(); }); });
+
+    buildMenu();
+    connect(m_dayView, &DayView::deleteAvailable, this,
+            [this](bool available) { m_menus->setItemEnabled(Delete1, available); });
+
+    new EnterAsTab(this);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
+TMainForm::~TMainForm() {
+    // The views are bound to the store: they go first.
+    delete ClientArea;
+}
+
+void TMainForm::buildMenu() {
+    m_menus = new MenuStates(this);
+    auto menu = [this](const char* name, const QString& title) {
+        QMenu* made = menuBar()->addMenu(title);
+        made->setObjectName(QString::fromLatin1(name));
+        made->menuAction()->setObjectName(QString::fromLatin1(name));
+        return made;
+    };
+    auto item = [this](QMenu* owner, const char* name, const QString& caption,
+                       const QKeySequence& shortcut, void (TMainForm::*handler)()) {
+        QAction* made = owner->addAction(caption);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setShortcut(shortcut);
+        made->setShortcutContext(Qt::WindowShortcut);
+        connect(made, &QAction::triggered, this,
+                [this, handler] { guarded(this, [this, handler] { (this->*handler)(); }); });
+        return made;
+    };
+    auto separator = [](QMenu* owner, const char* name) {
+        QAction* made = owner->addSeparator();
+        made->setObjectName(QString::fromLatin1(name));
+        return made;
+    };
+
+    File1 = menu("File1", QStringLiteral("File"));
+    Print1 = item(File1, "Print1", QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+                  &TMainForm::Print1Click);
+    N2 = separator(File1, "N2");
+    Importdata1 = item(File1, "Importdata1", QStringLiteral("Import/Export..."), QKeySequence(),
+                       &TMainForm::Importdata1Click);
+    N3 = separator(File1, "N3");
+    Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), QKeySequence(), &TMainForm::Exit1Click);
+
+    View1 = menu("View1", QStringLiteral("View"));
+    List1 = item(View1, "List1", QStringLiteral("List"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                 &TMainForm::List1Click);
+    Details1 = item(View1, "Details1", QStringLiteral("Details"),
+                    QKeySequence(Qt::CTRL | Qt::Key_D), &TMainForm::Details1Click);
+    N5 = separator(View1, "N5");
+    PreviousDay1 = item(View1, "PreviousDay1", QStringLiteral("Previous Day"),
+                        QKeySequence(Qt::Key_PageUp), &TMainForm::PreviousDay1Click);
+    NextDay1 = item(View1, "NextDay1", QStringLiteral("Next Day"), QKeySequence(Qt::Key_PageDown),
+                    &TMainForm::NextDay1Click);
+    oday1 = item(View1, "oday1", QStringLiteral("Today"), QKeySequence(), &TMainForm::oday1Click);
+    List1->setCheckable(true);
+    Details1->setCheckable(true);
+    Details1->setChecked(true);
+
+    Edit1 = menu("Edit1", QStringLiteral("Edit"));
+    Delete1 = item(Edit1, "Delete1", QStringLiteral("Delete"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Delete), &TMainForm::Delete1Click);
+
+    List2 = menu("List2", QStringLiteral("List"));
+    First1 = item(List2, "First1", QStringLiteral("First"), QKeySequence(Qt::Key_Home),
+                  &TMainForm::First1Click);
+    Previous1 = item(List2, "Previous1", QStringLiteral("Previous"), QKeySequence(Qt::Key_Up),
+                     &TMainForm::Previous1Click);
+    Next1 = item(List2, "Next1", QStringLiteral("Next"), QKeySequence(Qt::Key_Down),
+                 &TMainForm::Next1Click);
+    Last1 = item(List2, "Last1", QStringLiteral("Last"), QKeySequence(Qt::Key_End),
+                 &TMainForm::Last1Click);
+
+    ools1 = menu("ools1", QStringLiteral("Tools"));
+    Statistics1 = item(ools1, "Statistics1", QStringLiteral("Statistics..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_S), &TMainForm::Statistics1Click);
+    N1 = separator(ools1, "N1");
+    Preferences1 = item(ools1, "Preferences1", QStringLiteral("Preferences..."), QKeySequence(),
+                        &TMainForm::Preferences1Click);
+
+    Help1 = menu("Help1", QStringLiteral("Help"));
+    CumuletHelp1 = item(Help1, "CumuletHelp1", QStringLiteral("Cumulet Help"),
+                        QKeySequence(Qt::Key_F1), &TMainForm::CumuletHelp1Click);
+    N4 = separator(Help1, "N4");
+    About1 =
+        item(Help1, "About1", QStringLiteral("About..."), QKeySequence(), &TMainForm::About1Click);
+
+    for (QMenu* each : {File1, View1, Edit1, List2, ools1, Help1})
+        m_menus->addMenu(each);
+}
+
+// ---- services for the views ----
+
+void TMainForm::setStatusText(const QString& text) {
+    m_statusPanel->setText(text);
+}
+
+QString TMainForm::statusText() const {
+    return m_statusPanel->text();
+}
+
+QDate TMainForm::selectedDay() const {
+    return m_dayView->DateP->date();
+}
+
+void TMainForm::setSelectedDay(QDate day) {
+    m_dayView->DateP->setDateQuietly(day);
+}
+
+void TMainForm::selectDay() {
+    m_dayView->DatePChange();
+}
+
+void TMainForm::previousDay() {
+    PreviousDay1Click();
+}
+
+void TMainForm::nextDay() {
+    NextDay1Click();
+}
+
+QDate TMainForm::currentRecordDate() const {
+    return m_dayView->CurrentRecordDate();
+}
+
+void TMainForm::showSequence() {
+    FormShow();
+}
+
+QString TMainForm::unitText() const {
+    return m_dayView->unitText();
+}
+
+void TMainForm::setListMode(bool list) {
+    m_listMode = list;
+    List1->setChecked(list);
+    Details1->setChecked(!list);
+    m_menus->setMenuEnabled(Edit1, !list);
+    m_menus->setMenuEnabled(ools1, !list);
+    for (QAction* dayItem : {PreviousDay1, NextDay1, oday1})
+        m_menus->setItemEnabled(dayItem, !list);
+    m_menus->setMenuEnabled(List2, list);
+    m_dayView->BitBtn1->setVisible(!list);
+    m_dayView->BitBtn2->setVisible(!list);
+}
+
+void TMainForm::setListMenuEnabled(bool enabled) {
+    m_menus->setMenuEnabled(List2, enabled);
+}
+
+void TMainForm::focusDatePicker() {
+    m_dayView->DateP->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::handOverAndFocusDatePicker() {
+    if (auto* bound = dynamic_cast<DataLink*>(focusWidget()))
+        bound->updateData();
+    focusDatePicker();
+}
+
+// ---- show and close ----
+
+void TMainForm::FormShow() {
+    setWindowTitle(QStringLiteral("Cumulet"));
+    m_menus->setMenuEnabled(List2, false);
+    m_dayView->DateP->setDateQuietly(Clock::today());
+    ADOTable1.Open();
+    ADOTable2.Open();
+    if (Lookups::locateSettings(ADOTable2)) {
+        const std::optional<qint64> unit = RegionalSettings::parseInteger(
+            ADOTable2.FieldByName(QStringLiteral("Gradformat")).EditText(),
+            std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const qint64 value = unit ? *unit : 0;
+        if (value == 0)
+            m_dayView->setUnitText(celsius());
+        else if (value == 1)
+            m_dayView->setUnitText(fahrenheit());
+    }
+    m_dayView->DatePChange();
+    focusDatePicker();
+}
+
+void TMainForm::FormClose() {
+    ADOTable1.Close();
+    ADOTable2.Close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::Exit1Click() {
+    close();
+}
+
+void TMainForm::oday1Click() {
+    FormShow();
+}
+
+// ---- the day view ----
+
+void TMainForm::PreviousDay1Click() {
+    m_dayView->PreviousDay1Click();
+}
+
+void TMainForm::NextDay1Click() {
+    m_dayView->NextDay1Click();
+}
+
+void TMainForm::Delete1Click() {
+    m_dayView->Delete1Click();
+}
+
+// ---- the list view ----
+
+void TMainForm::List1Click() {
+    // The menu ticked the item itself; the mode decides the ticks.
+    List1->setChecked(m_listMode);
+    Details1->setChecked(!m_listMode);
+    m_listView->List1Click();
+}
+
+void TMainForm::Details1Click() {
+    List1->setChecked(m_listMode);
+    Details1->setChecked(!m_listMode);
+    m_listView->Details1Click();
+}
+
+void TMainForm::First1Click() {
+    m_listView->First1Click();
+}
+
+void TMainForm::Previous1Click() {
+    m_listView->Previous1Click();
+}
+
+void TMainForm::Next1Click() {
+    m_listView->Next1Click();
+}
+
+void TMainForm::Last1Click() {
+    m_listView->Last1Click();
+}
+
+// ---- panels and windows ----
+
+void TMainForm::Preferences1Click() {
+    m_preferences->Preferences1Click();
+}
+
+void TMainForm::Importdata1Click() {
+#ifdef CUMULET_HAVE_IMPORT
+    m_importPanel->Importdata1Click();
+#endif
+}
+
+void TMainForm::Statistics1Click() {
+#ifdef CUMULET_HAVE_STATISTICS
+    handOverAndFocusDatePicker();
+    // Closing the table below would drop a record that cannot be stored, so a refusal stops
+    // the command here, with the record still pending.
+    ADOTable1.CheckBrowseMode();
+    try {
+        ADOTable1.Refresh();
+    } catch (const std::exception&) {
+    }
+    ADOTable1.Close();
+    try {
+        TStatForm form(this);
+        form.exec();
+    } catch (...) {
+        ADOTable1.Open();
+        m_dayView->DatePChange();
+        throw;
+    }
+    ADOTable1.Open();
+    m_dayView->DatePChange();
+#endif
+}
+
+void TMainForm::Print1Click() {
+#ifdef CUMULET_HAVE_PRINT
+    handOverAndFocusDatePicker();
+    try {
+        ADOTable1.CheckBrowseMode();
+        ADOTable1.Refresh();
+    } catch (const std::exception&) {
+    }
+    // The preview is not modal: no second print command while it is open.
+    m_menus->setItemEnabled(Print1, false);
+    try {
+        RunPrintCommand(*this);
+    } catch (...) {
+        m_menus->setItemEnabled(Print1, true);
+        throw;
+    }
+    m_menus->setItemEnabled(Print1, true);
+#endif
+}
+
+void TMainForm::CumuletHelp1Click() {
+#ifdef CUMULET_HAVE_HELP
+    OpenManual(this);
+#endif
+}
+
+void TMainForm::About1Click() {
+#ifdef CUMULET_HAVE_ABOUT
+    TAboutForm form(this);
+    form.exec();
+#endif
+}
+
+} // namespace cumulet

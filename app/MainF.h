@@ -1,0 +1,137 @@
+#pragma once
+
+#include "JournalStore.h"
+#include "MainWindowServices.h"
+#include "ViewModeServices.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+
+namespace cumulet {
+
+class DayView;
+class ImportPanel;
+class ListViewPanel;
+class MenuStates;
+class PreferencesPanel;
+
+// The main window: the menu, the status bar and the journal store, with the day view
+// (Details mode) and the panels laid over it. It wires the menu to the views and offers them
+// the services they need; each view owns its controls and handlers.
+class TMainForm : public QMainWindow, public MainWindowServices, public ViewModeServices {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The show sequence: opens both tables, reads the unit, selects today. Throws what opening
+    // a table throws (a database that cannot be opened).
+    void FormShow();
+    // Closes both tables; nothing pending is posted.
+    void FormClose();
+
+    void Print1Click();
+    void Importdata1Click();
+    void Exit1Click();
+    void List1Click();
+    void Details1Click();
+    void PreviousDay1Click();
+    void NextDay1Click();
+    void oday1Click();
+    void Delete1Click();
+    void First1Click();
+    void Previous1Click();
+    void Next1Click();
+    void Last1Click();
+    void Statistics1Click();
+    void Preferences1Click();
+    void CumuletHelp1Click();
+    void About1Click();
+
+    // MainWindowServices
+    JournalStore& store() override { return m_store; }
+    QWidget* mainWidget() override { return this; }
+    void setStatusText(const QString& text) override;
+    QDate selectedDay() const override;
+    void setSelectedDay(QDate day) override;
+    void selectDay() override;
+    void previousDay() override;
+    void nextDay() override;
+    QDate currentRecordDate() const override;
+    void showSequence() override;
+    QString unitText() const override;
+
+    // ViewModeServices
+    void setListMode(bool list) override;
+    void setListMenuEnabled(bool enabled) override;
+    void focusDatePicker() override;
+
+    QString statusText() const;
+    DayView& dayView() { return *m_dayView; }
+    ListViewPanel& listView() { return *m_listView; }
+    PreferencesPanel& preferences() { return *m_preferences; }
+    MenuStates& menuStates() { return *m_menus; }
+
+    JournalStore m_store;
+    Connection& ADOConnection1;
+    Table& ADOTable1;
+    DataSource& DataSource1;
+    Connection& ADOConnection2;
+    Table& ADOTable2;
+    DataSource& DataSource2;
+
+    QMenu* File1;
+    QAction* Print1;
+    QAction* N2;
+    QAction* Importdata1;
+    QAction* N3;
+    QAction* Exit1;
+    QMenu* View1;
+    QAction* List1;
+    QAction* Details1;
+    QAction* N5;
+    QAction* PreviousDay1;
+    QAction* NextDay1;
+    QAction* oday1;
+    QMenu* Edit1;
+    QAction* Delete1;
+    QMenu* List2;
+    QAction* First1;
+    QAction* Previous1;
+    QAction* Next1;
+    QAction* Last1;
+    QMenu* ools1;
+    QAction* Statistics1;
+    QAction* N1;
+    QAction* Preferences1;
+    QMenu* Help1;
+    QAction* CumuletHelp1;
+    QAction* N4;
+    QAction* About1;
+
+    QWidget* ClientArea;
+    QStatusBar* StatusBar1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    // Moves the focus to the picker after the focused box has handed over its text; a text
+    // that does not convert is thrown and the focus stays.
+    void handOverAndFocusDatePicker();
+
+    MenuStates* m_menus = nullptr;
+    QLabel* m_statusPanel = nullptr;
+    DayView* m_dayView = nullptr;
+    ListViewPanel* m_listView = nullptr;
+    PreferencesPanel* m_preferences = nullptr;
+    ImportPanel* m_importPanel = nullptr;
+    bool m_listMode = false;
+};
+
+} // namespace cumulet

@@ -1,0 +1,93 @@
+#include "PreferencesPanel.h"
+
+#include "CaptionBar.h"
+#include "Guard.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "MainWindowServices.h"
+#include "RegionalSettings.h"
+#include "Table.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <limits>
+
+namespace cumulet {
+
+PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea)
+    : QFrame(clientArea)
+    , m_main(main) {
+    setObjectName(QStringLiteral("SetupPanel"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setGeometry(8, 13, 465, 230);
+    hide();
+
+    Panel4 = new CaptionBar(QStringLiteral(" Preferences"), this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+
+    Label1 = new QLabel(QStringLiteral("Temperature format:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(24, 56);
+    Label1->adjustSize();
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->addItems({QStringLiteral("Centigrade (Celsius)"), QStringLiteral("Fahrenheit")});
+    ComboBox1->setGeometry(136, 51, 177, 21);
+
+    Button2 = new QPushButton(QStringLiteral("OK"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(304, 200, 75, 25);
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { guarded(window(), [this] { Button2Click(); }); });
+
+    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(384, 200, 75, 25);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { guarded(window(), [this] { Button1Click(); }); });
+
+    setTabOrder(ComboBox1, Button2);
+    setTabOrder(Button2, Button1);
+}
+
+void PreferencesPanel::Preferences1Click() {
+    Table& settings = m_main.store().ADOTable2;
+    if (!Lookups::locateSettings(settings)) {
+        settings.Insert();
+        settings.FieldByName(QStringLiteral("Nyckel")).setEditText(QStringLiteral("1"));
+        settings.Post();
+    }
+    const std::optional<qint64> unit = RegionalSettings::parseInteger(
+        settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
+        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    if (!unit)
+        ComboBox1->setCurrentIndex(0);
+    else if (*unit >= 0 && *unit < ComboBox1->count())
+        ComboBox1->setCurrentIndex(static_cast<int>(*unit));
+    else
+        ComboBox1->setCurrentIndex(-1);
+    show();
+    raise();
+}
+
+void PreferencesPanel::Button2Click() {
+    Table& settings = m_main.store().ADOTable2;
+    if (Lookups::locateSettings(settings)) {
+        settings.Edit();
+        settings.FieldByName(QStringLiteral("Gradformat"))
+            .setEditText(RegionalSettings::integerText(ComboBox1->currentIndex()));
+        settings.Post();
+    }
+    hide();
+    m_main.showSequence();
+}
+
+void PreferencesPanel::Button1Click() {
+    hide();
+}
+
+} // namespace cumulet

@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+namespace cumulet {
+
+// The program: names the application, creates and shows the main window and runs the event
+// loop until the window has closed. A database that cannot be opened when the window is
+// first shown ends it with the error text in a message box. Returns the exit code.
+int runCumulet(QApplication& application);
+
+} // namespace cumulet

@@ -1,0 +1,237 @@
+// The exchange file on journals of 10 and 100 years: exporting the journal, importing the
+// file into an empty journal and over the full one, and, for comparison, the sqlite3 shell
+// loading the same rows into the same table. Opening the Import/Export panel builds the
+// export lines and shows them. Each run reports the process's peak memory so far.
+#include "ExchangeFile.h"
+#include "ImportPanel.h"
+#include "JournalGenerator.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "MainWindowServices.h"
+#include "Schema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace cumulet;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir generated; // cu.mdb and setup.mdb as generated, and their export
+    QString exportFile;
+    QString csvFile; // the same rows for the sqlite3 shell
+};
+
+// One generated journal and its export per size, made once for the whole run.
+Fixture& fixture(int years) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& made = fixtures[years];
+    if (!made) {
+        made = std::make_unique<Fixture>();
+        const QString folder = made->generated.path();
+        bench::generateJournal(folder, years);
+        made->exportFile = made->generated.filePath(QStringLiteral("WeatherData.txt"));
+        made->csvFile = made->generated.filePath(QStringLiteral("rows.csv"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder);
+        {
+            JournalStore store;
+            store.ADOTable1.Open();
+            store.ADOTable2.Open();
+            ExchangeFile::saveLines(made->exportFile, ExchangeFile::WriteExchangeLines(store));
+        }
+        QProcess sqlite;
+        sqlite.setStandardOutputFile(made->csvFile);
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {QStringLiteral("-csv"), made->generated.filePath(Schema::journalFileName()),
+                      QStringLiteral("SELECT Datum, Typ, Temp1, Temp2, Temp3, Notering FROM CU")});
+        sqlite.waitForFinished(-1);
+        QDir::setCurrent(previous);
+    }
+    return *made;
+}
+
+void reportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double childCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A working folder with the settings and either an empty or the generated journal.
+class WorkingCopy {
+public:
+    WorkingCopy(const Fixture& source, bool withRecords) {
+        const QDir from(source.generated.path());
+        if (withRecords)
+            QFile::copy(from.filePath(Schema::journalFileName()),
+                        m_dir.filePath(Schema::journalFileName()));
+        else
+            Schema::createJournal(m_dir.filePath(Schema::journalFileName()));
+        QFile::copy(from.filePath(Schema::settingsFileName()),
+                    m_dir.filePath(Schema::settingsFileName()));
+        QDir::setCurrent(m_dir.path());
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void BM_Export(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    WorkingCopy folder(source, true);
+    JournalStore store;
+    store.ADOTable1.Open();
+    store.ADOTable2.Open();
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
+    for (auto _ : state) {
+        const QStringList lines = ExchangeFile::WriteExchangeLines(store);
+        if (!ExchangeFile::saveLines(target, lines))
+            state.SkipWithError("export failed");
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_Export)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void import(benchmark::State& state, bool withRecords) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<WorkingCopy>(source, withRecords);
+        auto store = std::make_unique<JournalStore>();
+        store->ADOTable1.Open();
+        store->ADOTable2.Open();
+        state.ResumeTiming();
+
+        const std::optional<QStringList> lines = ExchangeFile::loadLines(source.exportFile);
+        const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(*lines, *store);
+        if (result.linesSkipped != 0)
+            state.SkipWithError("lines were skipped");
+
+        state.PauseTiming();
+        store.reset();
+        folder.reset();
+        state.ResumeTiming();
+    }
+    reportPeakMemory(state);
+}
+
+void BM_ImportIntoEmpty(benchmark::State& state) {
+    import(state, false);
+}
+BENCHMARK(BM_ImportIntoEmpty)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportOverwriting(benchmark::State& state) {
+    import(state, true);
+}
+BENCHMARK(BM_ImportOverwriting)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reading the file into lines, the first step of every import.
+void BM_LoadLines(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<QStringList> lines = ExchangeFile::loadLines(source.exportFile);
+        benchmark::DoNotOptimize(lines->size());
+    }
+}
+BENCHMARK(BM_LoadLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick: the sqlite3 shell's .import of the same rows into an empty CU table.
+void BM_SqliteShellImport(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {
+        state.SkipWithError("sqlite3 is not installed");
+        return;
+    }
+    double childCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<WorkingCopy>(source, false);
+        const QString journal = QDir(folder->path()).filePath(Schema::journalFileName());
+        state.ResumeTiming();
+
+        const double before = childCpuSeconds();
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {journal, QStringLiteral(".import --csv %1 CU").arg(source.csvFile)});
+        if (!sqlite.waitForFinished(-1) || sqlite.exitCode() != 0)
+            state.SkipWithError("sqlite3 failed");
+        childCpu += childCpuSeconds() - before;
+
+        state.PauseTiming();
+        folder.reset();
+        state.ResumeTiming();
+    }
+    // The shell's own processor time, comparable with the CPU column of the imports above.
+    state.counters["shell_cpu_ms"] =
+        benchmark::Counter(childCpu * 1000.0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SqliteShellImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class BenchMainWindow : public MainWindowServices {
+public:
+    JournalStore& store() override { return m_store; }
+    QWidget* mainWidget() override { return &m_window; }
+    void setStatusText(const QString&) override {}
+    QDate selectedDay() const override { return QDate(2025, 12, 31); }
+    void setSelectedDay(QDate) override {}
+    void selectDay() override { Lookups::locateDay(m_store.ADOTable1, selectedDay()); }
+    void previousDay() override {}
+    void nextDay() override {}
+    QDate currentRecordDate() const override { return QDate(2025, 12, 31); }
+    void showSequence() override {}
+    QString unitText() const override { return QStringLiteral("°C"); }
+
+    QWidget m_window;
+    JournalStore m_store;
+};
+
+// Opening the panel: the export lines are built and shown in the preview.
+void BM_OpenPanel(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    WorkingCopy folder(source, true);
+    BenchMainWindow main;
+    main.m_window.resize(478, 295);
+    main.m_store.ADOTable1.Open();
+    main.m_store.ADOTable2.Open();
+    ImportPanel panel(main, &main.m_window);
+    main.m_window.show();
+    for (auto _ : state) {
+        panel.Importdata1Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        panel.Button3Click();
+        state.ResumeTiming();
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_OpenPanel)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

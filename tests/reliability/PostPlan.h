@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace cumulet::test {
+
+// What the test-only poster writes, so that a test can tell which values every day must
+// hold after the poster was killed. Texts are in the C regional settings (ISO dates, a
+// point as decimal separator); an empty text is a null field.
+struct PlannedPost {
+    QDate day;
+    QString typ;
+    QString temp1;
+    QString temp2;
+    QString temp3;
+    QString note;
+};
+
+// The index-th post of the editing run: 97 days visited in turn, so the first 97 posts
+// insert and every later one edits a day that is already there. Notes run up to 3,000
+// characters, so that a record spans database pages.
+PlannedPost editingPost(qint64 index);
+
+// The index-th post of program `who` (0 or 1) on a shared journal: the two programs never
+// post the same day; after 600 posts each one edits its own days again.
+PlannedPost sharedPost(int who, int index);
+constexpr int SharedDaysPerProgram = 600;
+
+// The value a stored column must hold for a planned text: null for an empty text.
+QVariant storedTyp(const QString& text);
+QVariant storedTemperature(const QString& text);
+QVariant storedNote(const QString& text);
+
+} // namespace cumulet::test

@@ -1,0 +1,449 @@
+// Faults of the disk and of the files: the journal and an existing export file survive them
+// byte for byte, and the user reads a clear message.
+#include "Errors.h"
+#include "JournalStore.h"
+#include "PostPlan.h"
+#include "ReliabilitySupport.h"
+#include "Schema.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exportFaults_data();
+    void exportFaults();
+    void readOnlyJournal_data();
+    void readOnlyJournal();
+    void badJournalFiles_data();
+    void badJournalFiles();
+    void hostileImports_data();
+    void hostileImports();
+    void exportThenImportKeepsEveryDay();
+};
+
+namespace {
+
+const QString tool = QStringLiteral(CUMULET_TOOL);
+const QString poster = QStringLiteral(CUMULET_POSTER);
+
+QString journalPath(const JournalFolder& folder) {
+    return folder.filePath(Schema::journalFileName());
+}
+
+// A small journal of a few days with a settings record.
+void fillJournal(const JournalFolder& folder) {
+    addDay(folder, QDate(2001, 1, 1), QStringLiteral("1"), QStringLiteral("-3.5"),
+           QStringLiteral("2"), {}, QStringLiteral("Frost"));
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("7"), QStringLiteral("0.25"),
+           QStringLiteral("12.5"), QStringLiteral("8"),
+           QStringLiteral("Regn, \u00e5 \u00e4 \u00f6"));
+    addDay(folder, QDate(2020, 2, 29), QStringLiteral("12"), {}, {}, QStringLiteral("-40"),
+           QStringLiteral("Fog"));
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
+}
+
+ChildResult runTool(const JournalFolder& folder, const QStringList& args,
+                    ChildOptions options = {}) {
+    options.workingFolder = folder.path();
+    options.environment << sanitizerEnvironment() << QStringLiteral("LC_ALL=C.UTF-8");
+    return runChild(tool, args, options);
+}
+
+bool isCharacterDevice(const QString& path) {
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+QString describe(const ChildResult& result) {
+    return QStringLiteral("exit %1 signal %2: %3")
+        .arg(result.exitCode)
+        .arg(result.signal)
+        .arg(QString::fromUtf8(result.err.right(2000)));
+}
+
+} // namespace
+
+void FaultsTest::exportFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("full device") << QStringLiteral("device");
+    QTest::newRow("disk full part-way") << QStringLiteral("full");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly");
+    QTest::newRow("missing folder") << QStringLiteral("missing");
+    QTest::newRow("empty name") << QStringLiteral("empty");
+}
+
+// The export of a journal whose file cannot be written shows "Error! Can not create file "
+// and the name, fails, and leaves an existing file as it was.
+void FaultsTest::exportFaults() {
+    QFETCH(QString, fault);
+    JournalFolder folder;
+    fillJournal(folder);
+    for (int i = 0; i < 40; ++i)
+        addDay(folder, QDate(2010, 1, 1).addDays(i), QString::number(i % 13), QStringLiteral("1.5"),
+               {}, {}, QString(1000, QLatin1Char('n')));
+    const QByteArray previous = "SETUP 1\r\nthe user's earlier export\r\n";
+
+    QString target;
+    ChildOptions options;
+    if (fault == QStringLiteral("device")) {
+        // A full device: every write fails with "no space left". As root a copy of /dev/full
+        // is made in the temporary folder, so that a program replacing the device it was
+        // given cannot touch the system's own.
+        target = folder.filePath(QStringLiteral("full"));
+        if (runningAsRoot()) {
+            if (mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+                QSKIP("cannot make a copy of /dev/full here (no CAP_MKNOD), and the real one "
+                      "must not be put at risk as root");
+        } else {
+            target = QStringLiteral("/dev/full");
+        }
+    } else if (fault == QStringLiteral("full")) {
+        // The disk fills up after 8 KB of the export (RLIMIT_FSIZE: the write fails part-way).
+        target = folder.filePath(QStringLiteral("WeatherData.txt"));
+        writeFileBytes(target, previous);
+        options.fileSizeLimit = 8192;
+    } else if (fault == QStringLiteral("readonly")) {
+        // The folder cannot be written, the file itself could: the export must not truncate
+        // the file in place when it cannot write a new one beside it.
+        const QString readOnly = folder.filePath(QStringLiteral("readonly"));
+        QVERIFY(QDir().mkdir(readOnly));
+        target = readOnly + QStringLiteral("/WeatherData.txt");
+        writeFileBytes(target, previous);
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadOther | QFile::WriteOther |
+                                                  QFile::ReadGroup | QFile::WriteGroup));
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther |
+                                                    QFile::ReadGroup | QFile::ExeGroup));
+        // Root ignores permissions; the export then runs as an unprivileged user.
+        options.user = unprivilegedUser();
+        giveToUnprivilegedUser(folder.path());
+        for (const QString& name : {Schema::journalFileName(), Schema::settingsFileName()})
+            giveToUnprivilegedUser(folder.filePath(name));
+    } else if (fault == QStringLiteral("missing")) {
+        target = folder.filePath(QStringLiteral("missing/WeatherData.txt"));
+    }
+    const QByteArray before =
+        fault == QStringLiteral("device") || target.isEmpty() || !QFileInfo::exists(target)
+            ? QByteArray()
+            : fileBytes(target);
+    const QByteArray journalBefore = fileBytes(journalPath(folder));
+
+    const ChildResult result = runTool(folder, {QStringLiteral("export"), target}, options);
+    QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(result.err).trimmed(),
+             QStringLiteral("Error! Can not create file ") + target);
+
+    if (fault == QStringLiteral("device"))
+        QVERIFY2(isCharacterDevice(target), "the device was replaced by a regular file");
+    else if (fault == QStringLiteral("missing"))
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
+    else if (!before.isEmpty())
+        QCOMPARE(fileBytes(target), before);
+    // Nothing left behind beside the file.
+    if (fault == QStringLiteral("full") || fault == QStringLiteral("readonly")) {
+        const QStringList names = QFileInfo(target).dir().entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(names.filter(QStringLiteral("WeatherData")).size() == 1,
+                 qPrintable(names.join(QLatin1Char(' '))));
+    }
+    QCOMPARE(fileBytes(journalPath(folder)), journalBefore);
+}
+
+void FaultsTest::readOnlyJournal_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+// A journal that cannot be written opens and shows its days; a change is refused with a
+// clear message, and the typed values stay in the record instead of vanishing.
+void FaultsTest::readOnlyJournal() {
+    QFETCH(bool, readOnlyFolder);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString journal = journalPath(folder);
+    const QString settings = folder.filePath(Schema::settingsFileName());
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto readWrite = readOnly | QFile::WriteOwner;
+    const auto folderReadOnly = readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    // Root ignores permissions: the probe then runs as an unprivileged user, who owns what
+    // it may write and nothing else.
+    if (readOnlyFolder) {
+        // Files writable, the folder not: the engine cannot make its rollback journal.
+        for (const QString& path : {journal, settings}) {
+            giveToUnprivilegedUser(path);
+            QVERIFY(QFile::setPermissions(path, readWrite));
+        }
+        QVERIFY(QFile::setPermissions(folder.path(), folderReadOnly));
+    } else {
+        giveToUnprivilegedUser(folder.path());
+        QVERIFY(QFile::setPermissions(folder.path(), folderReadOnly | QFile::WriteOwner));
+        for (const QString& path : {journal, settings})
+            QVERIFY(QFile::setPermissions(path, readOnly));
+    }
+    const QByteArray journalBefore = fileBytes(journal);
+    const QByteArray settingsBefore = fileBytes(settings);
+    const QStringList namesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    ChildOptions options;
+    options.workingFolder = folder.path();
+    options.environment = sanitizerEnvironment();
+    options.user = unprivilegedUser();
+    const ChildResult result = runChild(poster, {QStringLiteral("probe")}, options);
+    // Give the folder back so that it can be removed.
+    QFile::setPermissions(folder.path(), folderReadOnly | QFile::WriteOwner);
+    const QString out = QString::fromUtf8(result.out);
+    QVERIFY2(result.exited && result.exitCode == 0 && !hasSanitizerReport(result.err),
+             qPrintable(describe(result) + out));
+
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.contains(QStringLiteral("DAYS 3")));
+    QVERIFY(lines.contains(QStringLiteral("DAY 2001-01-01|-3.5|Frost")));
+    QVERIFY(lines.contains(QStringLiteral("DAY 2020-02-29||Fog")));
+    for (const char* attempt : {"POST", "COMMIT", "INSERT"}) {
+        const QString prefix = QString::fromLatin1(attempt) + QStringLiteral("-REFUSED ");
+        const QStringList refused = lines.filter(QRegularExpression(QLatin1Char('^') + prefix));
+        QVERIFY2(refused.size() == 1, qPrintable(out));
+        // The message names the file or folder that stops the change.
+        QVERIFY2(refused.first().contains(QStringLiteral("read-only")) &&
+                     refused.first().contains(readOnlyFolder ? folder.path() : journal),
+                 qPrintable(refused.first()));
+    }
+    // After the refused post and the refused commit, the record still holds what was typed.
+    const qsizetype post = lines.indexOf(QRegularExpression(QStringLiteral("^POST-REFUSED")));
+    QCOMPARE(lines.value(post + 1), QStringLiteral("STATE Edit TEMP1 21.5 NOTE typed"));
+    const qsizetype commit = lines.indexOf(QRegularExpression(QStringLiteral("^COMMIT-REFUSED")));
+    QCOMPARE(lines.value(commit + 1), QStringLiteral("STATE Edit TEMP1 21.5 NOTE typed"));
+    QVERIFY2(lines.filter(QStringLiteral("SETTINGS-REFUSED")).size() == 1, qPrintable(out));
+
+    QCOMPARE(fileBytes(journal), journalBefore);
+    QCOMPARE(fileBytes(settings), settingsBefore);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), namesBefore);
+}
+
+void FaultsTest::badJournalFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("is empty");
+    QTest::newRow("random bytes") << QStringLiteral("random")
+                                  << QStringLiteral("is not an SQLite database");
+    QTest::newRow("Microsoft Access file")
+        << QStringLiteral("access") << QStringLiteral("is a Microsoft Access (Jet) database");
+    QTest::newRow("SQLite file with other tables")
+        << QStringLiteral("other") << QStringLiteral("has no table 'CU'");
+    QTest::newRow("truncated journal")
+        << QStringLiteral("truncated") << QStringLiteral("is damaged");
+    QTest::newRow("journal with a damaged page")
+        << QStringLiteral("damaged") << QStringLiteral("is damaged");
+}
+
+// A file that is no journal, or a damaged one, never opens as an empty or partial journal:
+// opening fails with a clear message and leaves the file byte for byte.
+void FaultsTest::badJournalFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    JournalFolder folder;
+    const QString journal = journalPath(folder);
+    QRandomGenerator random(8);
+    if (kind == QStringLiteral("empty")) {
+        writeFileBytes(journal, QByteArray());
+    } else if (kind == QStringLiteral("random")) {
+        QByteArray bytes(65536, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        writeFileBytes(journal, bytes);
+    } else if (kind == QStringLiteral("access")) {
+        // The first page of an Access 2000 file: its version and "Standard Jet DB" signature.
+        QByteArray bytes(4096, '\0');
+        bytes.replace(0, 19, QByteArray("\x00\x01\x00\x00Standard Jet DB", 19));
+        bytes[0x14] = '\x01';
+        writeFileBytes(journal, bytes);
+    } else if (kind == QStringLiteral("other")) {
+        QFile::remove(journal);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("o"));
+        db.setDatabaseName(journal);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url "
+                                          "TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO moz_places (url) VALUES ('x')")));
+        query = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("o"));
+    } else {
+        // A journal of 2,000 days with notes, so that its rows fill many pages.
+        for (int i = 0; i < 2000; i += 100) {
+            QStringList values;
+            for (int j = i; j < i + 100; ++j) {
+                const PlannedPost day = editingPost(j);
+                values << QStringLiteral("('%1', %2, %3, NULL, NULL, '%4')")
+                              .arg(QDate(1990, 1, 1).addDays(j).toString(Qt::ISODate), day.typ,
+                                   day.temp1,
+                                   QString(day.note).replace(QLatin1Char('\''),
+                                                             QStringLiteral("''")));
+            }
+            folder.execJournal(QStringLiteral("INSERT INTO CU VALUES ") +
+                               values.join(QLatin1Char(',')));
+        }
+        QByteArray bytes = fileBytes(journal);
+        QVERIFY(bytes.size() > 400000);
+        if (kind == QStringLiteral("truncated")) {
+            // Cut off where a copy or a download may stop: a whole number of pages.
+            bytes.truncate(bytes.size() / 2 / 4096 * 4096);
+        } else {
+            // One page in the middle overwritten with noise, as a bad sector leaves it.
+            const qsizetype page = bytes.size() / 2 / 4096 * 4096;
+            for (qsizetype i = page; i < page + 4096; ++i)
+                bytes[i] = static_cast<char>(random.bounded(256));
+        }
+        writeFileBytes(journal, bytes);
+    }
+    const QByteArray before = fileBytes(journal);
+    const QStringList namesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    QString shown;
+    int days = -1;
+    {
+        JournalStore store;
+        try {
+            store.ADOTable1.Open();
+            days = store.ADOTable1.RecordCount();
+        } catch (const DatabaseError& error) {
+            shown = error.message();
+        }
+    }
+    QVERIFY2(days < 0, qPrintable(QStringLiteral("opened with %1 days").arg(days)));
+    QVERIFY2(shown.contains(message) && shown.contains(journal), qPrintable(shown));
+    QCOMPARE(fileBytes(journal), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), namesBefore);
+}
+
+void FaultsTest::hostileImports_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("rssLimitMb");
+    // Peak memory allowed to the importing program, sanitizer overhead included.
+    QTest::newRow("random bytes") << QStringLiteral("random") << qint64(600);
+    QTest::newRow("NUL bytes") << QStringLiteral("nul") << qint64(600);
+    QTest::newRow("one 50 MB line") << QStringLiteral("line") << qint64(1200);
+}
+
+// Importing a file that is no exchange file changes no day it does not name, and the
+// importing program neither crashes nor runs out of memory.
+void FaultsTest::hostileImports() {
+    QFETCH(QString, kind);
+    QFETCH(qint64, rssLimitMb);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QList<QVariantList> rowsBefore = tableRows(journalPath(folder), Schema::journalTable());
+    const QString input = folder.filePath(QStringLiteral("input.txt"));
+    QRandomGenerator random(50);
+    {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QStringLiteral("random")) {
+            QByteArray bytes(1 << 20, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+            file.write(bytes);
+        } else if (kind == QStringLiteral("nul")) {
+            // NULs everywhere: as a whole file, inside the fields of a record line naming a
+            // day of the journal, and as the line ends.
+            file.write(QByteArray(1 << 19, '\0'));
+            QByteArray line = "WDATA 2001-01-01          1   2.5";
+            line += QByteArray(40, '\0') + "3" + QByteArray(1600, '\0') + "\r\n";
+            file.write(line);
+            file.write(QByteArray(1 << 19, '\0')
+                           .replace(QByteArray(64, '\0'), QByteArray(63, '\0') + '\n'));
+        } else {
+            // One line of 50 MB: a record line of the journal's first day whose note runs on.
+            QByteArray line = "SETUP 0\r\nWDATA 2001-01-01          5   1.5";
+            line += QByteArray(90 - line.size() + 9, ' ');
+            file.write(line);
+            const QByteArray block(1 << 20, 'x');
+            for (int i = 0; i < 50; ++i)
+                file.write(block);
+            file.write("\r\n");
+        }
+    }
+    const ChildResult result = runTool(folder, {QStringLiteral("import"), input});
+    QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
+    QVERIFY2(result.exitCode == 0 || result.exitCode == 1, qPrintable(describe(result)));
+    qInfo("%s: exit %d in %.1f s, peak memory %ld MB", qPrintable(kind), result.exitCode,
+          result.seconds, result.maxRssKb / 1024);
+    QVERIFY2(result.maxRssKb / 1024 < rssLimitMb,
+             qPrintable(QStringLiteral("peak memory %1 MB").arg(result.maxRssKb / 1024)));
+    QCOMPARE(integrityCheck(journalPath(folder)), QStringLiteral("ok"));
+
+    QList<QVariantList> rowsAfter = tableRows(journalPath(folder), Schema::journalTable());
+    if (kind == QStringLiteral("line")) {
+        // The named day took the line's fields, its note cut to the 1,500 characters read.
+        QCOMPARE(rowsAfter.size(), rowsBefore.size());
+        const QVariantList first = rowsAfter.first();
+        QCOMPARE(first.value(1).toString(), QStringLiteral("2001-01-01"));
+        QCOMPARE(first.value(2).toInt(), 5);
+        QCOMPARE(first.value(3).toDouble(), 1.5);
+        QCOMPARE(first.value(6).toString(), QString(1500, QLatin1Char('x')));
+        rowsAfter.removeFirst();
+        QList<QVariantList> others = rowsBefore;
+        others.removeFirst();
+        QCOMPARE(rowsAfter, others);
+    } else if (kind == QStringLiteral("nul")) {
+        // The NULs are control characters around the fields: the line still names a day.
+        QCOMPARE(rowsAfter.size(), rowsBefore.size());
+        QCOMPARE(rowsAfter.mid(1), rowsBefore.mid(1));
+        QCOMPARE(rowsAfter.first().value(1).toString(), QStringLiteral("2001-01-01"));
+    } else {
+        QCOMPARE(rowsAfter, rowsBefore);
+    }
+}
+
+// Days whose values the file carries exactly come back from an export and an import as they
+// were, whatever characters their notes hold.
+void FaultsTest::exportThenImportKeepsEveryDay() {
+    JournalFolder folder;
+    const QStringList notes = {
+        QStringLiteral("Plain note"),
+        QStringLiteral("Regn, \u00e5 \u00e4 \u00f6 \u00c5 \u00c4 \u00d6, 5 \u00b0C"),
+        // Letters that are, in code page 1252, the bytes of UTF-8 ("\u00c3\u00a5" is "å").
+        QStringLiteral("Mojibake kept as typed: \u00c3\u00a5 \u00c3\u00b6"),
+        QStringLiteral("See \u00b6 3 of the manual"),
+        QStringLiteral("Euro \u20ac, dash \u2013, quotes \u201e\u201c"),
+        QStringLiteral("Tab\tinside"),
+        QStringLiteral("Snow \u2744 and \U0001F327 rain"),
+        QString(1500, QLatin1Char('w')),
+    };
+    for (int i = 0; i < notes.size(); ++i)
+        addDay(folder, QDate(2003, 5, 1).addDays(i), QString::number(i),
+               QStringLiteral("-12.345678"), QStringLiteral("1E-7"), QStringLiteral("0.1"),
+               notes[i]);
+    const QList<QVariantList> before = tableRows(journalPath(folder), Schema::journalTable());
+    const QString file = folder.filePath(QStringLiteral("WeatherData.txt"));
+
+    const ChildResult exported = runTool(folder, {QStringLiteral("export"), file});
+    QVERIFY2(exported.exited && exported.exitCode == 0, qPrintable(describe(exported)));
+    const ChildResult imported = runTool(folder, {QStringLiteral("import"), file});
+    QVERIFY2(imported.exited && imported.exitCode == 0, qPrintable(describe(imported)));
+
+    const QList<QVariantList> after = tableRows(journalPath(folder), Schema::journalTable());
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(after[i].value(6).toString(), before[i].value(6).toString());
+    QCOMPARE(after, before);
+}
+
+QTEST_GUILESS_MAIN(FaultsTest)
+#include "tst_faults.moc"

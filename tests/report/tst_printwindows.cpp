@@ -1,0 +1,346 @@
+// The print range dialog driven with keys, and the print command from the dialog to the
+// preview and back, over a stand-in for the main window.
+#include "Clock.h"
+#include "Errors.h"
+#include "JournalStore.h"
+#include "MainWindowServices.h"
+#include "ModalCloser.h"
+#include "PrintCommand.h"
+#include "PrintF.h"
+#include "PrintSelectF.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+// The part of the main window the print command uses, with one button to show whether the
+// window still takes input.
+class FakeMainWindow : public MainWindowServices {
+public:
+    explicit FakeMainWindow(QString unit)
+        : m_unit(std::move(unit)) {
+        widget.resize(478, 295);
+        probe = new QPushButton(QStringLiteral("Probe"), &widget);
+        QObject::connect(probe, &QPushButton::clicked, [this] { ++probeClicks; });
+        widget.show();
+    }
+
+    JournalStore& store() override { return m_store; }
+    QWidget* mainWidget() override { return &widget; }
+    void setStatusText(const QString&) override {}
+    QDate selectedDay() const override { return Clock::today(); }
+    void setSelectedDay(QDate) override {}
+    void selectDay() override {}
+    void previousDay() override {}
+    void nextDay() override {}
+    QDate currentRecordDate() const override { return Clock::today(); }
+    void showSequence() override {}
+    QString unitText() const override { return m_unit; }
+
+    QWidget widget;
+    QPushButton* probe = nullptr;
+    int probeClicks = 0;
+
+private:
+    QString m_unit;
+    JournalStore m_store;
+};
+
+int windowsLeft() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (qobject_cast<TPrintSelectForm*>(widget) || qobject_cast<TPrintForm*>(widget) ||
+            qobject_cast<QPrintPreviewDialog*>(widget))
+            ++count;
+    }
+    return count;
+}
+
+TPrintForm* reportWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<TPrintForm*>(widget))
+            return form;
+    }
+    return nullptr;
+}
+
+// What the preview showed, read while it was open.
+struct Shown {
+    bool modal = true;
+    bool otherModalWindow = true;
+    int previewPages = -1;
+    int reportPages = -1;
+    bool tableOpen = false;
+    int probeClicks = -1;
+    std::vector<ReportRow> rows;
+    ReportTexts texts;
+};
+
+void fillDays(const JournalFolder& folder, QDate first, QDate last) {
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        addDay(folder, day, QString::number(day.day() % 13), QString::number(day.day()),
+               QStringLiteral("%1.5").arg(day.day()), QStringLiteral("-%1").arg(day.day()),
+               QStringLiteral("Note of %1").arg(day.toString(Qt::ISODate)));
+}
+
+} // namespace
+
+class TestPrintWindows : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs the command: the dialog answered by the given action, the preview read and closed.
+    Shown runCommand(FakeMainWindow& main, std::function<void(TPrintSelectForm*)> answer,
+                     bool* previewShowed = nullptr) {
+        Shown shown;
+        ModalCloser dialog(QStringLiteral("cumulet::TPrintSelectForm"),
+                           [answer](QWidget* w) { answer(static_cast<TPrintSelectForm*>(w)); });
+        ModalCloser preview(QStringLiteral("QPrintPreviewDialog"), [&](QWidget* w) {
+            auto* previewDialog = static_cast<QPrintPreviewDialog*>(w);
+            shown.modal =
+                previewDialog->isModal() || previewDialog->windowModality() != Qt::NonModal;
+            shown.otherModalWindow = QApplication::activeModalWidget() != nullptr;
+            if (auto* pages = previewDialog->findChild<QPrintPreviewWidget*>())
+                shown.previewPages = pages->pageCount();
+            // The main window still takes a click while the preview is open.
+            QTest::mouseClick(main.probe, Qt::LeftButton);
+            shown.probeClicks = main.probeClicks;
+            if (TPrintForm* form = reportWindow()) {
+                shown.tableOpen = form->ADOTable1.Active();
+                if (const ReportLayout* layout = form->QuickRep1.pages()) {
+                    shown.reportPages = layout->pageCount();
+                    shown.rows = layout->rows();
+                    shown.texts = layout->texts();
+                }
+            }
+        });
+        RunPrintCommand(main);
+        if (previewShowed)
+            *previewShowed = preview.showed();
+        [&] { QVERIFY(dialog.showed()); }();
+        return shown;
+    }
+
+private slots:
+    void init() { Clock::setToday(QDate(2024, 3, 10)); }
+    void cleanup() {
+        Clock::setToday(QDate());
+        QCOMPARE(windowsLeft(), 0);
+    }
+
+    void dialogDefaults() {
+        TPrintSelectForm dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Select print range"));
+        QCOMPARE(dialog.size(), QSize(289, 77));
+        QCOMPARE(dialog.TDatum->date(), QDate(2024, 3, 10));
+        QCOMPARE(dialog.FDatum->date(), QDate(2024, 3, 3));
+        QTRY_VERIFY(dialog.FDatum->hasFocus());
+        QVERIFY(dialog.BitBtn1->isDefault());
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog.BitBtn2->text(), QStringLiteral("Cancel"));
+
+        // Nothing is kept between two showings: the defaults are chosen afresh.
+        dialog.FDatum->setDate(QDate(2020, 1, 1));
+        dialog.hide();
+        Clock::setToday(QDate(2024, 1, 3));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.TDatum->date(), QDate(2024, 1, 3));
+        QCOMPARE(dialog.FDatum->date(), QDate(2023, 12, 27));
+    }
+
+    // Enter walks from the first date to the second and on to OK; only Enter on OK confirms.
+    void enterWalksToOk() {
+        TPrintSelectForm dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(dialog.FDatum->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(dialog.TDatum->hasFocus());
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QVERIFY(dialog.BitBtn1->hasFocus());
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void shiftEnterWalksBack() {
+        TPrintSelectForm dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.TDatum->setFocus();
+        QTRY_VERIFY(dialog.TDatum->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+        QVERIFY(dialog.FDatum->hasFocus());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void cancelling_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Cancel clicked") << "click";
+        QTest::newRow("Enter on Cancel") << "enter";
+        QTest::newRow("close box") << "close";
+    }
+
+    // Cancelling ends the command without a report and leaves no window behind.
+    void cancelling() {
+        QFETCH(QString, how);
+        const JournalFolder folder;
+        fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
+        FakeMainWindow main(QStringLiteral("°C"));
+        bool previewShowed = true;
+        runCommand(
+            main,
+            [how](TPrintSelectForm* dialog) {
+                if (how == QStringLiteral("escape")) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                } else if (how == QStringLiteral("click")) {
+                    QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+                } else if (how == QStringLiteral("enter")) {
+                    dialog->BitBtn2->setFocus();
+                    QTest::keyClick(dialog->BitBtn2, Qt::Key_Return);
+                } else {
+                    dialog->close();
+                }
+            },
+            &previewShowed);
+        QVERIFY(!previewShowed);
+        QCOMPARE(windowsLeft(), 0);
+    }
+
+    void report_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("Celsius") << "°C";
+        QTest::newRow("Fahrenheit") << "°F";
+    }
+
+    // Enter, Enter, Enter takes the defaults: the last eight days, oldest first, in a preview
+    // that leaves the main window working.
+    void report() {
+        QFETCH(QString, unit);
+        const ScopedRegionalSettings regional(QStringLiteral("C"));
+        const JournalFolder folder;
+        fillDays(folder, QDate(2024, 2, 1), QDate(2024, 3, 12));
+        FakeMainWindow main(unit);
+        bool previewShowed = false;
+        const Shown shown = runCommand(
+            main,
+            [](TPrintSelectForm*) {
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            },
+            &previewShowed);
+        QVERIFY(previewShowed);
+        QVERIFY(!shown.modal);
+        QVERIFY(!shown.otherModalWindow);
+        QCOMPARE(shown.probeClicks, 1);
+        QVERIFY(shown.tableOpen);
+        QCOMPARE(shown.reportPages, 1);
+        QCOMPARE(shown.previewPages, shown.reportPages);
+
+        QStringList days;
+        for (const ReportRow& row : shown.rows)
+            days << row.date;
+        QCOMPARE(days, QStringList({QStringLiteral("2024-03-03"), QStringLiteral("2024-03-04"),
+                                    QStringLiteral("2024-03-05"), QStringLiteral("2024-03-06"),
+                                    QStringLiteral("2024-03-07"), QStringLiteral("2024-03-08"),
+                                    QStringLiteral("2024-03-09"), QStringLiteral("2024-03-10")}));
+        QCOMPARE(shown.rows[0].type, QStringLiteral("Sunny")); // day 3 % 13
+        QCOMPARE(shown.rows[0].temp2, QStringLiteral("3.5"));
+        for (const QString& shownUnit : shown.texts.units)
+            QCOMPARE(shownUnit, unit);
+        QCOMPARE(shown.texts.today, QStringLiteral("2024-03-10"));
+        QCOMPARE(windowsLeft(), 0);
+    }
+
+    // The preview shows as many pages as the report has.
+    void longReportInThePreview() {
+        const ScopedRegionalSettings regional(QStringLiteral("C"));
+        const JournalFolder folder;
+        fillDays(folder, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        FakeMainWindow main(QStringLiteral("°C"));
+        const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
+            dialog->FDatum->setDate(QDate(2023, 1, 1));
+            dialog->TDatum->setDate(QDate(2023, 12, 31));
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        });
+        QCOMPARE(shown.rows.size(), std::size_t(365));
+        // 30 rows on page 1, then 32 a page.
+        QCOMPARE(shown.reportPages, 12);
+        QCOMPARE(shown.previewPages, 12);
+    }
+
+    // What the main window posted just before the command is in the report: the report
+    // reads the database through its own connection.
+    void postedValueInTheReport() {
+        const ScopedRegionalSettings regional(QStringLiteral("C"));
+        const JournalFolder folder;
+        fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
+        FakeMainWindow main(QStringLiteral("°C"));
+        Table& journal = main.store().ADOTable1;
+        journal.Open();
+        QVERIFY(journal.Locate(QStringLiteral("Datum"), QStringLiteral("2024-03-05"),
+                               LocateOption::Partial));
+        journal.Edit();
+        journal.FieldByName(QStringLiteral("Temp2")).setEditText(QStringLiteral("21.75"));
+        journal.Post();
+        journal.Refresh();
+
+        const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
+            dialog->FDatum->setDate(QDate(2024, 3, 5));
+            dialog->TDatum->setDate(QDate(2024, 3, 5));
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        });
+        QCOMPARE(shown.rows.size(), std::size_t(1));
+        QCOMPARE(shown.rows[0].temp2, QStringLiteral("21.75"));
+        journal.Close();
+    }
+
+    void emptyRangeShowsOnePage() {
+        const JournalFolder folder;
+        fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
+        FakeMainWindow main(QStringLiteral("°F"));
+        const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
+            dialog->FDatum->setDate(QDate(2024, 3, 9));
+            dialog->TDatum->setDate(QDate(2024, 3, 8));
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        });
+        QVERIFY(shown.rows.empty());
+        QCOMPARE(shown.reportPages, 1);
+        QCOMPARE(shown.previewPages, 1);
+    }
+
+    // A journal that cannot be opened stops the command with the engine's error, before any
+    // preview, and leaves no window behind.
+    void journalMissing() {
+        const JournalFolder folder(false);
+        FakeMainWindow main(QStringLiteral("°C"));
+        bool previewShowed = true;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, runCommand(
+                                                    main,
+                                                    [](TPrintSelectForm* dialog) {
+                                                        QTest::mouseClick(dialog->BitBtn1,
+                                                                          Qt::LeftButton);
+                                                    },
+                                                    &previewShowed));
+        QCOMPARE(windowsLeft(), 0);
+    }
+};
+
+QTEST_MAIN(TestPrintWindows)
+#include "tst_printwindows.moc"
