@@ -120,9 +120,9 @@ void import(benchmark::State& state, bool withRecords) {
         store->ADOTable2.Open();
         state.ResumeTiming();
 
-        const std::optional<QStringList> lines = ExchangeFile::loadLines(source.exportFile);
-        const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(*lines, *store);
-        if (result.linesSkipped != 0)
+        const std::optional<ExchangeFile::ReadResult> result =
+            ExchangeFile::importFile(source.exportFile, *store);
+        if (!result || result->linesSkipped != 0)
             state.SkipWithError("lines were skipped");
 
         state.PauseTiming();

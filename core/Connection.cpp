@@ -104,11 +104,36 @@ void Connection::exec(const QString& sql) {
     if (!query) {
         auto prepared = std::make_shared<QSqlQuery>(database());
         if (!prepared->prepare(sql))
-            throw DatabaseError(prepared->lastError().text());
+            throw failure(prepared->lastError());
         query = std::move(prepared);
     }
     if (!query->exec())
-        throw DatabaseError(query->lastError().text());
+        throw failure(query->lastError());
+}
+
+DatabaseError Connection::failure(const QSqlError& error) const {
+    // SQLite's (extended) result codes.
+    constexpr int readOnly = 8;
+    constexpr int readOnlyMoved = 1032;
+    constexpr int readOnlyDirectory = 1544;
+    constexpr int corrupt = 11;
+    constexpr int notADatabase = 26;
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    if (!isNumber)
+        return DatabaseError(error.text());
+    const QString path = filePath();
+    if (code == readOnlyDirectory)
+        return DatabaseError(
+            QStringLiteral("The change cannot be saved: the folder '%1' is read-only.")
+                .arg(QFileInfo(path).absolutePath()));
+    if ((code & 0xFF) == readOnly && code != readOnlyMoved)
+        return DatabaseError(
+            QStringLiteral("The change cannot be saved: '%1' is read-only.").arg(path));
+    if ((code & 0xFF) == corrupt || (code & 0xFF) == notADatabase)
+        return DatabaseError(
+            QStringLiteral("The file '%1' is damaged: %2").arg(path, error.text()));
+    return DatabaseError(error.text());
 }
 
 void Connection::beginTransaction() {

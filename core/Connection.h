@@ -5,9 +5,12 @@
 #include <QString>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace cumulet {
+
+class DatabaseError;
 
 // One connection to a database file in the working folder. Opening never creates or
 // changes a file; a second connection to the same file waits for a lock instead of failing.
@@ -40,6 +43,11 @@ public:
     void releaseStep();
     // Undoes everything since beginStep and ends the step.
     void rollbackStep();
+
+    // The error to throw for a statement that failed. Where the engine names the cause the
+    // user can act on (a read-only file or folder, a damaged file) the message says so and
+    // names the file or folder; otherwise it is the engine's own text.
+    DatabaseError failure(const QSqlError& error) const;
 
     // Milliseconds a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 10000;

@@ -154,12 +154,12 @@ void Table::validateAndBuildFields() {
     QSqlQuery info(m_connection.database());
     info.setForwardOnly(true);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_tableName))))
-        throw DatabaseError(info.lastError().text());
+        throw m_connection.failure(info.lastError());
     std::vector<std::pair<QString, QString>> columns; // name, declared type
     while (info.next())
         columns.emplace_back(info.value(1).toString(), info.value(2).toString());
     if (info.lastError().isValid())
-        throw DatabaseError(info.lastError().text());
+        throw m_connection.failure(info.lastError());
     if (columns.empty())
         throw DatabaseError(QStringLiteral("The database '%1' has no table '%2'.")
                                 .arg(m_connection.filePath(), m_tableName));
@@ -297,7 +297,7 @@ void Table::loadRows() {
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        throw DatabaseError(query.lastError().text());
+        throw m_connection.failure(query.lastError());
 
     std::deque<Row> rows;
     while (query.next()) {
@@ -313,7 +313,7 @@ void Table::loadRows() {
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw m_connection.failure(query.lastError());
     for (Row& row : rows)
         calculate(row.values);
 
@@ -581,22 +581,23 @@ void Table::Post() {
         throw CumuletError(QStringLiteral("Dataset not in edit or insert mode"));
 
     if (m_state == DataSetState::Insert) {
-        QStringList columns;
-        QStringList marks;
-        for (int index : m_storedFields) {
-            columns << quoted(fieldAt(index).FieldName());
-            marks << QStringLiteral("?");
-        }
-        QSqlQuery& query =
-            statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(quoted(m_tableName), columns.join(QStringLiteral(", ")),
-                               marks.join(QStringLiteral(", "))));
+        QSqlQuery& query = statement(QByteArrayLiteral("I"), [this] {
+            QStringList columns;
+            QStringList marks;
+            for (int index : m_storedFields) {
+                columns << quoted(fieldAt(index).FieldName());
+                marks << QStringLiteral("?");
+            }
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quoted(m_tableName), columns.join(QStringLiteral(", ")),
+                     marks.join(QStringLiteral(", ")));
+        });
         int position = 0;
         for (int index : m_storedFields)
             query.bindValue(position++, toDatabase(fieldAt(index).DataType(),
                                                    m_buffer[static_cast<std::size_t>(index)]));
         if (!query.exec())
-            throw DatabaseError(query.lastError().text());
+            throw m_connection.failure(query.lastError());
 
         Row row;
         row.rowid = query.lastInsertId().toLongLong();
@@ -619,25 +620,29 @@ void Table::Post() {
     Row& row = m_rows[static_cast<std::size_t>(id)];
     // Only the changed columns are written, so a value this program cannot read
     // (or another program's change to another column) is never overwritten.
-    QStringList assignments;
     std::vector<int> written;
+    QByteArray key("U");
     for (int index : m_storedFields) {
         if (m_changed[static_cast<std::size_t>(index)]) {
-            assignments << quoted(fieldAt(index).FieldName()) + QStringLiteral(" = ?");
             written.push_back(index);
+            key.append(QByteArray::number(index)).append(',');
         }
     }
     if (!written.empty()) {
-        QSqlQuery& query =
-            statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(quoted(m_tableName), assignments.join(QStringLiteral(", "))));
+        QSqlQuery& query = statement(key, [&] {
+            QStringList assignments;
+            for (int index : written)
+                assignments << quoted(fieldAt(index).FieldName()) + QStringLiteral(" = ?");
+            return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                .arg(quoted(m_tableName), assignments.join(QStringLiteral(", ")));
+        });
         int position = 0;
         for (int index : written)
             query.bindValue(position++, toDatabase(fieldAt(index).DataType(),
                                                    m_buffer[static_cast<std::size_t>(index)]));
         query.bindValue(position, row.rowid);
         if (!query.exec())
-            throw DatabaseError(query.lastError().text());
+            throw m_connection.failure(query.lastError());
     }
     unindexDay(id);
     row.values = m_buffer;
@@ -647,12 +652,12 @@ void Table::Post() {
     notify(DataEvent::RecordChanged, nullptr);
 }
 
-QSqlQuery& Table::statement(const QString& sql) {
-    std::shared_ptr<QSqlQuery>& query = m_statements[sql];
+QSqlQuery& Table::statement(const QByteArray& key, const std::function<QString()>& sql) {
+    std::shared_ptr<QSqlQuery>& query = m_statements[key];
     if (!query) {
         auto prepared = std::make_shared<QSqlQuery>(m_connection.database());
-        if (!prepared->prepare(sql))
-            throw DatabaseError(prepared->lastError().text());
+        if (!prepared->prepare(sql()))
+            throw m_connection.failure(prepared->lastError());
         query = std::move(prepared);
     }
     return *query;
@@ -683,7 +688,7 @@ void Table::Delete() {
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_tableName)));
     query.addBindValue(m_rows[static_cast<std::size_t>(id)].rowid);
     if (!query.exec())
-        throw DatabaseError(query.lastError().text());
+        throw m_connection.failure(query.lastError());
 
     unindexDay(id);
     m_rows[static_cast<std::size_t>(id)].alive = false;
@@ -866,6 +871,9 @@ Field& Table::FieldByName(const QString& name) {
 }
 
 Field* Table::FindField(const QString& name) const {
+    // Callers name fields as declared; only other spellings pay for the upper-casing.
+    if (const auto exact = m_fieldIndexExact.constFind(name); exact != m_fieldIndexExact.constEnd())
+        return m_fields[static_cast<std::size_t>(*exact)].get();
     const auto it = m_fieldIndex.constFind(name.toUpper());
     return it == m_fieldIndex.constEnd() ? nullptr : m_fields[static_cast<std::size_t>(*it)].get();
 }

@@ -137,9 +137,9 @@ private:
     const std::vector<QVariant>& activeValues() const;
     std::vector<QVariant>* writableValues(const Field& field);
     void fieldChanged(Field& field);
-    // A statement of constant text (values are bound), prepared once while the table is
-    // open: an import posts one record per line.
-    QSqlQuery& statement(const QString& sql);
+    // A statement of constant text (values are bound), made by sql() and prepared once per
+    // key while the table is open: an import posts one record per line.
+    QSqlQuery& statement(const QByteArray& key, const std::function<QString()>& sql);
 
     Connection& m_connection;
     QString m_tableName;
@@ -171,7 +171,7 @@ private:
     bool m_filtered = false;
 
     std::vector<DataSource*> m_sources;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    QHash<QByteArray, std::shared_ptr<QSqlQuery>> m_statements;
     std::vector<QVariant> m_nullRecord;
 };
 

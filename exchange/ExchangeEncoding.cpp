@@ -1,5 +1,7 @@
 #include "ExchangeEncoding.h"
 
+#include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -38,11 +40,27 @@ bool ExchangeEncoding::fitsWindows1252(const QString& text) {
 }
 
 ExchangeEncoding::Encoding ExchangeEncoding::encodingFor(qsizetype count, const LineAt& lineAt) {
+    // A text whose code page 1252 bytes happen to be valid UTF-8 ("\u00C3\u00A5" is the
+    // UTF-8 of "\u00E5") would be read back as UTF-8, so it is written as UTF-8.
+    bool looksLikeUtf8 = true;
+    bool anyAboveAscii = false;
+    QByteArray bytes;
     for (qsizetype i = 0; i < count; ++i) {
-        if (!fitsWindows1252(lineAt(i)))
+        const QString line = lineAt(i);
+        if (!fitsWindows1252(line))
             return Encoding::Utf8;
+        if (!looksLikeUtf8)
+            continue;
+        const bool aboveAscii =
+            std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x80; });
+        if (!aboveAscii)
+            continue;
+        anyAboveAscii = true;
+        bytes.resize(0);
+        appendEncoded(bytes, line, Encoding::Windows1252);
+        looksLikeUtf8 = isValidUtf8(bytes);
     }
-    return Encoding::Windows1252;
+    return anyAboveAscii && looksLikeUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
 void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding) {
@@ -60,14 +78,27 @@ void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Enc
 }
 
 QString ExchangeEncoding::decodeWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? highControls[byte - 0x80]
-                                                   : static_cast<char16_t>(byte));
-    }
+    QString text;
+    decodeInto(text, bytes, Encoding::Windows1252);
     return text;
+}
+
+void ExchangeEncoding::decodeInto(QString& line, QByteArrayView bytes, Encoding encoding) {
+    // Never more characters than bytes, in either encoding.
+    line.resize(bytes.size());
+    QChar* const start = line.data();
+    QChar* out = start;
+    if (encoding == Encoding::Utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        out = utf8.appendToBuffer(out, bytes);
+    } else {
+        for (const char b : bytes) {
+            const auto byte = static_cast<unsigned char>(b);
+            *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? highControls[byte - 0x80]
+                                                       : static_cast<char16_t>(byte));
+        }
+    }
+    line.truncate(out - start);
 }
 
 bool ExchangeEncoding::isValidUtf8(QByteArrayView bytes) {
@@ -121,8 +152,8 @@ bool ExchangeEncoding::isValidUtf8(QByteArrayView bytes) {
 }
 
 QStringList ExchangeEncoding::decodeLines(QByteArrayView bytes) {
-    const bool utf8 = isValidUtf8(bytes);
-    if (utf8 && bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
+    const Encoding encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
+    if (encoding == Encoding::Utf8 && bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
         bytes = bytes.sliced(3);
     QStringList lines;
     const char* const data = bytes.data();
@@ -134,8 +165,9 @@ QStringList ExchangeEncoding::decodeLines(QByteArrayView bytes) {
         qsizetype end = newline;
         if (found && end > start && data[end - 1] == '\r')
             --end;
-        const QByteArrayView line(data + start, end - start);
-        lines.append(utf8 ? QString::fromUtf8(line) : decodeWindows1252(line));
+        QString line;
+        decodeInto(line, QByteArrayView(data + start, end - start), encoding);
+        lines.append(std::move(line));
         start = newline + 1;
     }
     return lines;

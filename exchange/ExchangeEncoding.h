@@ -18,7 +18,8 @@ public:
     // The i-th line of `count`, without its line end.
     using LineAt = std::function<QString(qsizetype index)>;
 
-    // Windows-1252 when every character of every line fits in it, else UTF-8.
+    // Windows-1252 when every character of every line fits in it, else UTF-8; UTF-8 too
+    // when the Windows-1252 bytes would read back as UTF-8.
     static Encoding encodingFor(qsizetype count, const LineAt& lineAt);
     static bool fitsWindows1252(const QString& text);
 
@@ -35,6 +36,8 @@ public:
     // sequence cut off at the end.
     static bool isValidUtf8(QByteArrayView bytes);
     static QString decodeWindows1252(QByteArrayView bytes);
+    // Decodes one line's bytes into line, reusing its memory.
+    static void decodeInto(QString& line, QByteArrayView bytes, Encoding encoding);
 };
 
 } // namespace cumulet

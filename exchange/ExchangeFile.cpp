@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Errors.h"
+#include "ExchangeLineReader.h"
 #include "JournalStore.h"
 #include "Lookups.h"
 #include "RegionalSettings.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <limits>
+#include <utility>
 
 namespace cumulet {
 
@@ -82,19 +84,62 @@ void appendPadded(QString& line, const QString& text, int width) {
         line.append(QString(missing, QLatin1Char(' ')));
 }
 
+constexpr QChar lineBreakMark(ExchangeFile::NoteLineBreak);
+constexpr QChar literalMark(ExchangeFile::NoteLiteralMark);
+
+// A line break becomes the pilcrow; a pilcrow of the note itself becomes the pilcrow and a
+// soft hyphen; soft hyphens right after either are doubled. So the text back from the file
+// is the note exactly, whatever it holds.
 QString noteForFile(const QString& note) {
-    if (!note.contains(QLatin1Char('\n')) && !note.contains(QLatin1Char('\r')))
+    const bool plain = !note.contains(QLatin1Char('\n')) && !note.contains(QLatin1Char('\r')) &&
+                       !note.contains(lineBreakMark);
+    if (plain)
         return note;
-    QString text = note;
-    text.replace(QStringLiteral("\r\n"), QString(QChar(ExchangeFile::NoteLineBreak)));
-    text.replace(QLatin1Char('\r'), QChar(ExchangeFile::NoteLineBreak));
-    text.replace(QLatin1Char('\n'), QChar(ExchangeFile::NoteLineBreak));
+    QString text;
+    text.reserve(note.size() + 16);
+    bool afterMark = false;
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        const QChar c = note[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < note.size() && note[i + 1] == QLatin1Char('\n'))
+                ++i;
+            text += lineBreakMark;
+            afterMark = true;
+        } else if (c == lineBreakMark) {
+            text += lineBreakMark;
+            text += literalMark;
+            afterMark = true;
+        } else if (c == literalMark && afterMark) {
+            text += literalMark;
+            text += literalMark;
+        } else {
+            text += c;
+            afterMark = false;
+        }
+    }
     return text;
 }
 
-QString noteFromFile(QString text) {
-    text.replace(QChar(ExchangeFile::NoteLineBreak), QLatin1Char('\n'));
-    return text;
+// The note of a file's text: after a pilcrow, an odd number of soft hyphens means the
+// pilcrow itself, an even number a line break, and half of them (rounded down) are the note's.
+QString noteFromFile(const QString& text) {
+    if (!text.contains(lineBreakMark))
+        return text;
+    QString note;
+    note.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != lineBreakMark) {
+            note += text[i];
+            continue;
+        }
+        qsizetype marks = 0;
+        while (i + 1 + marks < text.size() && text[i + 1 + marks] == literalMark)
+            ++marks;
+        note += marks % 2 == 1 ? lineBreakMark : QChar(QLatin1Char('\n'));
+        note += QString(marks / 2, literalMark);
+        i += marks;
+    }
+    return note;
 }
 
 int unitOf(Table& settings) {
@@ -191,6 +236,66 @@ private:
     bool m_wasFiltered;
 };
 
+// The merge of ReadExchangeLines over lines from anywhere: nextLine(line) fills the next
+// line and answers false after the last.
+template <typename NextLine>
+ExchangeFile::ReadResult mergeLines(qsizetype lineCount, NextLine&& nextLine, JournalStore& store,
+                                    const ExchangeFile::Progress& progress) {
+    ExchangeFile::ReadResult result;
+    QString line;
+    const bool hasFirst = nextLine(line);
+    Table& settings = store.ADOTable2;
+    try {
+        storeUnit(hasFirst ? line : QString(), settings);
+    } catch (const CumuletError&) {
+        settings.Cancel();
+        result.unitStored = false;
+    }
+
+    Table& journal = store.ADOTable1;
+    const JournalFields fields(journal);
+    Connection& database = store.ADOConnection1;
+    const qsizetype total = lineCount > 1 ? lineCount - 1 : 0;
+    QuietUnfilteredJournal quiet(store);
+    database.beginTransaction();
+    try {
+        qsizetype done = 0;
+        while (hasFirst && nextLine(line)) {
+            database.beginStep();
+            bool stored = true;
+            try {
+                storeRecordLine(line, journal, fields);
+            } catch (const CumuletError&) {
+                stored = false;
+            }
+            if (stored) {
+                database.releaseStep();
+                ++result.recordsStored;
+            } else {
+                journal.Cancel();
+                database.rollbackStep();
+                ++result.linesSkipped;
+            }
+            if (progress && ++done % progressInterval == 0)
+                progress(done, total);
+        }
+        database.commitTransaction();
+    } catch (...) {
+        journal.Cancel();
+        try {
+            database.rollbackTransaction();
+        } catch (const CumuletError&) {
+            // The engine ends a failed transaction itself; the rows are read again below.
+        }
+        // The records in memory follow the database again.
+        journal.Refresh();
+        throw;
+    }
+    if (progress)
+        progress(total, total);
+    return result;
+}
+
 } // namespace
 
 QString ExchangeFile::PadRight(const QString& text, int width) {
@@ -243,56 +348,25 @@ QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress
 ExchangeFile::ReadResult ExchangeFile::ReadExchangeLines(const QStringList& lines,
                                                          JournalStore& store,
                                                          const Progress& progress) {
-    ReadResult result;
-    Table& settings = store.ADOTable2;
-    try {
-        storeUnit(lines.isEmpty() ? QString() : lines.first(), settings);
-    } catch (const CumuletError&) {
-        settings.Cancel();
-        result.unitStored = false;
-    }
+    qsizetype next = 0;
+    return mergeLines(
+        lines.size(),
+        [&](QString& line) {
+            if (next == lines.size())
+                return false;
+            line = lines[next++];
+            return true;
+        },
+        store, progress);
+}
 
-    Table& journal = store.ADOTable1;
-    const JournalFields fields(journal);
-    Connection& database = store.ADOConnection1;
-    const qsizetype total = lines.size() > 1 ? lines.size() - 1 : 0;
-    QuietUnfilteredJournal quiet(store);
-    database.beginTransaction();
-    try {
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            database.beginStep();
-            bool stored = true;
-            try {
-                storeRecordLine(lines[i], journal, fields);
-            } catch (const CumuletError&) {
-                stored = false;
-            }
-            if (stored) {
-                database.releaseStep();
-                ++result.recordsStored;
-            } else {
-                journal.Cancel();
-                database.rollbackStep();
-                ++result.linesSkipped;
-            }
-            if (progress && i % progressInterval == 0)
-                progress(i, total);
-        }
-        database.commitTransaction();
-    } catch (...) {
-        journal.Cancel();
-        try {
-            database.rollbackTransaction();
-        } catch (const CumuletError&) {
-            // The engine ends a failed transaction itself; the rows are read again below.
-        }
-        // The records in memory follow the database again.
-        journal.Refresh();
-        throw;
-    }
-    if (progress)
-        progress(total, total);
-    return result;
+std::optional<ExchangeFile::ReadResult>
+ExchangeFile::importFile(const QString& fileName, JournalStore& store, const Progress& progress) {
+    ExchangeLineReader reader(fileName);
+    if (!reader.open())
+        return std::nullopt;
+    return mergeLines(
+        reader.lineCount(), [&](QString& line) { return reader.next(line); }, store, progress);
 }
 
 bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
@@ -329,13 +403,19 @@ bool ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) 
 }
 
 std::optional<QStringList> ExchangeFile::loadLines(const QString& fileName) {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    ExchangeLineReader reader(fileName);
+    if (!reader.open())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
+    QStringList lines;
+    lines.reserve(reader.lineCount());
+    QString line;
+    try {
+        while (reader.next(line))
+            lines.append(std::exchange(line, QString()));
+    } catch (const CumuletError&) {
         return std::nullopt;
-    return ExchangeEncoding::decodeLines(bytes);
+    }
+    return lines;
 }
 
 } // namespace cumulet

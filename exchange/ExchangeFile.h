@@ -34,9 +34,11 @@ public:
     static constexpr Window Temp3Window{71, 10};
     static constexpr Window NoteWindow{91, 1500};
 
-    // A line break inside a note is written as this character and read back as "\n", so
-    // that a note keeps its lines on one record line.
+    // A line break inside a note is written as the pilcrow and read back as "\n", so that a
+    // note keeps its lines on one record line. A pilcrow the note itself holds is written
+    // followed by a soft hyphen, which tells the two apart.
     static constexpr char16_t NoteLineBreak = u'\u00B6';
+    static constexpr char16_t NoteLiteralMark = u'\u00AD';
 
     // Reports work done so far (done of total); may be empty.
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
@@ -68,6 +70,11 @@ public:
     // filter is off while the days are looked up, so a day hidden by it is still found.
     static ReadResult ReadExchangeLines(const QStringList& lines, JournalStore& store,
                                         const Progress& progress = {});
+
+    // ReadExchangeLines over the lines of the file, read one at a time instead of held
+    // whole; nothing when the file cannot be opened or read.
+    static std::optional<ReadResult> importFile(const QString& fileName, JournalStore& store,
+                                                const Progress& progress = {});
 
     // Writes the lines, each ended by CR LF, replacing the file only once all of it is
     // written. Returns false when the file cannot be created or written; an existing file

@@ -53,13 +53,13 @@ int runImport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     try {
         JournalStore store;
         openStore(store);
-        const std::optional<QStringList> lines = ExchangeFile::loadLines(fileName);
-        if (!lines) {
+        const std::optional<ExchangeFile::ReadResult> result =
+            ExchangeFile::importFile(fileName, store);
+        if (!result) {
             err << "Cannot open file " << fileName << '\n';
             return 1;
         }
-        const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(*lines, store);
-        if (!result.unitStored) {
+        if (!result->unitStored) {
             // The record lines are read all the same.
             err << "Error while writing data.\n";
             return 1;

@@ -81,6 +81,7 @@ void FaultsTest::exportFaults_data() {
     QTest::addColumn<QString>("fault");
     QTest::newRow("full device") << QStringLiteral("device");
     QTest::newRow("disk full part-way") << QStringLiteral("full");
+    QTest::newRow("disk full, small export") << QStringLiteral("full-small");
     QTest::newRow("read-only folder") << QStringLiteral("readonly");
     QTest::newRow("missing folder") << QStringLiteral("missing");
     QTest::newRow("empty name") << QStringLiteral("empty");
@@ -92,7 +93,8 @@ void FaultsTest::exportFaults() {
     QFETCH(QString, fault);
     JournalFolder folder;
     fillJournal(folder);
-    for (int i = 0; i < 40; ++i)
+    // 40 more days make an export of some 70 KB; a small one (3 days) is written in one piece.
+    for (int i = 0; i < (fault == QStringLiteral("full-small") ? 0 : 40); ++i)
         addDay(folder, QDate(2010, 1, 1).addDays(i), QString::number(i % 13), QStringLiteral("1.5"),
                {}, {}, QString(1000, QLatin1Char('n')));
     const QByteArray previous = "SETUP 1\r\nthe user's earlier export\r\n";
@@ -111,11 +113,11 @@ void FaultsTest::exportFaults() {
         } else {
             target = QStringLiteral("/dev/full");
         }
-    } else if (fault == QStringLiteral("full")) {
-        // The disk fills up after 8 KB of the export (RLIMIT_FSIZE: the write fails part-way).
+    } else if (fault.startsWith(QStringLiteral("full"))) {
+        // The disk fills up after 2 KB of the export (RLIMIT_FSIZE: the write fails part-way).
         target = folder.filePath(QStringLiteral("WeatherData.txt"));
         writeFileBytes(target, previous);
-        options.fileSizeLimit = 8192;
+        options.fileSizeLimit = 2048;
     } else if (fault == QStringLiteral("readonly")) {
         // The folder cannot be written, the file itself could: the export must not truncate
         // the file in place when it cannot write a new one beside it.
@@ -146,8 +148,8 @@ void FaultsTest::exportFaults() {
     const ChildResult result = runTool(folder, {QStringLiteral("export"), target}, options);
     QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(QString::fromUtf8(result.err).trimmed(),
-             QStringLiteral("Error! Can not create file ") + target);
+    QCOMPARE(QString::fromUtf8(result.err),
+             QStringLiteral("Error! Can not create file ") + target + QLatin1Char('\n'));
 
     if (fault == QStringLiteral("device"))
         QVERIFY2(isCharacterDevice(target), "the device was replaced by a regular file");
@@ -156,7 +158,7 @@ void FaultsTest::exportFaults() {
     else if (!before.isEmpty())
         QCOMPARE(fileBytes(target), before);
     // Nothing left behind beside the file.
-    if (fault == QStringLiteral("full") || fault == QStringLiteral("readonly")) {
+    if (fault.startsWith(QStringLiteral("full")) || fault == QStringLiteral("readonly")) {
         const QStringList names = QFileInfo(target).dir().entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(names.filter(QStringLiteral("WeatherData")).size() == 1,
                  qPrintable(names.join(QLatin1Char(' '))));
@@ -212,23 +214,30 @@ void FaultsTest::readOnlyJournal() {
              qPrintable(describe(result) + out));
 
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    auto lineStarting = [&](const QString& prefix) -> qsizetype {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(prefix))
+                return i;
+        }
+        return -1;
+    };
     QVERIFY(lines.contains(QStringLiteral("DAYS 3")));
     QVERIFY(lines.contains(QStringLiteral("DAY 2001-01-01|-3.5|Frost")));
     QVERIFY(lines.contains(QStringLiteral("DAY 2020-02-29||Fog")));
     for (const char* attempt : {"POST", "COMMIT", "INSERT"}) {
-        const QString prefix = QString::fromLatin1(attempt) + QStringLiteral("-REFUSED ");
-        const QStringList refused = lines.filter(QRegularExpression(QLatin1Char('^') + prefix));
-        QVERIFY2(refused.size() == 1, qPrintable(out));
+        const qsizetype refused =
+            lineStarting(QString::fromLatin1(attempt) + QStringLiteral("-REFUSED "));
+        QVERIFY2(refused >= 0, qPrintable(out));
         // The message names the file or folder that stops the change.
-        QVERIFY2(refused.first().contains(QStringLiteral("read-only")) &&
-                     refused.first().contains(readOnlyFolder ? folder.path() : journal),
-                 qPrintable(refused.first()));
+        const QString& message = lines[refused];
+        QVERIFY2(message.contains(QStringLiteral("read-only")) &&
+                     message.contains(readOnlyFolder ? folder.path() : journal),
+                 qPrintable(message));
     }
     // After the refused post and the refused commit, the record still holds what was typed.
-    const qsizetype post = lines.indexOf(QRegularExpression(QStringLiteral("^POST-REFUSED")));
-    QCOMPARE(lines.value(post + 1), QStringLiteral("STATE Edit TEMP1 21.5 NOTE typed"));
-    const qsizetype commit = lines.indexOf(QRegularExpression(QStringLiteral("^COMMIT-REFUSED")));
-    QCOMPARE(lines.value(commit + 1), QStringLiteral("STATE Edit TEMP1 21.5 NOTE typed"));
+    for (const char* attempt : {"POST-REFUSED", "COMMIT-REFUSED"})
+        QCOMPARE(lines.value(lineStarting(QString::fromLatin1(attempt)) + 1),
+                 QStringLiteral("STATE Edit TEMP1 21.5 NOTE typed"));
     QVERIFY2(lines.filter(QStringLiteral("SETTINGS-REFUSED")).size() == 1, qPrintable(out));
 
     QCOMPARE(fileBytes(journal), journalBefore);

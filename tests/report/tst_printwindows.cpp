@@ -66,6 +66,18 @@ int windowsLeft() {
     return count;
 }
 
+// The focused control once the dialog has shown and taken the focus.
+QWidget* focusedIn(TPrintSelectForm* dialog) {
+    // A dialog that never takes the focus gets the keys itself, and the test then fails on
+    // what they did not do.
+    (void)QTest::qWaitFor([dialog] {
+        return dialog->FDatum->hasFocus() || dialog->TDatum->hasFocus() ||
+               dialog->BitBtn1->hasFocus() || dialog->BitBtn2->hasFocus();
+    });
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : dialog;
+}
+
 TPrintForm* reportWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* form = qobject_cast<TPrintForm*>(widget))
@@ -208,7 +220,7 @@ private slots:
             main,
             [how](TPrintSelectForm* dialog) {
                 if (how == QStringLiteral("escape")) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    QTest::keyClick(focusedIn(dialog), Qt::Key_Escape);
                 } else if (how == QStringLiteral("click")) {
                     QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
                 } else if (how == QStringLiteral("enter")) {
@@ -240,9 +252,9 @@ private slots:
         bool previewShowed = false;
         const Shown shown = runCommand(
             main,
-            [](TPrintSelectForm*) {
+            [](TPrintSelectForm* dialog) {
                 for (int i = 0; i < 3; ++i)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QTest::keyClick(focusedIn(dialog), Qt::Key_Return);
             },
             &previewShowed);
         QVERIFY(previewShowed);
@@ -260,7 +272,7 @@ private slots:
                                     QStringLiteral("2024-03-05"), QStringLiteral("2024-03-06"),
                                     QStringLiteral("2024-03-07"), QStringLiteral("2024-03-08"),
                                     QStringLiteral("2024-03-09"), QStringLiteral("2024-03-10")}));
-        QCOMPARE(shown.rows[0].type, QStringLiteral("Sunny")); // day 3 % 13
+        QCOMPARE(shown.rows[0].type, QStringLiteral("Mostly sunny")); // type 3 on the 3rd
         QCOMPARE(shown.rows[0].temp2, QStringLiteral("3.5"));
         for (const QString& shownUnit : shown.texts.units)
             QCOMPARE(shownUnit, unit);

@@ -1,0 +1,493 @@
+// The bound controls driven through their widgets: the one-line box, the note box, the grid
+// and its model, and the date picker.
+#include "DBEdit.h"
+#include "DBGrid.h"
+#include "DBGridModel.h"
+#include "DBMemo.h"
+#include "DatePicker.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+// A journal with three days, a window with one box per temperature and the note, all bound
+// to the journal table, shown and active.
+struct BoundWindow {
+    explicit BoundWindow(const QString& locale = QStringLiteral("en_US"))
+        : regional(locale) {
+        addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("12.5"),
+               QStringLiteral("-3"), {}, QStringLiteral("first"));
+        addDay(folder, QDate(2024, 3, 2), QStringLiteral("7"), {}, QStringLiteral("20"));
+        addDay(folder, QDate(2024, 3, 3), QStringLiteral("11"));
+        store = std::make_unique<JournalStore>();
+        auto* layout = new QVBoxLayout(&window);
+        auto bind = [&](DBEdit*& box, const char* field) {
+            box = new DBEdit(&window);
+            box->setObjectName(QString::fromLatin1(field));
+            box->setDataField(QString::fromLatin1(field));
+            box->setDataSource(&store->DataSource1);
+            layout->addWidget(box);
+        };
+        bind(temp1, "Temp1");
+        bind(temp2, "Temp2");
+        memo = new DBMemo(&window);
+        memo->setDataField(QStringLiteral("Notering"));
+        memo->setDataSource(&store->DataSource1);
+        layout->addWidget(memo);
+        store->ADOTable1.Open();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    Table& journal() { return store->ADOTable1; }
+    QVariant value(const char* field) {
+        return journal().FieldByName(QString::fromLatin1(field)).AsVariant();
+    }
+
+    ScopedRegionalSettings regional;
+    JournalFolder folder;
+    std::unique_ptr<JournalStore> store;
+    QWidget window;
+    DBEdit* temp1 = nullptr;
+    DBEdit* temp2 = nullptr;
+    DBMemo* memo = nullptr;
+};
+
+} // namespace
+
+class TestDataAware : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Dialogs::setRecordOnly(true); }
+    void init() { Dialogs::takeShownTexts(); }
+
+    void boxShowsFieldText_data();
+    void boxShowsFieldText();
+    void temperatureKeys_data();
+    void temperatureKeys();
+    void typingPutsRecordIntoEdit();
+    void escapePutsFieldValueBack();
+    void focusLossHandsTextOver();
+    void textThatIsNoNumberIsRefused_data();
+    void textThatIsNoNumberIsRefused();
+    void commitHandsOverTextStillTyped();
+    void emptyTextMakesFieldNull();
+    void closedTableRefusesTyping();
+
+    void memoKeepsEnterAndHandsOver();
+    void memoEscapeAndTab();
+
+    void gridModelFollowsTable();
+    void gridModelMoveIsNoReset();
+    void gridModelShowsPostedEdit();
+    void gridSelectionAndTableMoveTogether();
+    void gridFocusDoesNotMoveRecord();
+
+    void pickerQuietAndUserChanges();
+};
+
+void TestDataAware::boxShowsFieldText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("temp1");
+    QTest::addColumn<QString>("temp2");
+
+    QTest::newRow("point") << "en_US" << QDate(2024, 3, 1) << "12.5"
+                           << "-3";
+    QTest::newRow("comma") << "de_DE" << QDate(2024, 3, 1) << "12,5"
+                           << "-3";
+    QTest::newRow("null is blank") << "en_US" << QDate(2024, 3, 2) << ""
+                                   << "20";
+}
+
+void TestDataAware::boxShowsFieldText() {
+    QFETCH(QString, locale);
+    QFETCH(QDate, day);
+    BoundWindow bound(locale);
+    QVERIFY(Lookups::locateDay(bound.journal(), day));
+    QTEST(bound.temp1->text(), "temp1");
+    QTEST(bound.temp2->text(), "temp2");
+    bound.journal().Close();
+    QCOMPARE(bound.temp1->text(), QString());
+}
+
+void TestDataAware::temperatureKeys_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("digits and point") << "en_US"
+                                      << "12.5"
+                                      << "12.5";
+    QTest::newRow("letters refused") << "en_US"
+                                     << "a1b2"
+                                     << "12";
+    QTest::newRow("comma refused with point") << "en_US"
+                                              << "1,5"
+                                              << "15";
+    QTest::newRow("comma taken with comma") << "de_DE"
+                                            << "1,5"
+                                            << "1,5";
+    QTest::newRow("point refused with comma") << "de_DE"
+                                              << "1.5"
+                                              << "15";
+    QTest::newRow("signs and exponent") << "en_US"
+                                        << "-1E+5e"
+                                        << "-1E+5e";
+    QTest::newRow("blank refused") << "en_US"
+                                   << "1 2"
+                                   << "12";
+}
+
+void TestDataAware::temperatureKeys() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    BoundWindow bound(locale);
+    bound.temp1->setFocus();
+    bound.temp1->clear();
+    QTest::keyClicks(bound.temp1, typed);
+    QTEST(bound.temp1->text(), "shown");
+}
+
+void TestDataAware::typingPutsRecordIntoEdit() {
+    BoundWindow bound;
+    QCOMPARE(bound.journal().State(), DataSetState::Browse);
+    bound.temp2->setFocus();
+    QTest::keyClick(bound.temp2, Qt::Key_End);
+    QCOMPARE(bound.journal().State(), DataSetState::Browse);
+    QTest::keyClicks(bound.temp2, QStringLiteral("1"));
+    QCOMPARE(bound.journal().State(), DataSetState::Edit);
+    // What was typed stays: starting Edit shows the record again, but not in this box.
+    QCOMPARE(bound.temp2->text(), QStringLiteral("-31"));
+    QVERIFY(bound.temp2->isModified());
+}
+
+void TestDataAware::escapePutsFieldValueBack() {
+    BoundWindow bound;
+    bound.temp1->setFocus();
+    QTest::keyClicks(bound.temp1, QStringLiteral("99"));
+    QCOMPARE(bound.temp1->text(), QStringLiteral("12.599"));
+    QTest::keyClick(bound.temp1, Qt::Key_Escape);
+    QCOMPARE(bound.temp1->text(), QStringLiteral("12.5"));
+    QVERIFY(!bound.temp1->isModified());
+    bound.journal().CheckBrowseMode();
+    QCOMPARE(bound.folder.journalRows().first(),
+             QStringLiteral("'2024-03-01'|1|12.5|-3.0|NULL|'first'"));
+}
+
+void TestDataAware::focusLossHandsTextOver() {
+    BoundWindow bound;
+    bound.temp1->setFocus();
+    bound.temp1->selectAll();
+    QTest::keyClicks(bound.temp1, QStringLiteral("7.25"));
+    QCOMPARE(bound.value("Temp1").toDouble(), 12.5);
+    QTest::keyClick(bound.temp1, Qt::Key_Tab);
+    QTRY_VERIFY(bound.temp2->hasFocus());
+    QCOMPARE(bound.value("Temp1").toDouble(), 7.25);
+    QCOMPARE(bound.journal().State(), DataSetState::Edit);
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+void TestDataAware::textThatIsNoNumberIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("exponent without digits") << "1E";
+    QTest::newRow("two signs") << "+-";
+    QTest::newRow("two points") << "1.2.3";
+}
+
+void TestDataAware::textThatIsNoNumberIsRefused() {
+    QFETCH(QString, typed);
+    BoundWindow bound;
+    bound.temp1->setFocus();
+    bound.temp1->selectAll();
+    QTest::keyClicks(bound.temp1, typed);
+    QTest::keyClick(bound.temp1, Qt::Key_Tab);
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QLatin1Char('\'') + typed + QLatin1Char('\'')) &&
+                 shown.first().contains(QStringLiteral("Temp1")),
+             qPrintable(shown.first()));
+    QVERIFY(bound.temp1->hasFocus());
+    QCOMPARE(bound.temp1->text(), typed);
+    QCOMPARE(bound.value("Temp1").toDouble(), 12.5);
+
+    // A commit refuses it as well, and keeps the record pending.
+    QVERIFY_THROWS_EXCEPTION(ConversionError, bound.journal().CheckBrowseMode());
+    QCOMPARE(bound.journal().State(), DataSetState::Edit);
+}
+
+void TestDataAware::commitHandsOverTextStillTyped() {
+    BoundWindow bound;
+    QVERIFY(Lookups::locateDay(bound.journal(), QDate(2024, 3, 2)));
+    bound.temp1->setFocus();
+    QTest::keyClicks(bound.temp1, QStringLiteral("4.5"));
+    QVERIFY(bound.temp1->hasFocus());
+    QVERIFY(Lookups::locateDay(bound.journal(), QDate(2024, 3, 3)));
+    QCOMPARE(bound.folder.journalRows().at(1), QStringLiteral("'2024-03-02'|7|4.5|20.0|NULL|NULL"));
+    QCOMPARE(bound.temp1->text(), QString());
+}
+
+void TestDataAware::emptyTextMakesFieldNull() {
+    BoundWindow bound;
+    bound.temp1->setFocus();
+    bound.temp1->selectAll();
+    QTest::keyClick(bound.temp1, Qt::Key_Delete);
+    bound.memo->setFocus();
+    QVERIFY(bound.value("Temp1").isNull());
+    bound.journal().Post();
+    QCOMPARE(bound.folder.journalRows().first(),
+             QStringLiteral("'2024-03-01'|1|NULL|-3.0|NULL|'first'"));
+}
+
+void TestDataAware::closedTableRefusesTyping() {
+    BoundWindow bound;
+    bound.journal().Close();
+    bound.temp1->setFocus();
+    QTest::keyClicks(bound.temp1, QStringLiteral("12"));
+    QCOMPARE(bound.temp1->text(), QString());
+    QVERIFY(!bound.temp1->isModified());
+}
+
+void TestDataAware::memoKeepsEnterAndHandsOver() {
+    BoundWindow bound;
+    bound.memo->setFocus();
+    bound.memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(bound.memo, Qt::Key_Return);
+    QTest::keyClicks(bound.memo, QStringLiteral("second line"));
+    QVERIFY(bound.memo->hasFocus());
+    QCOMPARE(bound.journal().State(), DataSetState::Edit);
+    bound.journal().Post();
+    QCOMPARE(bound.folder.journalRows().first(),
+             QStringLiteral("'2024-03-01'|1|12.5|-3.0|NULL|'first\nsecond line'"));
+}
+
+void TestDataAware::memoEscapeAndTab() {
+    BoundWindow bound;
+    bound.memo->setFocus();
+    QTest::keyClicks(bound.memo, QStringLiteral("xyz"));
+    QTest::keyClick(bound.memo, Qt::Key_Escape);
+    QCOMPARE(bound.memo->toPlainText(), QStringLiteral("first"));
+    QTest::keyClicks(bound.memo, QStringLiteral("new "));
+    // Tab leaves the note instead of going into it, and hands the text over.
+    QTest::keyClick(bound.memo, Qt::Key_Tab);
+    QTRY_VERIFY(!bound.memo->hasFocus());
+    QVERIFY(bound.value("Notering").toString().contains(QStringLiteral("new ")));
+    QVERIFY(!bound.value("Notering").toString().contains(QLatin1Char('\t')));
+}
+
+void TestDataAware::gridModelFollowsTable() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    for (int day = 1; day <= 6; ++day)
+        addDay(folder, QDate(2024, 5, day), QString::number(day), QString::number(10 - day));
+    JournalStore store;
+    DBGridModel model;
+    model.setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68},
+                      {QStringLiteral("TypText"), QStringLiteral("Weather type"), 145},
+                      {QStringLiteral("Temp1"), QStringLiteral("Morning"), 64}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.attach(&store.DataSource1);
+    Table& journal = store.ADOTable1;
+    QCOMPARE(model.rowCount(), 0);
+
+    auto column = [&](int c) {
+        QStringList cells;
+        for (int row = 0; row < model.rowCount(); ++row)
+            cells << model.index(row, c).data().toString();
+        return cells.join(QLatin1Char(','));
+    };
+
+    journal.Open();
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(column(0), QStringLiteral("5/1/2024,5/2/2024,5/3/2024,5/4/2024,5/5/2024,5/6/2024"));
+    QCOMPARE(column(1), QStringLiteral("Sunny,Clear,Mostly sunny,Partly cloudy,Cloudy,Showers"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Weather type"));
+
+    journal.setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
+    QCOMPARE(column(2), QStringLiteral("4,5,6,7,8,9"));
+
+    journal.OnFilterRecord = [](Table& t) {
+        return t.FieldByName(QStringLiteral("Temp1")).AsVariant().toDouble() > 5;
+    };
+    journal.setFiltered(true);
+    QCOMPARE(column(2), QStringLiteral("6,7,8,9"));
+
+    journal.Insert();
+    journal.FieldByName(QStringLiteral("Datum")).setEditText(QStringLiteral("5/9/2024"));
+    journal.FieldByName(QStringLiteral("Temp1")).setEditText(QStringLiteral("30"));
+    journal.Post();
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.currentRow(), 4);
+
+    journal.First();
+    journal.Delete();
+    QCOMPARE(column(2), QStringLiteral("7,8,9,30"));
+
+    journal.setFiltered(false);
+    journal.Refresh();
+    QCOMPARE(model.rowCount(), 6);
+    journal.Close();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.currentRow(), -1);
+}
+
+void TestDataAware::gridModelMoveIsNoReset() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    for (int day = 1; day <= 4; ++day)
+        addDay(folder, QDate(2024, 5, day), QString::number(day));
+    JournalStore store;
+    store.ADOTable1.Open();
+    DBGridModel model;
+    model.setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68}});
+    model.attach(&store.DataSource1);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy moves(&model, &DBGridModel::currentRowChanged);
+
+    store.ADOTable1.Last();
+    store.ADOTable1.Prior();
+    QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2024, 5, 1)));
+    store.ADOTable1.MoveTo(2);
+
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(layouts.count(), 0);
+    QList<int> rows;
+    for (const QList<QVariant>& signal : moves)
+        rows << signal.first().toInt();
+    QCOMPARE(rows, (QList<int>{3, 2, 0, 2}));
+}
+
+void TestDataAware::gridModelShowsPostedEdit() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addDay(folder, QDate(2024, 5, 1), QStringLiteral("1"));
+    addDay(folder, QDate(2024, 5, 2), QStringLiteral("2"));
+    JournalStore store;
+    store.ADOTable1.Open();
+    DBGridModel model;
+    model.setColumns({{QStringLiteral("TypText"), QStringLiteral("Weather type"), 145}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.attach(&store.DataSource1);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    store.ADOTable1.Last();
+    store.ADOTable1.Edit();
+    store.ADOTable1.FieldByName(QStringLiteral("Typ")).setEditText(QStringLiteral("9"));
+    store.ADOTable1.Post();
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().first().value<QModelIndex>().row(), 1);
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Thunder"));
+}
+
+void TestDataAware::gridSelectionAndTableMoveTogether() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    for (int day = 1; day <= 5; ++day)
+        addDay(folder, QDate(2024, 5, day), QString::number(day));
+    JournalStore store;
+    store.ADOTable1.Open();
+    DBGrid grid;
+    grid.setDataSource(&store.DataSource1);
+    grid.setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68},
+                     {QStringLiteral("TypText"), QStringLiteral("Weather type"), 145}});
+    grid.resize(300, 200);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QCOMPARE(grid.horizontalHeader()->sectionSize(1), 145);
+    QCOMPARE(grid.currentIndex().row(), 0);
+
+    store.ADOTable1.Last();
+    QCOMPARE(grid.currentIndex().row(), 4);
+    QVERIFY(grid.selectionModel()->isRowSelected(4, QModelIndex()));
+
+    const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(store.ADOTable1.RecNo(), 2);
+    QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Datum")).EditText(),
+             QStringLiteral("5/3/2024"));
+
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(store.ADOTable1.RecNo(), 3);
+    // Tab moves along the row and leaves the record where it is.
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    QVERIFY(grid.hasFocus());
+    QCOMPARE(store.ADOTable1.RecNo(), 3);
+}
+
+void TestDataAware::gridFocusDoesNotMoveRecord() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    for (int day = 1; day <= 3; ++day)
+        addDay(folder, QDate(2024, 5, day), QString::number(day));
+    JournalStore store;
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* grid = new DBGrid(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(other);
+    layout->addWidget(grid);
+    grid->setDataSource(&store.DataSource1);
+    grid->setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68}});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    store.ADOTable1.Open();
+    store.ADOTable1.Last();
+    QSignalSpy entered(grid, &DBGrid::entered);
+    grid->setFocus(Qt::TabFocusReason);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(store.ADOTable1.RecNo(), 2);
+    QCOMPARE(grid->currentIndex().row(), 2);
+}
+
+void TestDataAware::pickerQuietAndUserChanges() {
+    ScopedRegionalSettings regional(QStringLiteral("en_GB"));
+    QWidget window;
+    auto* picker = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QSignalSpy changes(picker, &QDateEdit::dateChanged);
+
+    QCOMPARE(picker->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    QVERIFY(picker->calendarPopup());
+    picker->setDateQuietly(QDate(2024, 2, 28));
+    QCOMPARE(picker->date(), QDate(2024, 2, 28));
+    QCOMPARE(changes.count(), 0);
+
+    picker->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(picker->date(), QDate(2024, 2, 29));
+    QCOMPARE(changes.count(), 1);
+
+    // Tab leaves the picker at once, whichever part of the date the cursor is in.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+}
+
+QTEST_MAIN(TestDataAware)
+#include "tst_dataaware.moc"
