@@ -5,7 +5,8 @@
 // - the merge throws nothing on a healthy journal (a bad line is skipped, never fatal);
 // - the records in memory are the records on disk, and the file passes integrity_check;
 // - no day that was in the journal before is gone afterwards;
-// - exporting the merged journal and importing that file again changes nothing.
+// - exporting the merged journal and importing that file again changes nothing (a line
+//   break in a note may come back as another kind of line break).
 #include "Connection.h"
 #include "Errors.h"
 #include "ExchangeFile.h"
@@ -96,7 +97,11 @@ QStringList dump(Table& table) {
         for (int field : fields) {
             const QVariant& value = table.valueAt(row, field);
             // Null and empty are different values on disk, so they must stay apart here.
-            cells << (value.isNull() ? QStringLiteral("<null>") : table.textAt(row, field));
+            QString text = value.isNull() ? QStringLiteral("<null>") : table.textAt(row, field);
+            // A line break travels through the file as one mark, whichever it was.
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            cells << text;
         }
         rows << cells.join(QChar(0x1F));
     }

@@ -1,10 +1,10 @@
 #include "PrintCommand.h"
 
+#include "DatePicker.h"
 #include "MainWindowServices.h"
 #include "PrintF.h"
 #include "PrintSelectF.h"
 
-#include <QDateEdit>
 #include <memory>
 
 namespace cumulet {

@@ -1,10 +1,9 @@
 #include "PrintSelectF.h"
 
 #include "Clock.h"
+#include "DatePicker.h"
 #include "EnterAsTab.h"
-#include "RegionalSettings.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -15,12 +14,10 @@ namespace cumulet {
 
 namespace {
 
-QDateEdit* datePicker(QWidget* parent, const char* name, int left) {
-    auto* picker = new QDateEdit(parent);
+DatePicker* datePicker(QWidget* parent, const char* name, int left) {
+    auto* picker = new DatePicker(parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setGeometry(left, 9, 86, 21);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(RegionalSettings::current().shortDateFormat());
     return picker;
 }
 

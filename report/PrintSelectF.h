@@ -2,12 +2,13 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace cumulet {
+
+class DatePicker;
 
 // The print range dialog: the first and the last day of the report. Shown modally; after
 // OK the caller reads FDatum and TDatum. Enter walks FDatum, TDatum, OK like Tab.
@@ -17,9 +18,9 @@ public:
     explicit TPrintSelectForm(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QDateEdit* FDatum;
+    DatePicker* FDatum;
     QFrame* Bevel1;
-    QDateEdit* TDatum;
+    DatePicker* TDatum;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 

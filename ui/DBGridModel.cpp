@@ -49,8 +49,9 @@ int DBGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
+    Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid));
     const Table* source = table();
     const int field = m_fieldIndex[static_cast<std::size_t>(index.column())];
     // The table may already have fewer rows while a reset is being announced.
@@ -71,7 +72,7 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }

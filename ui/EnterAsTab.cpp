@@ -4,10 +4,33 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace cumulet {
+
+namespace {
+
+// Enter presses a focused push or tool button. Qt does so by itself only for the buttons
+// of a dialog (autoDefault); check boxes and radio buttons are left to their own keys.
+bool pressButton(QAbstractButton* button, QEvent* event) {
+    const auto* push = qobject_cast<QPushButton*>(button);
+    const bool pressable =
+        (push && !push->autoDefault() && !push->isDefault()) || qobject_cast<QToolButton*>(button);
+    if (!pressable)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        button->click();
+    return true;
+}
+
+} // namespace
 
 EnterAsTab::EnterAsTab(QWidget* window)
     : QObject(window)
@@ -25,8 +48,9 @@ bool EnterAsTab::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget != QApplication::focusWidget() || widget->window() != m_window)
         return false;
     // Controls that own Enter keep it: buttons press, boxes check, the note breaks lines.
-    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
-        qobject_cast<QTextEdit*>(widget))
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return pressButton(button, event);
+    if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget))
         return false;
     // The popup list of a combo box or a date picker's calendar takes Enter itself.
     if (QApplication::activePopupWidget())

@@ -5,9 +5,9 @@
 namespace cumulet {
 
 // Makes Enter act as Tab (Shift+Enter as Shift+Tab) in a window, unless the focused control
-// is a push button, check box or radio button, or uses Enter itself (a multi-line text box).
-// Install it on the window: window->installEventFilter(new EnterAsTab(window)) — it then
-// watches every child through the application's key routing.
+// is a push button (Enter presses it), a check box or radio button (their own keys), or uses
+// Enter itself (a multi-line text box). Creating it is enough: new EnterAsTab(window) watches
+// the window's controls through the application's key routing and lives as long as the window.
 class EnterAsTab : public QObject {
     Q_OBJECT
 public:

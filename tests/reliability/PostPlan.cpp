@@ -38,6 +38,33 @@ PlannedPost sharedPost(int who, int index) {
     return valuesFor(day, (who + 1) * 1000000LL + index);
 }
 
+PlannedPost importedDay(int index) {
+    return valuesFor(QDate(2012, 1, 1).addDays(index), 5000000LL + index);
+}
+
+QString exchangeLine(const PlannedPost& post) {
+    auto padded = [](const QString& text, int width) {
+        return text + QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
+    };
+    return QStringLiteral("WDATA ") + padded(post.day.toString(Qt::ISODate), 20) +
+           padded(post.typ, 4) + padded(post.temp1, 20) + padded(post.temp2, 20) +
+           padded(post.temp3, 20) + padded(post.note, 1500);
+}
+
+bool rowHolds(const QVariantList& row, const PlannedPost& post) {
+    auto same = [](const QVariant& stored, const QVariant& planned) {
+        if (stored.isNull() || planned.isNull())
+            return stored.isNull() == planned.isNull();
+        if (planned.typeId() == QMetaType::QString)
+            return stored.toString() == planned.toString();
+        return stored.toDouble() == planned.toDouble();
+    };
+    return row.size() == 7 && row[1].toString() == post.day.toString(Qt::ISODate) &&
+           same(row[2], storedTyp(post.typ)) && same(row[3], storedTemperature(post.temp1)) &&
+           same(row[4], storedTemperature(post.temp2)) &&
+           same(row[5], storedTemperature(post.temp3)) && same(row[6], storedNote(post.note));
+}
+
 QVariant storedTyp(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text.toInt());
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace cumulet::test {
 
@@ -27,6 +28,16 @@ PlannedPost editingPost(qint64 index);
 // post the same day; after 600 posts each one edits its own days again.
 PlannedPost sharedPost(int who, int index);
 constexpr int SharedDaysPerProgram = 600;
+
+// The index-th day of a ten-year exchange file: 2012-01-01 onwards.
+PlannedPost importedDay(int index);
+
+// The record line of an exchange file for a planned day, fields padded to their columns.
+QString exchangeLine(const PlannedPost& post);
+
+// True when a row of CU (rowid first, then the six columns as SQLite holds them) holds
+// exactly the planned values.
+bool rowHolds(const QVariantList& row, const PlannedPost& post);
 
 // The value a stored column must hold for a planned text: null for an empty text.
 QVariant storedTyp(const QString& text);

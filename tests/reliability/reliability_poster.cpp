@@ -18,7 +18,9 @@
 #include "RegionalSettings.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -110,8 +112,12 @@ int runShare(int who, int count) {
     JournalStore store;
     Table& journal = store.ADOTable1;
     journal.Open();
+    qint64 longestNs = 0;
+    QElapsedTimer timer;
     for (int i = 0; i < count; ++i) {
+        timer.start();
         post(journal, sharedPost(who, i));
+        longestNs = std::max(longestNs, timer.nsecsElapsed());
         if (i % 50 == 49) {
             // Reading everything again while the other program writes.
             journal.Refresh();
@@ -121,6 +127,8 @@ int runShare(int who, int count) {
             }
         }
     }
+    // The longest post, waits for the other program's lock included.
+    say(QStringLiteral("LONGEST %1 ms").arg(longestNs / 1000000));
     say(QStringLiteral("DONE"));
     std::string line;
     if (!std::getline(std::cin, line) || line != "CHECK")

@@ -1,6 +1,7 @@
 // The print range dialog driven with keys, and the print command from the dialog to the
 // preview and back, over a stand-in for the main window.
 #include "Clock.h"
+#include "DatePicker.h"
 #include "Errors.h"
 #include "JournalStore.h"
 #include "MainWindowServices.h"

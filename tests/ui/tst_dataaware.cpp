@@ -419,7 +419,7 @@ void TestDataAware::gridSelectionAndTableMoveTogether() {
     QCOMPARE(grid.currentIndex().row(), 4);
     QVERIFY(grid.selectionModel()->isRowSelected(4, QModelIndex()));
 
-    const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+    const QRect cell = grid.visualRect(grid.model()->index(2, 0));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(store.ADOTable1.RecNo(), 2);
     QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Datum")).EditText(),

@@ -1,0 +1,73 @@
+#pragma once
+
+// The main window over a journal in a temporary folder, with today fixed, regional settings
+// explicit and message boxes recorded instead of shown.
+#include "Clock.h"
+#include "DayView.h"
+#include "Dialogs.h"
+#include "MainF.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+namespace cumulet::test {
+
+class MainWindowFixture {
+public:
+    explicit MainWindowFixture(QDate today = QDate(2024, 3, 12),
+                               const QString& locale = QStringLiteral("en_US"))
+        : m_regional(locale) {
+        Clock::setToday(today);
+        Dialogs::setRecordOnly(true);
+        Dialogs::takeShownTexts();
+    }
+    ~MainWindowFixture() {
+        form.reset();
+        Clock::setToday(QDate());
+    }
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+
+    // Creates the window, runs the show sequence as start-up does, shows and activates it.
+    TMainForm& start() {
+        form = std::make_unique<TMainForm>();
+        form->FormShow();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the main window did not become active");
+        return *form;
+    }
+
+    template <typename T = QWidget> T* find(const QString& name) const {
+        return form->findChild<T*>(name);
+    }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+    DayView& day() const { return form->dayView(); }
+    Table& journal() const { return form->ADOTable1; }
+    QString status() const { return form->statusText(); }
+    QDate picked() const { return form->selectedDay(); }
+    // Sends a key to the control that has the focus, as the keyboard would.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void type(const QString& text) const { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Gives a control the focus, as a click into it would.
+    void focus(const QString& name) const {
+        QWidget* widget = find(name);
+        widget->setFocus(Qt::MouseFocusReason);
+    }
+
+    JournalFolder folder;
+    std::unique_ptr<TMainForm> form;
+
+private:
+    ScopedRegionalSettings m_regional;
+};
+
+} // namespace cumulet::test

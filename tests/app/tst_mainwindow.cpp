@@ -1,0 +1,589 @@
+// The main window driven offscreen: its controls, menu and shortcuts, the show sequence,
+// Enter as Tab, closing, start-up, and the commands that leave for another window.
+#include "MainWindowFixture.h"
+#include "ModalCloser.h"
+#include "Schema.h"
+#include "StartUp.h"
+
+#include <QFile>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTimer>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+int settingsRecords(const JournalFolder& folder) {
+    int count = -1;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count-settings"));
+        db.setDatabaseName(folder.filePath(Schema::settingsFileName()));
+        db.open();
+        QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM setup"), db);
+        if (query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("count-settings"));
+    return count;
+}
+
+QRect placeIn(const QWidget* widget, const QWidget* area) {
+    const QPoint origin =
+        widget->mapTo(widget->window(), QPoint(0, 0)) - area->mapTo(area->window(), QPoint(0, 0));
+    return QRect(origin, widget->size());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsInPlace_data();
+    void controlsInPlace();
+    void textsAreNotClipped();
+    void windowIsFixedAndCentred();
+    void menuItems_data();
+    void menuItems();
+    void startsOnToday();
+    void unitLabels_data();
+    void unitLabels();
+    void enterWalksTheDayView_data();
+    void enterWalksTheDayView();
+    void tabOrder();
+    void enterOnButtonPressesIt();
+    void pageKeysFromAnyControl_data();
+    void pageKeysFromAnyControl();
+    void listKeysInertInDetails();
+    void deleteShortcutFromTextBox();
+    void todayStoresOtherDay();
+    void exitDropsUnpostedValue();
+    void missingDatabaseEndsStartUp_data();
+    void missingDatabaseEndsStartUp();
+    void startUpShowsWindowUntilClosed();
+    void leavingCommitsJournal_data();
+    void leavingCommitsJournal();
+    void leavingStopsOnTextThatIsNoNumber_data();
+    void leavingStopsOnTextThatIsNoNumber();
+    void statisticsReselectsDay();
+};
+
+void TestMainWindow::controlsInPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    auto row = [](const char* name, int x, int y, int w = -1, int h = -1) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h);
+    };
+    row("GroupBox1", 8, 8, 464, 81);
+    row("Label5", 42, 32);
+    row("DateP", 42, 47, 86, 21);
+    row("Label4", 160, 32);
+    row("DayCB", 160, 47, 161, 21);
+    for (const char* picture :
+         {"PicSunny", "PicClear", "PicMostlySunny", "PicPartlyCloudy", "PicCloudy", "PicShowers",
+          "PicRain", "PicSnow", "PicThunder", "PicWindy", "PicFog", "PicDefenseFog"})
+        row(picture, 359, 24, 100, 54);
+    row("GroupBox2", 8, 82, 464, 161);
+    row("Panel1", 9, 88, 154, 17);
+    row("Panel2", 163, 88, 154, 17);
+    row("Panel3", 317, 88, 154, 17);
+    row("DBEdit2", 69, 128, 37, 21);
+    row("lbMorning", 107, 131);
+    row("DBEdit3", 223, 128, 37, 21);
+    row("lbDay", 261, 131);
+    row("DBEdit4", 378, 128, 37, 21);
+    row("lbEvening", 416, 131);
+    row("DBMemo1", 69, 156, 346, 76);
+    row("BitBtn1", 206, 248, 35, 25);
+    row("BitBtn2", 246, 248, 35, 25);
+    row("StatusBar1", 0, 276, 478, 19);
+    row("SetupPanel", 8, 13, 465, 230);
+    row("DetaljPanel", 8, 13, 465, 230);
+    row("importPanel", 8, 8, 465, 265);
+}
+
+void TestMainWindow::controlsInPlace() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    QWidget* control = main.find(name);
+    QVERIFY2(control, qPrintable(name));
+    const QRect actual = placeIn(control, form.ClientArea);
+    QCOMPARE(actual.topLeft(), place.topLeft());
+    if (place.width() >= 0)
+        QCOMPARE(actual.size(), place.size());
+}
+
+void TestMainWindow::textsAreNotClipped() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    int checked = 0;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            needed = label->sizeHint().width();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // The style's minimum button width is no text of its own.
+            needed = button->fontMetrics().horizontalAdvance(button->text()) + 8 +
+                     (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                needed =
+                    qMax(needed, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 30);
+        } else {
+            continue;
+        }
+        ++checked;
+        QVERIFY2(needed <= widget->width(),
+                 qPrintable(
+                     widget->objectName() +
+                     QStringLiteral(" needs %1 pixels, has %2").arg(needed).arg(widget->width())));
+    }
+    QVERIFY(checked > 15);
+    QStatusBar* bar = form.StatusBar1;
+    const QString longest =
+        QStringLiteral("These are non changeable values.  Use SPACE-key to change sortorder "
+                       "quickly.");
+    QVERIFY(bar->fontMetrics().horizontalAdvance(longest) < bar->width());
+
+    if (const QByteArray folder = qgetenv("CUMULET_SCREENSHOTS"); !folder.isEmpty()) {
+        form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/mainwindow.png"));
+        form.List1Click();
+        form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/listview.png"));
+        form.Details1Click();
+        form.Preferences1Click();
+        form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/preferences.png"));
+    }
+}
+
+void TestMainWindow::windowIsFixedAndCentred() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    QCOMPARE(form.ClientArea->size(), QSize(478, 276));
+    QCOMPARE(form.ClientArea->height() + form.StatusBar1->height(), 295);
+    QCOMPARE(form.width(), 478);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.layout()->sizeConstraint(), QLayout::SetFixedSize);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY(qAbs(form.geometry().center().x() - centre.x()) <= 1);
+    QVERIFY(qAbs(form.geometry().center().y() - centre.y()) <= 1);
+}
+
+void TestMainWindow::menuItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    auto row = [](const char* menu, const char* title, const char* item, const char* caption,
+                  QKeySequence shortcut) {
+        QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(title)
+                            << QString::fromLatin1(item) << QString::fromLatin1(caption)
+                            << shortcut;
+    };
+    row("File1", "File", "Print1", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    row("File1", "File", "Importdata1", "Import/Export...", QKeySequence());
+    row("File1", "File", "Exit1", "Exit", QKeySequence());
+    row("View1", "View", "List1", "List", QKeySequence(Qt::CTRL | Qt::Key_L));
+    row("View1", "View", "Details1", "Details", QKeySequence(Qt::CTRL | Qt::Key_D));
+    row("View1", "View", "PreviousDay1", "Previous Day", QKeySequence(Qt::Key_PageUp));
+    row("View1", "View", "NextDay1", "Next Day", QKeySequence(Qt::Key_PageDown));
+    row("View1", "View", "oday1", "Today", QKeySequence());
+    row("Edit1", "Edit", "Delete1", "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    row("List2", "List", "First1", "First", QKeySequence(Qt::Key_Home));
+    row("List2", "List", "Previous1", "Previous", QKeySequence(Qt::Key_Up));
+    row("List2", "List", "Next1", "Next", QKeySequence(Qt::Key_Down));
+    row("List2", "List", "Last1", "Last", QKeySequence(Qt::Key_End));
+    row("ools1", "Tools", "Statistics1", "Statistics...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    row("ools1", "Tools", "Preferences1", "Preferences...", QKeySequence());
+    row("Help1", "Help", "CumuletHelp1", "Cumulet Help", QKeySequence(Qt::Key_F1));
+    row("Help1", "Help", "About1", "About...", QKeySequence());
+}
+
+void TestMainWindow::menuItems() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    auto* owner = main.find<QMenu>(menu);
+    QVERIFY(owner);
+    QTEST(owner->title(), "title");
+    QVERIFY(form.menuBar()->actions().contains(owner->menuAction()));
+    QAction* action = main.action(item);
+    QVERIFY(action);
+    QVERIFY(owner->actions().contains(action));
+    QTEST(action->text(), "caption");
+    QTEST(action->shortcut(), "shortcut");
+}
+
+void TestMainWindow::startsOnToday() {
+    MainWindowFixture main(QDate(2024, 3, 12));
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("5"), QStringLiteral("1.5"));
+    TMainForm& form = main.start();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Cumulet"));
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+    QVERIFY(main.find(QStringLiteral("DateP"))->hasFocus());
+    QVERIFY(form.Details1->isChecked());
+    QVERIFY(!form.List1->isChecked());
+    QVERIFY(!form.List2->menuAction()->isEnabled());
+    for (QAction* item : {form.First1, form.Previous1, form.Next1, form.Last1})
+        QVERIFY(!item->isEnabled());
+    for (QMenu* menu : {form.File1, form.View1, form.Edit1, form.ools1, form.Help1})
+        QVERIFY(menu->menuAction()->isEnabled());
+    for (const char* panel : {"SetupPanel", "DetaljPanel", "importPanel"})
+        QVERIFY(!main.find(QString::fromLatin1(panel))->isVisible());
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(), QStringLiteral("1.5"));
+    QCOMPARE(main.status(), QStringLiteral("These are changeable values."));
+}
+
+void TestMainWindow::unitLabels_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("shownFirst");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("shownThen");
+
+    const QString celsius = QStringLiteral("\u00b0C");
+    const QString fahrenheit = QStringLiteral("\u00b0F");
+    QTest::newRow("no settings record") << "" << celsius << "" << celsius;
+    QTest::newRow("0 is Celsius") << "0" << celsius << "1" << fahrenheit;
+    QTest::newRow("2 leaves the labels") << "1" << fahrenheit << "2" << fahrenheit;
+    QTest::newRow("-1 leaves the labels") << "1" << fahrenheit << "-1" << fahrenheit;
+    QTest::newRow("null counts as 0") << "1" << fahrenheit << "NULL" << celsius;
+    QTest::newRow("a text counts as 0") << "1" << fahrenheit << "'abc'" << celsius;
+}
+
+void TestMainWindow::unitLabels() {
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    MainWindowFixture main;
+    if (!first.isEmpty())
+        main.folder.execSettings(QStringLiteral("INSERT INTO setup VALUES (1, %1)").arg(first));
+    TMainForm& form = main.start();
+    for (const char* label : {"lbMorning", "lbDay", "lbEvening"})
+        QTEST(main.find<QLabel>(QString::fromLatin1(label))->text(), "shownFirst");
+    if (!then.isEmpty())
+        main.folder.execSettings(QStringLiteral("UPDATE setup SET Gradformat = %1").arg(then));
+    // The show sequence reads the unit again; "Today" runs it.
+    form.oday1->trigger();
+    for (const char* label : {"lbMorning", "lbDay", "lbEvening"})
+        QTEST(main.find<QLabel>(QString::fromLatin1(label))->text(), "shownThen");
+    QCOMPARE(form.unitText(), main.find<QLabel>(QStringLiteral("lbDay"))->text());
+    // Reading the unit never makes a settings record.
+    QCOMPARE(settingsRecords(main.folder), first.isEmpty() ? 0 : 1);
+}
+
+void TestMainWindow::enterWalksTheDayView_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("date to type") << "DateP" << false << "DayCB";
+    QTest::newRow("type to morning") << "DayCB" << false << "DBEdit2";
+    QTest::newRow("morning to day") << "DBEdit2" << false << "DBEdit3";
+    QTest::newRow("day to evening") << "DBEdit3" << false << "DBEdit4";
+    QTest::newRow("evening to note") << "DBEdit4" << false << "DBMemo1";
+    QTest::newRow("back from morning to type") << "DBEdit2" << true << "DayCB";
+    QTest::newRow("back from type to date") << "DayCB" << true << "DateP";
+}
+
+void TestMainWindow::enterWalksTheDayView() {
+    QFETCH(QString, from);
+    QFETCH(bool, shift);
+    MainWindowFixture main;
+    main.start();
+    main.focus(from);
+    main.press(Qt::Key_Return, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QFETCH(QString, to);
+    QVERIFY2(main.find(to)->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+    // Nothing else took the key: the day and its record stay as they were.
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+    QCOMPARE(main.journal().State(), DataSetState::Insert);
+}
+
+void TestMainWindow::tabOrder() {
+    MainWindowFixture main;
+    main.start();
+    main.focus(QStringLiteral("DateP"));
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        main.press(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName().startsWith(QLatin1String("qt_")))
+            focused = focused->parentWidget();
+        visited << (focused ? focused->objectName() : QString());
+    }
+    QCOMPARE(visited, (QStringList{QStringLiteral("DayCB"), QStringLiteral("DBEdit2"),
+                                   QStringLiteral("DBEdit3"), QStringLiteral("DBEdit4"),
+                                   QStringLiteral("DBMemo1"), QStringLiteral("DateP")}));
+
+    // In the note Enter starts a new line instead of moving on.
+    main.focus(QStringLiteral("DBMemo1"));
+    main.type(QStringLiteral("a"));
+    main.press(Qt::Key_Return);
+    main.type(QStringLiteral("b"));
+    QVERIFY(main.find(QStringLiteral("DBMemo1"))->hasFocus());
+    QCOMPARE(main.find<QPlainTextEdit>(QStringLiteral("DBMemo1"))->toPlainText(),
+             QStringLiteral("a\nb"));
+}
+
+void TestMainWindow::enterOnButtonPressesIt() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    form.Preferences1->trigger();
+    QWidget* panel = main.find(QStringLiteral("SetupPanel"));
+    QVERIFY(panel->isVisible());
+    main.focus(QStringLiteral("Button1"));
+    main.press(Qt::Key_Return);
+    QVERIFY(!panel->isVisible());
+}
+
+void TestMainWindow::pageKeysFromAnyControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"DateP", "DayCB", "DBEdit2", "DBEdit3", "DBEdit4", "DBMemo1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindow::pageKeysFromAnyControl() {
+    QFETCH(QString, control);
+    MainWindowFixture main;
+    main.start();
+    main.focus(control);
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.picked(), QDate(2024, 3, 13));
+    main.press(Qt::Key_PageUp);
+    main.press(Qt::Key_PageUp);
+    QCOMPARE(main.picked(), QDate(2024, 3, 11));
+    QVERIFY(main.find(control)->hasFocus());
+}
+
+void TestMainWindow::listKeysInertInDetails() {
+    MainWindowFixture main;
+    for (int day = 10; day <= 14; ++day)
+        addDay(main.folder, QDate(2024, 3, day), QStringLiteral("1"));
+    TMainForm& form = main.start();
+    QSignalSpy first(form.First1, &QAction::triggered);
+    QSignalSpy previous(form.Previous1, &QAction::triggered);
+    QSignalSpy next(form.Next1, &QAction::triggered);
+    QSignalSpy last(form.Last1, &QAction::triggered);
+    const int row = main.journal().RecNo();
+    main.focus(QStringLiteral("DBEdit2"));
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_End})
+        main.press(key);
+    QCOMPARE(first.count() + previous.count() + next.count() + last.count(), 0);
+    QCOMPARE(main.journal().RecNo(), row);
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+}
+
+void TestMainWindow::deleteShortcutFromTextBox() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("3"), QStringLiteral("8"));
+    main.start();
+    main.focus(QStringLiteral("DBEdit2"));
+    Dialogs::setNextAnswer(false);
+    main.press(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Dialogs::takeShownTexts(),
+             QStringList{QStringLiteral("Do you really want to delete this day?")});
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(), QStringLiteral("8"));
+}
+
+void TestMainWindow::todayStoresOtherDay() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("2"));
+    TMainForm& form = main.start();
+    main.press(Qt::Key_PageUp);
+    QCOMPARE(main.picked(), QDate(2024, 3, 11));
+    main.focus(QStringLiteral("DBEdit3"));
+    main.type(QStringLiteral("4.5"));
+    form.oday1->trigger();
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(main.folder.journalRows(),
+             (QStringList{QStringLiteral("'2024-03-12'|2|NULL|NULL|NULL|NULL"),
+                          QStringLiteral("'2024-03-11'|NULL|NULL|4.5|NULL|NULL")}));
+}
+
+void TestMainWindow::exitDropsUnpostedValue() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("2"), QStringLiteral("5"));
+    TMainForm& form = main.start();
+    main.focus(QStringLiteral("DBEdit2"));
+    main.find<QLineEdit>(QStringLiteral("DBEdit2"))->selectAll();
+    main.type(QStringLiteral("9"));
+    form.Exit1->trigger();
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.ADOTable1.Active());
+    QVERIFY(!form.ADOTable2.Active());
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|2|5.0|NULL|NULL|NULL")});
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+void TestMainWindow::missingDatabaseEndsStartUp_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("journal") << Schema::journalFileName();
+    QTest::newRow("settings") << Schema::settingsFileName();
+}
+
+void TestMainWindow::missingDatabaseEndsStartUp() {
+    QFETCH(QString, missing);
+    MainWindowFixture main;
+    QVERIFY(QFile::remove(main.folder.filePath(missing)));
+    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QCOMPARE(code, 1);
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(missing), qPrintable(shown.first()));
+    // Nothing was made in its place.
+    QVERIFY(!QFile::exists(main.folder.filePath(missing)));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::startUpShowsWindowUntilClosed() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("9"));
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TMainForm*>(window); form && form->isVisible()) {
+                seen = form->windowTitle() + QLatin1Char('|') +
+                       form->findChild<QComboBox*>(QStringLiteral("DayCB"))->currentText() +
+                       QLatin1Char('|') + QApplication::applicationDisplayName();
+                form->close();
+            }
+        }
+    });
+    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QCOMPARE(code, 0);
+    QCOMPARE(seen, QStringLiteral("Cumulet|Thunder|Cumulet"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void TestMainWindow::leavingCommitsJournal_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QStringList>("rows");
+
+    const QStringList untouched{QStringLiteral("'2024-03-12'|1|NULL|NULL|NULL|NULL")};
+    const QStringList typed{QStringLiteral("'2024-03-12'|1|NULL|NULL|NULL|NULL"),
+                            QStringLiteral("'2024-03-13'|NULL|-2.0|NULL|NULL|NULL")};
+    QTest::newRow("statistics, untouched new day") << "Statistics1"
+                                                   << "cumulet::TStatForm" << false << untouched;
+    QTest::newRow("statistics, typed new day") << "Statistics1"
+                                               << "cumulet::TStatForm" << true << typed;
+    QTest::newRow("print, untouched new day") << "Print1"
+                                              << "cumulet::TPrintSelectForm" << false << untouched;
+    QTest::newRow("print, typed new day") << "Print1"
+                                          << "cumulet::TPrintSelectForm" << true << typed;
+}
+
+void TestMainWindow::leavingCommitsJournal() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(bool, typed);
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"));
+    TMainForm& form = main.start();
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.journal().State(), DataSetState::Insert);
+    if (typed) {
+        main.focus(QStringLiteral("DBEdit2"));
+        main.type(QStringLiteral("-2"));
+    }
+    QAction* item = main.action(command);
+    bool itemEnabledMeanwhile = true;
+    bool journalOpenMeanwhile = true;
+    ModalCloser closer(window, [&](QWidget*) {
+        itemEnabledMeanwhile = item->isEnabled();
+        journalOpenMeanwhile = form.ADOTable1.Active();
+    });
+    item->trigger();
+    QVERIFY(closer.showed());
+    QFETCH(QStringList, rows);
+    QCOMPARE(main.folder.journalRows(), rows);
+    // Back on the day that was shown, focus in the picker.
+    QCOMPARE(main.picked(), QDate(2024, 3, 13));
+    QVERIFY(main.find(QStringLiteral("DateP"))->hasFocus());
+    QVERIFY(form.ADOTable1.Active());
+    if (command == QLatin1String("Print1")) {
+        QVERIFY(!itemEnabledMeanwhile);
+        QVERIFY(journalOpenMeanwhile);
+    } else {
+        QVERIFY(!journalOpenMeanwhile);
+    }
+    QVERIFY(item->isEnabled());
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+void TestMainWindow::leavingStopsOnTextThatIsNoNumber_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("statistics") << "Statistics1"
+                                << "cumulet::TStatForm";
+    QTest::newRow("print") << "Print1"
+                           << "cumulet::TPrintSelectForm";
+}
+
+void TestMainWindow::leavingStopsOnTextThatIsNoNumber() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"), QStringLiteral("3"));
+    main.start();
+    main.focus(QStringLiteral("DBMemo1"));
+    main.type(QStringLiteral("windy"));
+    main.focus(QStringLiteral("DBEdit3"));
+    main.type(QStringLiteral("1E"));
+    ModalCloser closer(window, {}, 300);
+    main.action(command)->trigger();
+    QVERIFY(!closer.showed());
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().contains(QStringLiteral("'1E'")));
+    // Nothing typed is lost: the box keeps its text and the record its other change.
+    QVERIFY(main.find(QStringLiteral("DBEdit3"))->hasFocus());
+    QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit3"))->text(), QStringLiteral("1E"));
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(main.journal().FieldByName(QStringLiteral("Notering")).EditText(),
+             QStringLiteral("windy"));
+}
+
+void TestMainWindow::statisticsReselectsDay() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("4"), QStringLiteral("7"));
+    TMainForm& form = main.start();
+    ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget*) {
+        // Meanwhile another program changes the day.
+        main.folder.execJournal(QStringLiteral("UPDATE CU SET Temp1 = 8"));
+    });
+    form.Statistics1->trigger();
+    QVERIFY(closer.showed());
+    QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(), QStringLiteral("8"));
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(main.status(), QStringLiteral("These are changeable values."));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

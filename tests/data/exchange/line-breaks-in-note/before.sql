@@ -1,0 +1,1 @@
+INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, Notering) VALUES ('2004-12-31', 11, NULL, NULL, NULL, 'First line'||char(10)||'second'||char(10)||char(10)||'after a blank line, ¶ 3'||char(10)||'­soft');

@@ -1,0 +1,1 @@
+INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, Notering) VALUES ('2004-02-29', 1, NULL, NULL, NULL, 'Mojibake: Ã¥');

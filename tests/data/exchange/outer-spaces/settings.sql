@@ -1,0 +1,1 @@
+INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0);

@@ -1,0 +1,576 @@
+// The exchange file: golden cases, the text rules of its columns and bytes, and the merge's
+// promises about the journal (one record per day, a failing line stores nothing, a failing
+// database leaves the journal as it was).
+//
+// A golden case is a folder under tests/data/exchange holding:
+//   locale          the regional settings ("en_US", "de_DE", "sv_SE")
+//   before.sql      statements filling the journal first (optional)
+//   settings.sql    statements filling the settings (optional: no settings record)
+//   export.txt      the exact bytes an export of that journal writes (optional)
+//   import.txt      a file to import next (optional), then
+//   after.rows      the journal's rows afterwards, as quote() of each field joined by "|"
+//   settings.after  quote(Gradformat) afterwards, or "none" for no settings record
+//   unit-error      present when storing the unit of the first line fails
+#include "Errors.h"
+#include "ExchangeEncoding.h"
+#include "ExchangeFile.h"
+#include "JournalGenerator.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "Schema.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+QString goldenRoot() {
+    return QStringLiteral(CUMULET_TEST_DATA "/exchange");
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString fileText(const QString& path) {
+    return QString::fromUtf8(fileBytes(path));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// quote(Gradformat) of the settings record, or "none".
+QString settingsValue(const JournalFolder& folder) {
+    const QString name = QStringLiteral("exchange-settings-check");
+    QString value = QStringLiteral("none");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder.filePath(Schema::settingsFileName()));
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("SELECT quote(Gradformat) FROM setup WHERE Nyckel = 1"));
+        if (query.next())
+            value = query.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+void runStatements(const JournalFolder& folder, const QString& path, bool journal) {
+    const QString text = fileText(path);
+    for (const QString& statement : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (journal)
+            folder.execJournal(statement);
+        else
+            folder.execSettings(statement);
+    }
+}
+
+void openStore(JournalStore& store) {
+    store.ADOTable1.Open();
+    store.ADOTable2.Open();
+}
+
+// The lines of the journal on disk, read by a store of its own.
+QStringList linesOnDisk() {
+    JournalStore fresh;
+    openStore(fresh);
+    return ExchangeFile::WriteExchangeLines(fresh);
+}
+
+void addNote(const JournalFolder& folder, QDate day, const QString& note) {
+    QString literal = note;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    folder.execJournal(
+        QStringLiteral("INSERT INTO CU (Datum, Typ, Notering) VALUES ('%1', 1, '%2')")
+            .arg(day.toString(Qt::ISODate), literal));
+}
+
+} // namespace
+
+class ExchangeFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goldenCases_data();
+    void goldenCases();
+    void padRight_data();
+    void padRight();
+    void readingWindows_data();
+    void readingWindows();
+    void decodeLines_data();
+    void decodeLines();
+    void encodingChoice_data();
+    void encodingChoice();
+    void notesComeBackExactly_data();
+    void notesComeBackExactly();
+    void generatedJournalComesBackAsItWas();
+    void dayHiddenByFilterIsOverwritten();
+    void writeCommitsPendingRecordAndEndsOnLast();
+    void writeFollowsSortAndFilter();
+    void refusedLineIsDroppedAlone();
+    void failingDatabaseLeavesJournalAsItWas();
+    void failedSaveKeepsPreviousFile();
+    void saveFailures_data();
+    void saveFailures();
+    void missingFileCannotBeLoaded();
+};
+
+void ExchangeFileTest::goldenCases_data() {
+    QTest::addColumn<QString>("folder");
+    const QDir root(goldenRoot());
+    const QStringList cases = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(!cases.isEmpty());
+    for (const QString& name : cases)
+        QTest::newRow(qPrintable(name)) << root.filePath(name);
+}
+
+void ExchangeFileTest::goldenCases() {
+    QFETCH(QString, folder);
+    const QDir golden(folder);
+    const QString locale = fileText(golden.filePath(QStringLiteral("locale"))).trimmed();
+    QVERIFY(!locale.isEmpty());
+    ScopedRegionalSettings regional(locale);
+
+    // Both ways in: the lines held whole (the panel) and the file read line by line (the tool).
+    for (const bool streamed : {false, true}) {
+        JournalFolder journal;
+        if (golden.exists(QStringLiteral("before.sql")))
+            runStatements(journal, golden.filePath(QStringLiteral("before.sql")), true);
+        if (golden.exists(QStringLiteral("settings.sql")))
+            runStatements(journal, golden.filePath(QStringLiteral("settings.sql")), false);
+        JournalStore store;
+        openStore(store);
+
+        if (golden.exists(QStringLiteral("export.txt"))) {
+            const QString written = journal.filePath(QStringLiteral("export.txt"));
+            QVERIFY(ExchangeFile::saveLines(written, ExchangeFile::WriteExchangeLines(store)));
+            QCOMPARE(fileBytes(written), fileBytes(golden.filePath(QStringLiteral("export.txt"))));
+        }
+        if (!golden.exists(QStringLiteral("import.txt")))
+            continue;
+
+        const QString input = golden.filePath(QStringLiteral("import.txt"));
+        ExchangeFile::ReadResult result;
+        if (streamed) {
+            const std::optional<ExchangeFile::ReadResult> read =
+                ExchangeFile::importFile(input, store);
+            QVERIFY(read);
+            result = *read;
+        } else {
+            const std::optional<QStringList> lines = ExchangeFile::loadLines(input);
+            QVERIFY(lines);
+            result = ExchangeFile::ReadExchangeLines(*lines, store);
+        }
+        QCOMPARE(result.unitStored, !golden.exists(QStringLiteral("unit-error")));
+        QCOMPARE(journal.journalRows().join(QLatin1Char('\n')),
+                 fileText(golden.filePath(QStringLiteral("after.rows"))).chopped(1));
+        QCOMPARE(settingsValue(journal),
+                 fileText(golden.filePath(QStringLiteral("settings.after"))).trimmed());
+        // What the store holds in memory is what is on disk.
+        QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
+    }
+}
+
+void ExchangeFileTest::padRight_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("empty") << QString() << 4 << QStringLiteral("    ");
+    QTest::newRow("shorter") << QStringLiteral("4") << 4 << QStringLiteral("4   ");
+    QTest::newRow("as long") << QStringLiteral("abcd") << 4 << QStringLiteral("abcd");
+    QTest::newRow("longer, never cut") << QStringLiteral("abcdef") << 4 << QStringLiteral("abcdef");
+    // One character outside the Basic Multilingual Plane is one column.
+    QTest::newRow("astral character")
+        << QStringLiteral("\U0001F327x") << 4 << QStringLiteral("\U0001F327x  ");
+}
+
+void ExchangeFileTest::padRight() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, padded);
+    QCOMPARE(ExchangeFile::PadRight(text, width), padded);
+}
+
+void ExchangeFileTest::readingWindows_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    const QString date = QStringLiteral("WDATA 12/24/2004          4   ");
+    QTest::newRow("date") << date << 7 << 19 << QStringLiteral("12/24/2004");
+    QTest::newRow("type") << date << 27 << 3 << QStringLiteral("4");
+    QTest::newRow("line ends inside")
+        << QStringLiteral("WDATA 1/2/3") << 7 << 19 << QStringLiteral("1/2/3");
+    QTest::newRow("line ends before") << QStringLiteral("WDATA") << 7 << 19 << QString();
+    QTest::newRow("wider text is cut")
+        << QStringLiteral("SETUP 12") << 7 << 1 << QStringLiteral("1");
+    QTest::newRow("controls and spaces around")
+        << QStringLiteral("WDATA \t\x01 a b \x7f\r") << 7 << 19 << QStringLiteral("a b");
+    QTest::newRow("astral characters count once")
+        << QStringLiteral("\U0001F327\U0001F327\U0001F327\U0001F327\U0001F327\U0001F327xyz") << 7
+        << 2 << QStringLiteral("xy");
+}
+
+void ExchangeFileTest::readingWindows() {
+    QFETCH(QString, line);
+    QFETCH(int, column);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QCOMPARE(ExchangeFile::windowText(line, {column, width}), text);
+}
+
+void ExchangeFileTest::decodeLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{QString()};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("LF, last line unended") << QByteArray("a\nb") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("lone CR stays") << QByteArray("a\rb\r\n") << QStringList{u"a\rb"_qs};
+    QTest::newRow("UTF-8") << QByteArray("V\xc3\xa4"
+                                         "der\r\n")
+                           << QStringList{u"V\u00e4der"_qs};
+    QTest::newRow("UTF-8 mark dropped")
+        << QByteArray("\xef\xbb\xbfSETUP 0\r\n") << QStringList{u"SETUP 0"_qs};
+    QTest::newRow("Windows-1252") << QByteArray("V\xe4"
+                                                "der p\xe5 sj\xf6n \x80 \x93x\x94\r\n")
+                                  << QStringList{
+                                         u"V\u00e4der p\u00e5 sj\u00f6n \u20ac \u201cx\u201d"_qs};
+    QTest::newRow("undefined 1252 bytes")
+        << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringList{u"\u0081\u008d\u008f\u0090\u009d"_qs};
+    QTest::newRow("UTF-8 cut off at the end is 1252")
+        << QByteArray("ok\r\n\xc3") << QStringList{u"ok"_qs, u"\u00c3"_qs};
+    QTest::newRow("overlong UTF-8 is 1252")
+        << QByteArray("\xc0\xaf") << QStringList{u"\u00c0\u00af"_qs};
+    QTest::newRow("UTF-8 surrogate is 1252")
+        << QByteArray("\xed\xa0\x80") << QStringList{u"\u00ed\u00a0\u20ac"_qs};
+}
+
+void ExchangeFileTest::decodeLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ExchangeEncoding::decodeLines(bytes), lines);
+    // The line reader of large files reads the same lines.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    writeBytes(path, bytes);
+    QCOMPARE(ExchangeFile::loadLines(path), std::optional<QStringList>(lines));
+}
+
+void ExchangeFileTest::encodingChoice_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ASCII") << QStringList{u"SETUP 0"_qs, u"WDATA x"_qs}
+                           << QByteArray("SETUP 0\r\nWDATA x\r\n");
+    QTest::newRow("Swedish, code page 1252") << QStringList{u"V\u00e4der p\u00e5 sj\u00f6n"_qs}
+                                             << QByteArray("V\xe4"
+                                                           "der p\xe5 sj\xf6n\r\n");
+    QTest::newRow("euro and quotes, code page 1252")
+        << QStringList{u"\u20ac \u201cq\u201d \u0178"_qs} << QByteArray("\x80 \x93q\x94 \x9f\r\n");
+    QTest::newRow("Cyrillic, UTF-8")
+        << QStringList{u"ok"_qs, u"\u0421\u043d"_qs} << QByteArray("ok\r\n\xd0\xa1\xd0\xbd\r\n");
+    QTest::newRow("1252 bytes that are UTF-8, UTF-8")
+        << QStringList{u"\u00c3\u00a5"_qs} << QByteArray("\xc3\x83\xc2\xa5\r\n");
+    QTest::newRow("one line not UTF-8 decides")
+        << QStringList{u"\u00c3\u00a5"_qs, u"\u00e5 "_qs} << QByteArray("\xc3\xa5\r\n\xe5 \r\n");
+}
+
+void ExchangeFileTest::encodingChoice() {
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    QVERIFY(ExchangeFile::saveLines(path, lines));
+    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(ExchangeFile::loadLines(path), std::optional<QStringList>(lines));
+}
+
+void ExchangeFileTest::notesComeBackExactly_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("readBack");
+    auto same = [](const char16_t* text) {
+        QTest::newRow(QString::fromUtf16(text).toUtf8().constData())
+            << QString::fromUtf16(text) << QString::fromUtf16(text);
+    };
+    same(u"first\nsecond");
+    same(u"\nstarts and ends with a break\n");
+    same(u"blank\n\n\nlines");
+    same(u"See \u00b6 3");
+    same(u"\u00b6\u00b6");
+    same(u"\u00b6\n\u00b6");
+    same(u"\n\u00adsoft hyphen after a break");
+    same(u"\u00b6\u00ad\u00ad after a pilcrow");
+    same(u"soft\u00adhyphen alone");
+    same(u"tab\tinside");
+    QTest::newRow("CR LF read back as LF") << u"a\r\nb\rc"_qs << u"a\nb\nc"_qs;
+}
+
+void ExchangeFileTest::notesComeBackExactly() {
+    QFETCH(QString, note);
+    QFETCH(QString, readBack);
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addNote(folder, QDate(2004, 3, 1), note);
+    JournalStore store;
+    openStore(store);
+    const QStringList lines = ExchangeFile::WriteExchangeLines(store);
+    QCOMPARE(lines.size(), 2);
+    folder.execJournal(QStringLiteral("UPDATE CU SET Notering = NULL"));
+    JournalStore other;
+    openStore(other);
+    ExchangeFile::ReadExchangeLines(lines, other);
+    QVERIFY(Lookups::locateDay(other.ADOTable1, QDate(2004, 3, 1)));
+    QCOMPARE(other.ADOTable1.FieldByName(QStringLiteral("Notering")).AsVariant().toString(),
+             readBack);
+}
+
+// Exporting and importing a generated journal changes no field of any record.
+void ExchangeFileTest::generatedJournalComesBackAsItWas() {
+    ScopedRegionalSettings regional(QStringLiteral("de_DE"));
+    QTemporaryDir generated;
+    bench::generateJournal(generated.path(), 10, 7);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(generated.path());
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    auto allRows = [] {
+        QStringList rows;
+        const QString name = QStringLiteral("exchange-generated-rows");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Schema::journalFileName());
+            db.open();
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT rowid, quote(Datum), quote(Typ), quote(Temp1), "
+                                      "quote(Temp2), quote(Temp3), quote(Notering) FROM CU"));
+            while (query.next()) {
+                QStringList cells;
+                for (int i = 0; i < 7; ++i)
+                    cells << query.value(i).toString();
+                rows << cells.join(QLatin1Char('|'));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    };
+    const QStringList before = allRows();
+    QCOMPARE(before.size(), bench::generatedDays(10));
+
+    const QString file = QDir(generated.path()).filePath(QStringLiteral("WeatherData.txt"));
+    {
+        JournalStore store;
+        openStore(store);
+        QVERIFY(ExchangeFile::saveLines(file, ExchangeFile::WriteExchangeLines(store)));
+    }
+    {
+        JournalStore store;
+        openStore(store);
+        const std::optional<ExchangeFile::ReadResult> result =
+            ExchangeFile::importFile(file, store);
+        QVERIFY(result);
+        QCOMPARE(result->recordsStored, qsizetype(before.size()));
+        QCOMPARE(result->linesSkipped, qsizetype(0));
+    }
+    QCOMPARE(allRows(), before);
+}
+
+// The List view's range filter must not hide a day from the import's lookup: the day is
+// overwritten, not added a second time, and the filter is back on afterwards.
+void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("1"));
+    addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("2"));
+    JournalStore store;
+    openStore(store);
+    store.ADOTable1.OnFilterRecord = [](Table& table) {
+        return table.FieldByName(QStringLiteral("Datum")).AsVariant().toDate() == QDate(2004, 3, 2);
+    };
+    store.ADOTable1.setFiltered(true);
+    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    int changes = 0;
+    store.DataSource1.OnDataChange = [&](const Field*) { ++changes; };
+
+    const QStringList lines = {QStringLiteral("SETUP 0"),
+                               ExchangeFile::PadRight(QStringLiteral("WDATA 3/1/2004"), 26) +
+                                   QStringLiteral("9   5")};
+    const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(lines, store);
+    QCOMPARE(result.recordsStored, qsizetype(1));
+    QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-01'|9|5.0|NULL|NULL|NULL"_qs,
+                                                u"'2004-03-02'|2|2.0|NULL|NULL|NULL"_qs}));
+    QVERIFY(store.ADOTable1.Filtered());
+    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    // The bound controls hear of the merge once it is over, not once per field.
+    QVERIFY(changes >= 1 && changes <= 2);
+}
+
+void ExchangeFileTest::writeCommitsPendingRecordAndEndsOnLast() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"));
+    JournalStore store;
+    openStore(store);
+    QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2004, 3, 1)));
+    store.ADOTable1.Edit();
+    store.ADOTable1.FieldByName(QStringLiteral("Temp2")).setEditText(QStringLiteral("21.5"));
+
+    const QStringList lines = ExchangeFile::WriteExchangeLines(store);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(ExchangeFile::windowText(lines[1], ExchangeFile::Temp2Window), u"21.5"_qs);
+    QCOMPARE(folder.journalRows().first(), u"'2004-03-01'|1|NULL|21.5|NULL|NULL"_qs);
+    QCOMPARE(store.ADOTable1.State(), DataSetState::Browse);
+    QVERIFY(store.ADOTable1.Eof());
+    QCOMPARE(store.ADOTable1.RecNo(), 1);
+
+    // An untouched new record is dropped, not written.
+    store.ADOTable1.Insert();
+    QCOMPARE(ExchangeFile::WriteExchangeLines(store).size(), 3);
+    QCOMPARE(folder.journalRows().size(), 2);
+}
+
+void ExchangeFileTest::writeFollowsSortAndFilter() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("5"));
+    addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("-5"));
+    addDay(folder, QDate(2004, 3, 3), QStringLiteral("3"), QStringLiteral("0"));
+    JournalStore store;
+    openStore(store);
+    store.ADOTable1.setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
+    store.ADOTable1.OnFilterRecord = [](Table& table) {
+        return table.FieldByName(QStringLiteral("Typ")).AsVariant().toInt() != 3;
+    };
+    store.ADOTable1.setFiltered(true);
+    const QStringList lines = ExchangeFile::WriteExchangeLines(store);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(ExchangeFile::windowText(lines[1], ExchangeFile::DateWindow), u"3/2/2004"_qs);
+    QCOMPARE(ExchangeFile::windowText(lines[2], ExchangeFile::DateWindow), u"3/1/2004"_qs);
+}
+
+// A line whose record the database refuses is rolled back alone.
+void ExchangeFileTest::refusedLineIsDroppedAlone() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    folder.execJournal(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CU WHEN NEW.Typ = 99 "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    JournalStore store;
+    openStore(store);
+    auto line = [](const char* date, const char* type) {
+        return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
+               QLatin1String(type);
+    };
+    const QStringList lines = {u"SETUP 0"_qs, line("3/1/2004", "1"), line("3/2/2004", "99"),
+                               line("3/3/2004", "3")};
+    const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(lines, store);
+    QCOMPARE(result.recordsStored, qsizetype(2));
+    QCOMPARE(result.linesSkipped, qsizetype(1));
+    QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-01'|1|NULL|NULL|NULL|NULL"_qs,
+                                                u"'2004-03-03'|3|NULL|NULL|NULL|NULL"_qs}));
+    QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
+}
+
+// When the database ends the whole transaction, nothing of the import stays, and the store
+// shows the journal as it is on disk.
+void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("10"));
+    folder.execJournal(
+        QStringLiteral("CREATE TRIGGER give_up BEFORE INSERT ON CU WHEN NEW.Typ = 99 "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'disk gone'); END"));
+    const QStringList before = folder.journalRows();
+    JournalStore store;
+    openStore(store);
+    auto line = [](const char* date, const char* type) {
+        return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
+               QLatin1String(type);
+    };
+    const QStringList lines = {u"SETUP 0"_qs, line("3/1/2004", "5"), line("3/2/2004", "2"),
+                               line("3/3/2004", "99"), line("3/4/2004", "4")};
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ExchangeFile::ReadExchangeLines(lines, store));
+    QCOMPARE(folder.journalRows(), before);
+    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
+    // The journal takes the next import as usual.
+    ExchangeFile::ReadExchangeLines({u"SETUP 0"_qs, line("3/2/2004", "2")}, store);
+    QCOMPARE(folder.journalRows().size(), 2);
+}
+
+// A write that fails part-way (here: the file size limit, as a full disk would) leaves the
+// previous file exactly as it was.
+void ExchangeFileTest::failedSaveKeepsPreviousFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("WeatherData.txt"));
+    const QByteArray previous("SETUP 1\r\nthe previous export\r\n");
+    writeBytes(path, previous);
+    const QStringList lines(2000, QString(1590, QLatin1Char('x')));
+
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 256 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool saved = ExchangeFile::saveLines(path, lines);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QCOMPARE(fileBytes(path), previous);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"WeatherData.txt"_qs});
+}
+
+void ExchangeFileTest::saveFailures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty name") << QString();
+    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/WeatherData.txt");
+    QTest::newRow("a folder") << QStringLiteral(".");
+}
+
+void ExchangeFileTest::saveFailures() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const bool saved = ExchangeFile::saveLines(name, QStringList{u"SETUP 0"_qs});
+    QDir::setCurrent(previous);
+    QVERIFY(!saved);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void ExchangeFileTest::missingFileCannotBeLoaded() {
+    QTemporaryDir dir;
+    QCOMPARE(ExchangeFile::loadLines(dir.filePath(QStringLiteral("missing.txt"))), std::nullopt);
+    QCOMPARE(ExchangeFile::loadLines(QString()), std::nullopt);
+    QCOMPARE(ExchangeFile::loadLines(dir.path()), std::nullopt);
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    JournalStore store;
+    openStore(store);
+    QCOMPARE(ExchangeFile::importFile(folder.filePath(QStringLiteral("missing.txt")), store),
+             std::nullopt);
+    QCOMPARE(settingsValue(folder), u"none"_qs);
+}
+
+QTEST_GUILESS_MAIN(ExchangeFileTest)
+#include "tst_exchangefile.moc"
