@@ -119,12 +119,6 @@ TMainForm::TMainForm(QWidget* parent)
     new EnterAsTab(this);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(0, 0), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
 }
 
 TMainForm::~TMainForm() {
@@ -306,6 +300,19 @@ void TMainForm::FormShow() {
 void TMainForm::FormClose() {
     ADOTable1.Close();
     ADOTable2.Close();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    // Centred when first shown, once the menu bar and the frame have their sizes.
+    m_placed = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect placed(QPoint(0, 0), frameGeometry().size());
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

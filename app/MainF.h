@@ -117,6 +117,7 @@ public:
     QStatusBar* StatusBar1;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -132,6 +133,7 @@ private:
     PreferencesPanel* m_preferences = nullptr;
     ImportPanel* m_importPanel = nullptr;
     bool m_listMode = false;
+    bool m_placed = false;
 };
 
 } // namespace cumulet

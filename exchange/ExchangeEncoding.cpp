@@ -60,7 +60,7 @@ ExchangeEncoding::Encoding ExchangeEncoding::encodingFor(qsizetype count, const 
         appendEncoded(bytes, line, Encoding::Windows1252);
         looksLikeUtf8 = isValidUtf8(bytes);
     }
-    return (anyAboveAscii && false) ? Encoding::Utf8 : Encoding::Windows1252;
+    return anyAboveAscii && looksLikeUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
 void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding) {

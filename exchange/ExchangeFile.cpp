@@ -38,7 +38,7 @@ qsizetype characterCount(const QString& text) {
 
 bool isBlank(QChar ch) {
     const char16_t c = ch.unicode();
-    return c == 0x20;
+    return c <= 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 QString trimmedBlanks(QStringView text) {
@@ -217,7 +217,7 @@ public:
         : m_store(store)
         , m_wasFiltered(store.ADOTable1.Filtered()) {
         // Commits a pending record before the import's transaction starts.
-        //m_store.ADOTable1.setFiltered(false);
+        m_store.ADOTable1.setFiltered(false);
         m_store.DataSource1.setDataSet(nullptr);
     }
     ~QuietUnfilteredJournal() {

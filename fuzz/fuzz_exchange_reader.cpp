@@ -109,6 +109,18 @@ QStringList dump(Table& table) {
     return rows;
 }
 
+// The first record that differs between two dumps, for the report.
+QString difference(const QStringList& expected, const QStringList& actual) {
+    auto shown = [](const QString& row) {
+        return QString(row).replace(QChar(0x1F), QLatin1Char('|'));
+    };
+    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+        if (expected[i] != actual[i])
+            return shown(expected[i]) + QStringLiteral("  became  ") + shown(actual[i]);
+    }
+    return QStringLiteral("%1 records became %2").arg(expected.size()).arg(actual.size());
+}
+
 QStringList dumpFromDisk() {
     Connection connection(Schema::journalFileName());
     Table table(connection, Schema::journalTable(), Schema::journalFields(false));
@@ -145,8 +157,8 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
     merge(store, QStringLiteral("input.txt"));
 
     const QStringList merged = dump(store.ADOTable1);
-    if (merged != dumpFromDisk())
-        fail("the records in memory differ from those on disk");
+    if (const QStringList onDisk = dumpFromDisk(); merged != onDisk)
+        fail("the records in memory differ from those on disk:", difference(merged, onDisk));
     for (const QDate& day : fixture->days) {
         const QString text = region.DateText(day);
         if (!std::any_of(merged.begin(), merged.end(),
@@ -160,16 +172,8 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
         fail("cannot save the export");
     merge(store, QStringLiteral("export.txt"));
     const QStringList again = dump(store.ADOTable1);
-    if (again != merged) {
-        for (qsizetype i = 0; i < std::min(again.size(), merged.size()); ++i) {
-            if (again[i] != merged[i])
-                fail("export and import changed a record:",
-                     QString(merged[i]).replace(QChar(0x1F), QLatin1Char('|')) +
-                         QStringLiteral("  became  ") +
-                         QString(again[i]).replace(QChar(0x1F), QLatin1Char('|')));
-        }
-        fail("export and import changed the number of records");
-    }
+    if (again != merged)
+        fail("export and import changed a record:", difference(merged, again));
 }
 
 } // namespace

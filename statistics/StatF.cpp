@@ -282,11 +282,11 @@ void TStatForm::buildCharts() {
     Chart1->chart()->addAxis(m_temperatureAxisX, Qt::AlignBottom);
     Series1->attachAxis(m_temperatureAxisX);
     Series1->attachAxis(m_temperatureAxisY);
-    connect(Chart1->chart(), &QChart::plotAreaChanged, this, [this] {
-        fitTemperatureAxis();
-        layOutTemperatureLabels();
-        colourLineSegments();
-    });
+    // The segment colours follow the plot area; nothing here changes the layout again.
+    connect(Chart1->chart(), &QChart::plotAreaChanged, this, [this] { colourLineSegments(); });
+    // Ticks and labels follow the view's size, never the plot area they themselves shape,
+    // so that a layout cannot feed back on itself.
+    Chart1->installEventFilter(this);
 
     Chart2 = new QChartView(GroupBox1);
     Chart2->setObjectName(QStringLiteral("Chart2"));
@@ -302,10 +302,7 @@ void TStatForm::buildCharts() {
     Chart2->chart()->addAxis(m_typeAxisX, Qt::AlignBottom);
     LineSeries1->attachAxis(m_typeAxisX);
     LineSeries1->attachAxis(m_typeAxisY);
-    connect(Chart2->chart(), &QChart::plotAreaChanged, this, [this] {
-        fitTypeAxis();
-        layOutTypeLabels();
-    });
+    Chart2->installEventFilter(this);
     Chart2->hide();
 
     grid->addWidget(Chart1, 0, 0);
@@ -420,6 +417,12 @@ bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
             if (widget->parentWidget() == watched)
                 widget->move(width - margin - widget->width(), widget->y());
         }
+    } else if (event->type() == QEvent::Resize && watched == Chart1) {
+        fitTemperatureAxis();
+        layOutTemperatureLabels();
+    } else if (event->type() == QEvent::Resize && watched == Chart2) {
+        fitTypeAxis();
+        layOutTypeLabels();
     } else if (watched == TDatum && event->type() == QEvent::FocusOut) {
         // Only a move to another control of this window is an exit: not the calendar
         // popping up, nor another window taking the focus.
@@ -591,16 +594,18 @@ void TStatForm::fitTypeAxis() {
     fitValueAxis(m_typeAxisY, 0, m_typeMaximum, true, plotHeight(Chart2));
 }
 
+// What the axes, titles and margins leave of a view for its plot area, roughly.
 double TStatForm::plotHeight(QChartView* view) {
-    const double height = view->chart()->plotArea().height();
-    return height > 0 ? height : std::max(100, view->height() - 100);
+    return std::max(60, view->height() - 130);
+}
+
+double TStatForm::plotWidth(QChartView* view) {
+    return std::max(60, view->width() - 100);
 }
 
 void TStatForm::layOutTypeLabels() {
     const QStringList categories = m_typeAxisX->categories();
-    double width = Chart2->chart()->plotArea().width();
-    if (width <= 0)
-        width = std::max(100, Chart2->width() - 90);
+    const double width = plotWidth(Chart2);
     const QFontMetricsF metrics(m_typeAxisX->labelsFont());
     double widest = 0;
     for (const QString& label : categories)
@@ -613,10 +618,7 @@ void TStatForm::layOutTypeLabels() {
 
 void TStatForm::layOutTemperatureLabels() {
     const qsizetype count = m_temperatureLabels.size();
-    // Before the first layout the plot area is empty; the view's width is a fair guess.
-    double width = Chart1->chart()->plotArea().width();
-    if (width <= 0)
-        width = std::max(100, Chart1->width() - 90);
+    const double width = plotWidth(Chart1);
     int step = 1;
     int angle = 0;
     if (count > 0) {

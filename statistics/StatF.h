@@ -125,6 +125,7 @@ private:
     void fitTemperatureAxis();
     void fitTypeAxis();
     static double plotHeight(QChartView* view);
+    static double plotWidth(QChartView* view);
     void colourLineSegments();
 
     QCategoryAxis* m_temperatureAxisX = nullptr;

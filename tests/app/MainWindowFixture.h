@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -57,6 +59,13 @@ public:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     void type(const QString& text) const { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Whether the control has the window's focus (the focus the window gives back whenever it
+    // becomes active again).
+    bool holdsFocus(const QString& name) const {
+        const QWidget* control = find(name);
+        const QWidget* focused = form->focusWidget();
+        return control && focused && (focused == control || control->isAncestorOf(focused));
+    }
     // Gives a control the focus, as a click into it would.
     void focus(const QString& name) const {
         QWidget* widget = find(name);

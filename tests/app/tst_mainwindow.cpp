@@ -183,8 +183,8 @@ void TestMainWindow::windowIsFixedAndCentred() {
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY(qAbs(form.geometry().center().x() - centre.x()) <= 1);
-    QVERIFY(qAbs(form.geometry().center().y() - centre.y()) <= 1);
+    QVERIFY(qAbs(form.frameGeometry().center().x() - centre.x()) <= 1);
+    QVERIFY(qAbs(form.frameGeometry().center().y() - centre.y()) <= 1);
 }
 
 void TestMainWindow::menuItems_data() {
@@ -283,7 +283,9 @@ void TestMainWindow::unitLabels() {
         QTEST(main.find<QLabel>(QString::fromLatin1(label))->text(), "shownFirst");
     if (!then.isEmpty())
         main.folder.execSettings(QStringLiteral("UPDATE setup SET Gradformat = %1").arg(then));
-    // The show sequence reads the unit again; "Today" runs it.
+    // The show sequence reads the unit again ("Today" runs it), from a table that it opens if
+    // it is closed.
+    form.ADOTable2.Close();
     form.oday1->trigger();
     for (const char* label : {"lbMorning", "lbDay", "lbEvening"})
         QTEST(main.find<QLabel>(QString::fromLatin1(label))->text(), "shownThen");
@@ -525,7 +527,7 @@ void TestMainWindow::leavingCommitsJournal() {
     QCOMPARE(main.folder.journalRows(), rows);
     // Back on the day that was shown, focus in the picker.
     QCOMPARE(main.picked(), QDate(2024, 3, 13));
-    QVERIFY(main.find(QStringLiteral("DateP"))->hasFocus());
+    QVERIFY(main.holdsFocus(QStringLiteral("DateP")));
     QVERIFY(form.ADOTable1.Active());
     if (command == QLatin1String("Print1")) {
         QVERIFY(!itemEnabledMeanwhile);

@@ -307,21 +307,18 @@ void ExchangeFileTest::encodingChoice() {
 void ExchangeFileTest::notesComeBackExactly_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("readBack");
-    auto same = [](const char16_t* text) {
-        QTest::newRow(QString::fromUtf16(text).toUtf8().constData())
-            << QString::fromUtf16(text) << QString::fromUtf16(text);
-    };
-    same(u"first\nsecond");
-    same(u"\nstarts and ends with a break\n");
-    same(u"blank\n\n\nlines");
-    same(u"See \u00b6 3");
-    same(u"\u00b6\u00b6");
-    same(u"\u00b6\n\u00b6");
-    same(u"\n\u00adsoft hyphen after a break");
-    same(u"\u00b6\u00ad\u00ad after a pilcrow");
-    same(u"soft\u00adhyphen alone");
-    same(u"tab\tinside");
-    QTest::newRow("CR LF read back as LF") << u"a\r\nb\rc"_qs << u"a\nb\nc"_qs;
+    auto same = [](const char* name, const QString& note) { QTest::newRow(name) << note << note; };
+    same("line break", u"first\nsecond"_qs);
+    same("breaks at both ends", u"\nstarts and ends with a break\n"_qs);
+    same("blank lines", u"blank\n\n\nlines"_qs);
+    same("pilcrow", u"See \u00b6 3"_qs);
+    same("two pilcrows", u"\u00b6\u00b6"_qs);
+    same("pilcrows around a break", u"\u00b6\n\u00b6"_qs);
+    same("soft hyphen after a break", u"\n\u00adsoft hyphen"_qs);
+    same("soft hyphens after a pilcrow", u"\u00b6\u00ad\u00ad after a pilcrow"_qs);
+    same("soft hyphen alone", u"soft\u00adhyphen"_qs);
+    same("tab", u"tab\tinside"_qs);
+    QTest::newRow("CR LF and CR read back as LF") << u"a\r\nb\rc"_qs << u"a\nb\nc"_qs;
 }
 
 void ExchangeFileTest::notesComeBackExactly() {

@@ -1,0 +1,461 @@
+// The Import/Export panel driven through its widgets on the offscreen platform, over a
+// small stand-in for the main window.
+#include "Dialogs.h"
+#include "ExchangeFile.h"
+#include "ImportPanel.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "MainWindowServices.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
+#include <optional>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+const QString exportGuidance =
+    QStringLiteral("Use export data to create a textfile of your weather data.");
+const QString importGuidance =
+    QStringLiteral("Use import data to restore your weather data from a textfile.");
+
+// What the panel needs of the main window: the store, the status bar's first panel and the
+// day selection, which here looks the picker's day up as the day view does.
+class FakeMainWindow : public MainWindowServices {
+public:
+    FakeMainWindow() {
+        window.resize(478, 295);
+        journal.ADOTable1.Open();
+        journal.ADOTable2.Open();
+    }
+    JournalStore& store() override { return journal; }
+    QWidget* mainWidget() override { return &window; }
+    void setStatusText(const QString& text) override { status = text; }
+    QDate selectedDay() const override { return day; }
+    void setSelectedDay(QDate newDay) override { day = newDay; }
+    void selectDay() override {
+        ++daySelections;
+        if (!Lookups::locateDay(journal.ADOTable1, day))
+            journal.ADOTable1.Insert();
+    }
+    void previousDay() override {}
+    void nextDay() override {}
+    QDate currentRecordDate() const override { return day; }
+    void showSequence() override {}
+    QString unitText() const override { return QStringLiteral("\u00b0C"); }
+
+    QWidget window;
+    JournalStore journal;
+    QString status;
+    QDate day{2004, 3, 2};
+    int daySelections = 0;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A record line in code page 1252 (Latin-1 for the letters used here).
+QByteArray recordLine(const char* date, const char* type, const char* temp1, const QString& note) {
+    const QString line =
+        QStringLiteral("WDATA ") + ExchangeFile::PadRight(QLatin1String(date), 20) +
+        ExchangeFile::PadRight(QLatin1String(type), 4) +
+        ExchangeFile::PadRight(QLatin1String(temp1), 60) + ExchangeFile::PadRight(note, 1500);
+    return line.toLatin1();
+}
+
+} // namespace
+
+class ImportPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlsByNameAndPlace_data();
+    void controlsByNameAndPlace();
+    void previewIsFixedPitchWithoutWrapping();
+    void openingShowsExportLinesAndResets();
+    void directionFollowsTheRadioButtons();
+    void browseSetsOrKeepsTheName();
+    void exportWritesThePreview();
+    void exportFailureNamesTheFile_data();
+    void exportFailureNamesTheFile();
+    void noInTheConfirmationChangesNothing();
+    void importThenExportWritesTheImportedLines();
+    void importOfMissingFile();
+    void unitThatCannotBeStored();
+    void closingShowsTheImportedDay();
+    void importKeepsOneRecordPerDayUnderTheListFilter();
+
+private:
+    QPushButton* button(const char* name) {
+        return m_panel->findChild<QPushButton*>(QLatin1String(name));
+    }
+    void openPanel() {
+        m_panel->Importdata1Click();
+        QVERIFY(m_panel->isVisible());
+    }
+    void typeFileName(const QString& name) {
+        auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, name);
+        QCOMPARE(edit->text(), name);
+    }
+    void click(QWidget* widget) {
+        QVERIFY(widget && widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    QString previewText() const {
+        return m_panel->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+    }
+
+    std::optional<ScopedRegionalSettings> m_regional;
+    std::optional<JournalFolder> m_folder;
+    std::optional<FakeMainWindow> m_main;
+    ImportPanel* m_panel = nullptr;
+};
+
+void ImportPanelTest::init() {
+    m_regional.emplace(QStringLiteral("en_US"));
+    m_folder.emplace();
+    addDay(*m_folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("-2.5"), {}, {},
+           QStringLiteral("Frost"));
+    addDay(*m_folder, QDate(2004, 3, 2), QStringLiteral("4"), QStringLiteral("12.5"),
+           QStringLiteral("18"), {}, QStringLiteral("Windy"));
+    m_folder->execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
+    m_main.emplace();
+    m_panel = new ImportPanel(*m_main, &m_main->window);
+    m_main->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_main->window));
+    Dialogs::setRecordOnly(true);
+    Dialogs::takeShownTexts();
+}
+
+void ImportPanelTest::cleanup() {
+    Dialogs::setRecordOnly(false);
+    Dialogs::takeShownTexts();
+    m_panel = nullptr;
+    m_main.reset();
+    m_folder.reset();
+    m_regional.reset();
+}
+
+void ImportPanelTest::controlsByNameAndPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("caption") << u"Panel5"_qs << u"QLabel"_qs << QRect(0, 0, 465, 22)
+                             << u" Import/Export data"_qs;
+    QTest::newRow("preview") << u"RichEdit1"_qs << u"QPlainTextEdit"_qs << QRect(8, 32, 369, 193)
+                             << QString();
+    QTest::newRow("import") << u"rbImport"_qs << u"QRadioButton"_qs << QRect(384, 40, 74, 17)
+                            << u"Import"_qs;
+    QTest::newRow("export") << u"rbExport"_qs << u"QRadioButton"_qs << QRect(384, 64, 74, 17)
+                            << u"Export"_qs;
+    QTest::newRow("action") << u"BitBtn4"_qs << u"QPushButton"_qs << QRect(384, 196, 75, 25)
+                            << u"Export"_qs;
+    QTest::newRow("close") << u"Button3"_qs << u"QPushButton"_qs << QRect(384, 228, 75, 25)
+                           << u"Close"_qs;
+    QTest::newRow("file name") << u"Edit2"_qs << u"QLineEdit"_qs << QRect(8, 232, 345, 21)
+                               << QString();
+    QTest::newRow("browse") << u"SpeedButton1"_qs << u"QToolButton"_qs << QRect(356, 232, 23, 22)
+                            << u"..."_qs;
+}
+
+void ImportPanelTest::controlsByNameAndPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QCOMPARE(m_panel->objectName(), u"importPanel"_qs);
+    QCOMPARE(m_panel->parentWidget(), &m_main->window);
+    QCOMPARE(m_panel->geometry(), QRect(8, 8, 465, 265));
+    QVERIFY(!m_panel->isVisible());
+    QWidget* control = m_panel->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QVERIFY(control->inherits(className.toLatin1().constData()));
+    QCOMPARE(control->parentWidget(), m_panel);
+    QCOMPARE(control->geometry(), place);
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        shown = label->text();
+    else if (auto* buttonControl = qobject_cast<QAbstractButton*>(control))
+        shown = buttonControl->text();
+    QCOMPARE(shown, text);
+}
+
+void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
+    openPanel();
+    auto* preview = m_panel->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+    QVERIFY(preview->isReadOnly());
+    QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(preview->font().family(), u"Courier New"_qs);
+    QCOMPARE(preview->font().pointSize(), 8);
+    QVERIFY(preview->font().fixedPitch());
+    QCOMPARE(preview->font().styleHint(), QFont::TypeWriter);
+    // One file line is one preview line, 1590 characters wide.
+    QCOMPARE(preview->document()->blockCount(), 3);
+    QCOMPARE(preview->document()->findBlockByNumber(2).text().size(), 1590);
+    QVERIFY(preview->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(button("BitBtn4")->font().bold());
+}
+
+void ImportPanelTest::openingShowsExportLinesAndResets() {
+    openPanel();
+    JournalStore reader;
+    reader.ADOTable1.Open();
+    reader.ADOTable2.Open();
+    const QStringList exportLines = ExchangeFile::WriteExchangeLines(reader);
+    QCOMPARE(exportLines.size(), 3);
+    QCOMPARE(previewText(), exportLines.join(QLatin1Char('\n')));
+    const QString defaultName =
+        QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("WeatherData.txt")));
+    auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto* rbExport = m_panel->findChild<QRadioButton*>(QStringLiteral("rbExport"));
+    QCOMPARE(edit->text(), defaultName);
+    QVERIFY(rbExport->isChecked());
+    QCOMPARE(button("BitBtn4")->text(), u"Export"_qs);
+    QCOMPARE(m_main->status, exportGuidance);
+
+    // Change all three, then open again.
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 0\r\n" + recordLine("3/9/2004", "2", "3", QStringLiteral("Imported")) +
+                          "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QVERIFY(previewText().startsWith(u"SETUP 0\nWDATA 3/9/2004"_qs));
+    click(button("Button3"));
+    QVERIFY(!m_panel->isVisible());
+
+    openPanel();
+    QVERIFY(rbExport->isChecked());
+    QCOMPARE(button("BitBtn4")->text(), u"Export"_qs);
+    QCOMPARE(edit->text(), defaultName);
+    QCOMPARE(m_main->status, exportGuidance);
+    QCOMPARE(previewText().count(QLatin1Char('\n')), 3);
+    QVERIFY(previewText().contains(u"WDATA 3/9/2004"_qs));
+    QVERIFY(Dialogs::takeShownTexts().size() == 1); // the confirmation only
+}
+
+void ImportPanelTest::directionFollowsTheRadioButtons() {
+    openPanel();
+    const QString preview = previewText();
+    const QString name = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+    auto* rbImport = m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport"));
+    auto* rbExport = m_panel->findChild<QRadioButton*>(QStringLiteral("rbExport"));
+    click(rbImport);
+    QVERIFY(rbImport->isChecked() && !rbExport->isChecked());
+    QCOMPARE(button("BitBtn4")->text(), u"Import"_qs);
+    QCOMPARE(m_main->status, importGuidance);
+    // The arrow keys move the choice within the group, as a click does.
+    rbImport->setFocus();
+    QTest::keyClick(rbImport, Qt::Key_Down);
+    QVERIFY(rbExport->isChecked());
+    QCOMPARE(button("BitBtn4")->text(), u"Export"_qs);
+    QCOMPARE(m_main->status, exportGuidance);
+    click(rbImport);
+    click(rbExport);
+    QCOMPARE(button("BitBtn4")->text(), u"Export"_qs);
+    QCOMPARE(previewText(), preview);
+    QCOMPARE(m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), name);
+}
+
+void ImportPanelTest::browseSetsOrKeepsTheName() {
+    openPanel();
+    auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto* browse = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+    const QString chosen = m_folder->filePath(QStringLiteral("chosen.txt"));
+    Dialogs::setNextFileName(chosen);
+    click(browse);
+    QCOMPARE(edit->text(), QDir::toNativeSeparators(chosen));
+    Dialogs::setNextFileName(QString()); // cancelled
+    click(browse);
+    QCOMPARE(edit->text(), QDir::toNativeSeparators(chosen));
+}
+
+void ImportPanelTest::exportWritesThePreview() {
+    openPanel();
+    const QString target = m_folder->filePath(QStringLiteral("export.txt"));
+    writeBytes(target, "an older export\r\n");
+    typeFileName(target);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::takeShownTexts(), QStringList());
+    const QStringList lines = previewText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(fileBytes(target), (lines.join(u"\r\n"_qs) + u"\r\n"_qs).toLatin1());
+    QCOMPARE(fileBytes(target).size(), 9 + 2 * 1592);
+}
+
+void ImportPanelTest::exportFailureNamesTheFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << QStringLiteral("/no/such/folder/WeatherData.txt");
+    QTest::newRow("empty name") << QString();
+}
+
+void ImportPanelTest::exportFailureNamesTheFile() {
+    QFETCH(QString, name);
+    openPanel();
+    const QString preview = previewText();
+    auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::takeShownTexts(), QStringList{u"Error! Can not create file "_qs + name});
+    QCOMPARE(previewText(), preview);
+    QVERIFY(m_panel->isVisible());
+}
+
+void ImportPanelTest::noInTheConfirmationChangesNothing() {
+    openPanel();
+    const QString preview = previewText();
+    const QStringList rows = m_folder->journalRows();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 1\r\n" + recordLine("3/1/2004", "9", "30", QStringLiteral("Changed")) +
+                          "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(false);
+    click(button("BitBtn4"));
+    QCOMPARE(
+        Dialogs::takeShownTexts(),
+        QStringList{u"Do you really want to import weather data from a textfile?\n\n"_qs + input});
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(previewText(), preview);
+    QCOMPARE(m_folder->journalRows(), rows);
+}
+
+// After an import the preview holds the file's lines, and an export writes those back out.
+void ImportPanelTest::importThenExportWritesTheImportedLines() {
+    m_regional.emplace(QStringLiteral("sv_SE"));
+    openPanel();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    const QByteArray bytes =
+        "SETUP 1\r\n" + recordLine("2004-03-05", "10", "-1,5", u"V\u00e4der p\u00e5 sj\u00f6n"_qs) +
+        "\r\n" + recordLine("2004-03-06", "11", "2", QStringLiteral("Dimma")) + "\r\n";
+    writeBytes(input, bytes);
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(previewText().split(QLatin1Char('\n')).size(), 3);
+    QVERIFY(previewText().contains(u"V\u00e4der p\u00e5 sj\u00f6n"_qs));
+    QCOMPARE(m_folder->journalRows().size(), 4);
+    QVERIFY(m_folder->journalRows().contains(
+        u"'2004-03-05'|10|-1.5|NULL|NULL|'V\u00e4der p\u00e5 sj\u00f6n'"_qs));
+
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbExport")));
+    const QString output = m_folder->filePath(QStringLiteral("out.txt"));
+    typeFileName(output);
+    click(button("BitBtn4"));
+    QCOMPARE(fileBytes(output), bytes);
+    QCOMPARE(Dialogs::takeShownTexts().size(), 1); // the confirmation only
+}
+
+void ImportPanelTest::importOfMissingFile() {
+    openPanel();
+    const QStringList rows = m_folder->journalRows();
+    const QString input = m_folder->filePath(QStringLiteral("missing.txt"));
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 2);
+    // The error box ends the text with a full stop, as every error box does.
+    QCOMPARE(shown.last(), u"Cannot open file "_qs + input + u"."_qs);
+    QCOMPARE(previewText(), QString());
+    QCOMPARE(m_folder->journalRows(), rows);
+}
+
+void ImportPanelTest::unitThatCannotBeStored() {
+    openPanel();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP ?\r\n" +
+                          recordLine("3/7/2004", "3", "1", QStringLiteral("Read all the same")) +
+                          "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::takeShownTexts().last(), u"Error while writing data."_qs);
+    QVERIFY(
+        m_folder->journalRows().contains(u"'2004-03-07'|3|1.0|NULL|NULL|'Read all the same'"_qs));
+}
+
+void ImportPanelTest::closingShowsTheImportedDay() {
+    m_main->selectDay();
+    openPanel();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 0\r\n" +
+                          recordLine("3/2/2004", "6", "3.25", QStringLiteral("Showers now")) +
+                          "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    const int selectionsBefore = m_main->daySelections;
+    click(button("Button3"));
+    QVERIFY(!m_panel->isVisible());
+    QCOMPARE(m_main->daySelections, selectionsBefore + 1);
+    Table& journal = m_main->journal.ADOTable1;
+    QCOMPARE(journal.FieldByName(QStringLiteral("Datum")).EditText(), u"3/2/2004"_qs);
+    QCOMPARE(journal.FieldByName(QStringLiteral("Typ")).EditText(), u"6"_qs);
+    QCOMPARE(journal.FieldByName(QStringLiteral("Temp1")).EditText(), u"3.25"_qs);
+    QCOMPARE(journal.FieldByName(QStringLiteral("Notering")).EditText(), u"Showers now"_qs);
+}
+
+// In List mode the table shows only a date range; the import must still find every day.
+void ImportPanelTest::importKeepsOneRecordPerDayUnderTheListFilter() {
+    Table& journal = m_main->journal.ADOTable1;
+    journal.OnFilterRecord = [](Table& table) {
+        return table.FieldByName(QStringLiteral("Datum")).AsVariant().toDate() == QDate(2004, 3, 2);
+    };
+    journal.setFiltered(true);
+    openPanel();
+    QCOMPARE(previewText().count(QLatin1Char('\n')), 1);
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input,
+               "SETUP 0\r\n" + recordLine("3/1/2004", "8", "-7", QStringLiteral("Snow")) + "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(m_folder->journalRows(), QStringList({u"'2004-03-01'|8|-7.0|NULL|NULL|'Snow'"_qs,
+                                                   u"'2004-03-02'|4|12.5|18.0|NULL|'Windy'"_qs}));
+    QVERIFY(journal.Filtered());
+    QCOMPARE(journal.RecordCount(), 1);
+}
+
+QTEST_MAIN(ImportPanelTest)
+#include "tst_importpanel.moc"
