@@ -257,6 +257,14 @@ QVariant Table::toDatabase(FieldType type, const QVariant& value) {
             return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     }
+    if (value.typeId() == QMetaType::QString) {
+        // The engine takes U+FEFF or U+FFFE at the start of a bound text as a byte-order
+        // mark: it drops the first and reads a text beginning with the second byte-swapped.
+        // A mark of its own in front, which the engine drops, keeps the text as it is.
+        const QString text = value.toString();
+        if (text.startsWith(QChar(0xFEFF)) || text.startsWith(QChar(0xFFFE)))
+            return QString(QChar(0xFEFF) + text);
+    }
     return value;
 }
 

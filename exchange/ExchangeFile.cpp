@@ -9,6 +9,7 @@
 #include "Table.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <limits>
 #include <utility>
@@ -374,27 +375,41 @@ bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
     if (fileName.isEmpty())
         return false;
     const ExchangeEncoding::Encoding encoding = ExchangeEncoding::encodingFor(count, lineAt);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qsizetype chunkSize = 1 << 20;
-    QByteArray chunk;
-    chunk.reserve(chunkSize + 4096);
-    for (qsizetype i = 0; i < count; ++i) {
-        ExchangeEncoding::appendEncoded(chunk, lineAt(i), encoding);
-        chunk.append("\r\n", 2);
-        if (chunk.size() >= chunkSize || i + 1 == count) {
-            if (file.write(chunk) != chunk.size()) {
-                file.cancelWriting();
-                return false;
+    auto writeLines = [&](QIODevice& file) {
+        constexpr qsizetype chunkSize = 1 << 20;
+        QByteArray chunk;
+        chunk.reserve(chunkSize + 4096);
+        for (qsizetype i = 0; i < count; ++i) {
+            ExchangeEncoding::appendEncoded(chunk, lineAt(i), encoding);
+            chunk.append("\r\n", 2);
+            if (chunk.size() >= chunkSize || i + 1 == count) {
+                if (file.write(chunk) != chunk.size())
+                    return false;
+                chunk.resize(0);
             }
-            chunk.resize(0);
+            if (progress && (i + 1) % progressInterval == 0)
+                progress(i + 1, count);
         }
-        if (progress && (i + 1) % progressInterval == 0)
-            progress(i + 1, count);
+        if (progress)
+            progress(count, count);
+        return true;
+    };
+
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        // A device or a pipe cannot be replaced by a new file: it is written in place.
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeLines(file);
     }
-    if (progress)
-        progress(count, count);
+    // Unbuffered, so that a write that fails (a full disk) fails where it is made: the last
+    // buffered write of a small file would otherwise fail unnoticed while committing.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (!writeLines(file)) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

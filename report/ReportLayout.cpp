@@ -1,9 +1,12 @@
 #include "ReportLayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 #include <QTextOption>
+#include <memory>
 
 namespace cumulet {
 
@@ -53,7 +56,9 @@ constexpr double Epsilon = 1e-9;
 
 } // namespace
 
-QFont ReportLayout::fontOf(const ReportFont& font) {
+namespace {
+
+QFont makeFont(const ReportFont& font) {
     QFont result(font.family);
     // Where Tahoma or Arial is missing, a face of similar width keeps the texts apart that
     // the layout places close together ("Page:" and its number).
@@ -69,9 +74,57 @@ QFont ReportLayout::fontOf(const ReportFont& font) {
     return result;
 }
 
+// The report uses four fonts; resolving a font and its metrics for every item of a
+// thousand-page report would cost more than laying it out.
+struct CachedFont {
+    QFont font;
+    QFontMetricsF metrics;
+    // Unit texts, type names and labels repeat on every row.
+    QHash<QString, double> widths;
+};
+
+using FontCache = std::vector<std::pair<ReportFont, std::unique_ptr<CachedFont>>>;
+
+FontCache& fontCache() {
+    static FontCache cache;
+    return cache;
+}
+
+// Fonts belong to the application object: the cache is emptied before it goes.
+void clearFontCache() {
+    fontCache().clear();
+}
+
+CachedFont& cachedFont(const ReportFont& font) {
+    FontCache& cache = fontCache();
+    if (cache.empty())
+        qAddPostRoutine(clearFontCache);
+    for (const auto& [key, value] : cache) {
+        if (key.family == font.family && key.pointSize == font.pointSize && key.bold == font.bold)
+            return *value;
+    }
+    QFont qfont = makeFont(font);
+    cache.emplace_back(font, std::make_unique<CachedFont>(
+                                 CachedFont{qfont, QFontMetricsF(qfont, &measureDevice()), {}}));
+    return *cache.back().second;
+}
+
+} // namespace
+
+QFont ReportLayout::fontOf(const ReportFont& font) {
+    return cachedFont(font).font;
+}
+
 double ReportLayout::textWidth(const QString& text, const ReportFont& font) {
-    const QFontMetricsF metrics(fontOf(font), &measureDevice());
-    return pixelsToMm(metrics.horizontalAdvance(text));
+    CachedFont& cached = cachedFont(font);
+    const auto known = cached.widths.constFind(text);
+    if (known != cached.widths.constEnd())
+        return *known;
+    const double width = pixelsToMm(cached.metrics.horizontalAdvance(text));
+    if (cached.widths.size() > 4096)
+        cached.widths.clear();
+    cached.widths.insert(text, width);
+    return width;
 }
 
 QString ReportLayout::noteLine(const QString& note) {

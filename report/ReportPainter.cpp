@@ -2,11 +2,13 @@
 
 #include "ReportLayout.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QSvgRenderer>
+#include <vector>
 
 namespace cumulet {
 
@@ -37,27 +39,43 @@ bool ReportPainter::paint(const ReportLayout& layout, QPagedPaintDevice& device)
     QSvgRenderer picture;
     bool pictureLoaded = false;
 
+    // The ascent of each font on this device, so that a text's line box starts at its item's
+    // top; the same few fonts serve every page.
+    std::vector<std::pair<QFont, double>> ascents;
+    auto ascentOf = [&](const QFont& font) {
+        for (const auto& [known, ascent] : ascents) {
+            if (known == font)
+                return ascent;
+        }
+        ascents.emplace_back(font, QFontMetricsF(font, &device).ascent());
+        return ascents.back().second;
+    };
+    QFont currentFont;
+    bool fontSet = false;
+
     for (int page = 0; page < layout.pageCount(); ++page) {
         if (page > 0 && !device.newPage())
             return false;
         for (const ReportItem& item : layout.items(page)) {
             switch (item.kind) {
             case ReportItem::Kind::Text: {
-                painter.setFont(ReportLayout::fontOf(item.font));
+                const QFont font = ReportLayout::fontOf(item.font);
+                if (!fontSet || !(font == currentFont)) {
+                    painter.setFont(font);
+                    currentFont = font;
+                    fontSet = true;
+                }
                 painter.setPen(item.color);
                 const QRectF box = rect(item.rect);
+                // The layout has placed the text's left edge already, right-aligned or not.
+                const QPointF baseline(box.left(), box.top() + ascentOf(font));
                 if (item.clipped) {
                     painter.save();
                     painter.setClipRect(box);
-                    painter.drawText(box, int(item.alignment | Qt::AlignTop | Qt::TextSingleLine),
-                                     item.text);
+                    painter.drawText(baseline, item.text);
                     painter.restore();
                 } else {
-                    // Measured on another device, so never cut here for a slightly wider glyph.
-                    painter.drawText(
-                        box,
-                        int(item.alignment | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
-                        item.text);
+                    painter.drawText(baseline, item.text);
                 }
                 break;
             }

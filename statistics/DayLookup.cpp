@@ -1,13 +1,23 @@
 #include "DayLookup.h"
 
+#include "Errors.h"
 #include "Field.h"
 #include "Lookups.h"
 #include "Table.h"
 
 namespace cumulet {
 
+namespace {
+// A table that never opened has no fields to name; say what is wrong instead.
+Table& opened(Table& journal) {
+    if (!journal.Active())
+        throw CumuletError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    return journal;
+}
+} // namespace
+
 TableDayLookup::TableDayLookup(Table& journal)
-    : m_journal(journal)
+    : m_journal(opened(journal))
     , m_datum(journal.FieldByName(QStringLiteral("Datum")))
     , m_typ(journal.FieldByName(QStringLiteral("Typ")))
     , m_temp2(journal.FieldByName(QStringLiteral("Temp2"))) {}

@@ -25,7 +25,7 @@ public:
 // journal table, whose fields Datum, Typ and Temp2 it reads. Moves the table's current record.
 class TableDayLookup : public DayLookup {
 public:
-    // Throws CumuletError when the table lacks one of the three fields.
+    // Throws CumuletError when the table is closed or lacks one of the three fields.
     explicit TableDayLookup(Table& journal);
 
     bool find(QDate day) override;

@@ -128,6 +128,7 @@ private slots:
     void writeFollowsSortAndFilter();
     void refusedLineIsDroppedAlone();
     void failingDatabaseLeavesJournalAsItWas();
+    void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
     void saveFailures_data();
     void saveFailures();
@@ -515,18 +516,25 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
 
 // A write that fails part-way (here: the file size limit, as a full disk would) leaves the
 // previous file exactly as it was.
+void ExchangeFileTest::failedSaveKeepsPreviousFile_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("large export") << 2000;
+    QTest::newRow("small export") << 3;
+}
+
 void ExchangeFileTest::failedSaveKeepsPreviousFile() {
+    QFETCH(int, lineCount);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("WeatherData.txt"));
     const QByteArray previous("SETUP 1\r\nthe previous export\r\n");
     writeBytes(path, previous);
-    const QStringList lines(2000, QString(1590, QLatin1Char('x')));
+    const QStringList lines(lineCount, QString(1590, QLatin1Char('x')));
 
     rlimit old{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = old;
-    limited.rlim_cur = 256 * 1024;
+    limited.rlim_cur = 2048;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     const bool saved = ExchangeFile::saveLines(path, lines);
     setrlimit(RLIMIT_FSIZE, &old);

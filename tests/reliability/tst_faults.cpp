@@ -33,6 +33,8 @@ private slots:
     void hostileImports_data();
     void hostileImports();
     void exportThenImportKeepsEveryDay();
+    void storeKeepsEveryCharacter_data();
+    void storeKeepsEveryCharacter();
 };
 
 namespace {
@@ -452,6 +454,55 @@ void FaultsTest::exportThenImportKeepsEveryDay() {
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after[i].value(6).toString(), before[i].value(6).toString());
     QCOMPARE(after, before);
+}
+
+void FaultsTest::storeKeepsEveryCharacter_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("stored");
+    const QString sunny = QStringLiteral("Sunny");
+    const QChar replacement(0xFFFD);
+    QTest::newRow("zero-width no-break space first")
+        << QChar(0xFEFF) + sunny << QChar(0xFEFF) + sunny;
+    QTest::newRow("two of them first")
+        << QString(2, QChar(0xFEFF)) + sunny << QString(2, QChar(0xFEFF)) + sunny;
+    QTest::newRow("one alone") << QString(QChar(0xFEFF)) << QString(QChar(0xFEFF));
+    QTest::newRow("NUL inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b")
+                                << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    QTest::newRow("line breaks") << QStringLiteral("one\r\ntwo\nthree\rfour")
+                                 << QStringLiteral("one\r\ntwo\nthree\rfour");
+    QTest::newRow("outside the BMP")
+        << QStringLiteral("Snow \U0001F328") << QStringLiteral("Snow \U0001F328");
+    // Characters that UTF-8 text cannot carry back are kept as the replacement character,
+    // the same in the record as in the file; a reversed mark first spoilt the whole note.
+    QTest::newRow("reversed byte-order mark first") << QChar(0xFFFE) + sunny << replacement + sunny;
+    QTest::newRow("noncharacter U+FFFF") << sunny + QChar(0xFFFF) << sunny + replacement;
+    QTest::newRow("unpaired surrogate")
+        << sunny + QChar(0xD800) + sunny << sunny + replacement + sunny;
+}
+
+// What the table holds after posting a note is what the file holds and what the next
+// opening reads: the note as typed.
+void FaultsTest::storeKeepsEveryCharacter() {
+    QFETCH(QString, note);
+    QFETCH(QString, stored);
+    JournalFolder folder;
+    {
+        JournalStore store;
+        Table& journal = store.ADOTable1;
+        journal.Open();
+        journal.Insert();
+        journal.FieldByName(QStringLiteral("Datum")).setAsVariant(QDate(2004, 3, 1));
+        journal.FieldByName(QStringLiteral("Notering")).setAsVariant(note);
+        journal.Post();
+        QCOMPARE(journal.FieldByName(QStringLiteral("Notering")).AsVariant().toString(), stored);
+    }
+    const QList<QVariantList> rows = tableRows(journalPath(folder), Schema::journalTable());
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].value(6).toString(), stored);
+    JournalStore store;
+    store.ADOTable1.Open();
+    QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Notering")).AsVariant().toString(),
+             stored);
 }
 
 QTEST_GUILESS_MAIN(FaultsTest)

@@ -1,0 +1,447 @@
+// The day view driven offscreen: selecting days, choosing types, typing temperatures and
+// notes, stepping, deleting, and what becomes of a record the journal refuses.
+#include "MainWindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSvgWidget>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+const QString changeable = QStringLiteral("These are changeable values.");
+const QString addData = QStringLiteral("Add data by selecting weather type.");
+
+const char* const pictureNames[] = {"PicSunny",   "PicClear",   "PicMostlySunny", "PicPartlyCloudy",
+                                    "PicCloudy",  "PicShowers", "PicRain",        "PicSnow",
+                                    "PicThunder", "PicWindy",   "PicFog",         "PicDefenseFog"};
+
+// The picture shown, or an empty text when none is; fails on more than one.
+QString shownPicture(const MainWindowFixture& main) {
+    QStringList shown;
+    for (const char* name : pictureNames) {
+        if (main.find(QString::fromLatin1(name))->isVisible())
+            shown << QString::fromLatin1(name);
+    }
+    if (shown.size() > 1)
+        return QStringLiteral("several: ") + shown.join(QLatin1Char(','));
+    return shown.value(0);
+}
+
+// Picks an item of the type list from its drop-down, as the user does.
+void choose(const MainWindowFixture& main, int code) {
+    auto* list = main.find<QComboBox>(QStringLiteral("DayCB"));
+    list->setFocus(Qt::MouseFocusReason);
+    list->showPopup();
+    QAbstractItemView* items = list->view();
+    QTRY_VERIFY(items->isVisible());
+    items->setCurrentIndex(list->model()->index(code, 0));
+    QTest::keyClick(items, Qt::Key_Return);
+    QTRY_VERIFY(!items->isVisible());
+}
+
+QString text(const MainWindowFixture& main, const char* name) {
+    QWidget* control = main.find(QString::fromLatin1(name));
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        return memo->toPlainText();
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+class TestDayView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dayWithRecord_data();
+    void dayWithRecord();
+    void dayWithoutRecord();
+    void typingDateInPicker();
+    void typeOnNewDay_data();
+    void typeOnNewDay();
+    void typeOfExistingDayStoredAtOnce();
+    void typingAfterTypeChoiceEditsAgain();
+    void temperatureStoredByPageDown();
+    void untouchedNewDayLeavesNothing();
+    void newDayWithValuesIsDated_data();
+    void newDayWithValuesIsDated();
+    void currentRecordDate();
+    void daySteps_data();
+    void daySteps();
+    void oneSelectionPerStep();
+    void deleteDay_data();
+    void deleteDay();
+    void textThatIsNoNumberKeepsFocus();
+    void refusedCommitKeepsDayAndValues_data();
+    void refusedCommitKeepsDayAndValues();
+};
+
+void TestDayView::dayWithRecord_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("Sunny") << "1" << 1 << "PicSunny";
+    QTest::newRow("Rain") << "7" << 7 << "PicRain";
+    QTest::newRow("Defense fog") << "12" << 12 << "PicDefenseFog";
+    QTest::newRow("no type chosen") << "0" << 0 << "";
+    QTest::newRow("type 13") << "13" << -1 << "";
+    QTest::newRow("null type") << "" << 0 << "";
+}
+
+void TestDayView::dayWithRecord() {
+    QFETCH(QString, typ);
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 11), typ, QStringLiteral("-1.5"), QStringLiteral("10"),
+           QStringLiteral("3"), QStringLiteral("Frost at dawn"));
+    TMainForm& form = main.start();
+    QCOMPARE(main.status(), addData);
+    main.press(Qt::Key_PageUp);
+    QCOMPARE(main.picked(), QDate(2024, 3, 11));
+    QCOMPARE(main.status(), changeable);
+    QVERIFY(form.Delete1->isEnabled());
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QTEST(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), "index");
+    QTEST(shownPicture(main), "picture");
+    QCOMPARE(text(main, "DBEdit2"), QStringLiteral("-1.5"));
+    QCOMPARE(text(main, "DBEdit3"), QStringLiteral("10"));
+    QCOMPARE(text(main, "DBEdit4"), QStringLiteral("3"));
+    QCOMPARE(text(main, "DBMemo1"), QStringLiteral("Frost at dawn"));
+    QCOMPARE(form.currentRecordDate(), QDate(2024, 3, 11));
+}
+
+void TestDayView::dayWithoutRecord() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("3"), QStringLiteral("4"), {}, {},
+           QStringLiteral("note"));
+    TMainForm& form = main.start();
+    QCOMPARE(shownPicture(main), QStringLiteral("PicMostlySunny"));
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.status(), addData);
+    QVERIFY(!form.Delete1->isEnabled());
+    QCOMPARE(main.journal().State(), DataSetState::Insert);
+    QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 0);
+    QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentText(), QStringLiteral(" "));
+    QCOMPARE(shownPicture(main), QString());
+    for (const char* box : {"DBEdit2", "DBEdit3", "DBEdit4", "DBMemo1"})
+        QCOMPARE(text(main, box), QString());
+}
+
+void TestDayView::typingDateInPicker() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 2, 5), QStringLiteral("8"));
+    main.start();
+    auto* picker = main.find<QDateEdit>(QStringLiteral("DateP"));
+    // Tabbing in selects the month; a month digit that cannot take another moves on to the
+    // day. Each change is a day selection of its own.
+    main.focus(QStringLiteral("DBMemo1"));
+    main.press(Qt::Key_Tab);
+    QVERIFY(picker->hasFocus());
+    main.type(QStringLiteral("25"));
+    QCOMPARE(picker->date(), QDate(2024, 2, 5));
+    QCOMPARE(main.status(), changeable);
+    QCOMPARE(shownPicture(main), QStringLiteral("PicSnow"));
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+}
+
+void TestDayView::typeOnNewDay_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("Rain") << 7 << "PicRain"
+                          << "'2024-03-12'|7|NULL|NULL|NULL|NULL";
+    QTest::newRow("blank") << 0 << ""
+                           << "'2024-03-12'|0|NULL|NULL|NULL|NULL";
+    QTest::newRow("Defense fog") << 12 << "PicDefenseFog"
+                                 << "'2024-03-12'|12|NULL|NULL|NULL|NULL";
+}
+
+void TestDayView::typeOnNewDay() {
+    QFETCH(int, code);
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    QCOMPARE(main.journal().State(), DataSetState::Insert);
+    QFETCH(QString, row);
+    choose(main, code);
+    QCOMPARE(main.folder.journalRows(), QStringList{row});
+    QTEST(shownPicture(main), "picture");
+    QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), code);
+    QCOMPARE(main.journal().State(), DataSetState::Browse);
+    // "Delete" waits until the day is selected again.
+    QVERIFY(!form.Delete1->isEnabled());
+    main.press(Qt::Key_PageDown);
+    main.press(Qt::Key_PageUp);
+    QVERIFY(form.Delete1->isEnabled());
+    QCOMPARE(main.folder.journalRows().size(), 1);
+}
+
+void TestDayView::typeOfExistingDayStoredAtOnce() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"), QStringLiteral("5"));
+    main.start();
+    choose(main, 9);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|9|5.0|NULL|NULL|NULL")});
+    QCOMPARE(shownPicture(main), QStringLiteral("PicThunder"));
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+    // The keyboard picks too: one step down the list is the next type, stored at once.
+    main.focus(QStringLiteral("DayCB"));
+    main.press(Qt::Key_Down);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|10|5.0|NULL|NULL|NULL")});
+    QCOMPARE(shownPicture(main), QStringLiteral("PicWindy"));
+}
+
+void TestDayView::typingAfterTypeChoiceEditsAgain() {
+    MainWindowFixture main;
+    main.start();
+    choose(main, 2);
+    QCOMPARE(main.journal().State(), DataSetState::Browse);
+    main.focus(QStringLiteral("DBEdit4"));
+    main.type(QStringLiteral("11"));
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    main.focus(QStringLiteral("DBMemo1"));
+    main.type(QStringLiteral("Clear and cold"));
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|2|NULL|NULL|11.0|'Clear and cold'")});
+}
+
+void TestDayView::temperatureStoredByPageDown() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("4"), QStringLiteral("1"));
+    addDay(main.folder, QDate(2024, 3, 13), QStringLiteral("5"), QStringLiteral("2"));
+    main.start();
+    main.focus(QStringLiteral("DBEdit2"));
+    main.find<QLineEdit>(QStringLiteral("DBEdit2"))->selectAll();
+    main.type(QStringLiteral("12.5"));
+    QVERIFY(main.find(QStringLiteral("DBEdit2"))->hasFocus());
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.picked(), QDate(2024, 3, 13));
+    QCOMPARE(text(main, "DBEdit2"), QStringLiteral("2"));
+    QCOMPARE(main.folder.journalRows(),
+             (QStringList{QStringLiteral("'2024-03-12'|4|12.5|NULL|NULL|NULL"),
+                          QStringLiteral("'2024-03-13'|5|2.0|NULL|NULL|NULL")}));
+}
+
+void TestDayView::untouchedNewDayLeavesNothing() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    main.press(Qt::Key_PageDown);
+    main.press(Qt::Key_PageDown);
+    main.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+    form.oday1->trigger();
+    main.focus(QStringLiteral("DBEdit2"));
+    main.type(QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    main.press(Qt::Key_PageUp);
+    QCOMPARE(main.picked(), QDate(2024, 3, 11));
+    QVERIFY(main.folder.journalRows().isEmpty());
+}
+
+void TestDayView::newDayWithValuesIsDated_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("morning") << "DBEdit2"
+                             << "-4"
+                             << "'2024-03-12'|NULL|-4.0|NULL|NULL|NULL";
+    QTest::newRow("evening") << "DBEdit4"
+                             << "0.5"
+                             << "'2024-03-12'|NULL|NULL|NULL|0.5|NULL";
+    QTest::newRow("note") << "DBMemo1"
+                          << "Hail"
+                          << "'2024-03-12'|NULL|NULL|NULL|NULL|'Hail'";
+}
+
+void TestDayView::newDayWithValuesIsDated() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+    MainWindowFixture main;
+    main.start();
+    main.focus(box);
+    main.type(typed);
+    // Left by the picker: the record is stored with the day it was typed for.
+    main.press(Qt::Key_PageDown);
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.folder.journalRows(), QStringList{row});
+    // It is a day of the journal now.
+    main.press(Qt::Key_PageUp);
+    main.press(Qt::Key_PageUp);
+    QCOMPARE(main.status(), changeable);
+    QCOMPARE(text(main, qPrintable(box)), typed);
+}
+
+void TestDayView::currentRecordDate() {
+    MainWindowFixture main(QDate(2024, 3, 12));
+    addDay(main.folder, QDate(2024, 3, 10), QStringLiteral("1"));
+    TMainForm& form = main.start();
+    main.press(Qt::Key_PageUp);
+    main.press(Qt::Key_PageUp);
+    QCOMPARE(form.currentRecordDate(), QDate(2024, 3, 10));
+    main.press(Qt::Key_PageUp);
+    // A new record has no date yet: today.
+    QCOMPARE(form.currentRecordDate(), QDate(2024, 3, 12));
+    main.focus(QStringLiteral("DBEdit3"));
+    main.type(QStringLiteral("7"));
+    main.focus(QStringLiteral("DBEdit4"));
+    QCOMPARE(form.currentRecordDate(), QDate(2024, 3, 9));
+}
+
+void TestDayView::daySteps_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QDate>("shown");
+
+    QTest::newRow("back over a leap day") << QDate(2004, 3, 1) << false << QDate(2004, 2, 29);
+    QTest::newRow("back in a common year") << QDate(2100, 3, 1) << false << QDate(2100, 2, 28);
+    QTest::newRow("on over the year") << QDate(2023, 12, 31) << true << QDate(2024, 1, 1);
+    QTest::newRow("on over a month") << QDate(2024, 4, 30) << true << QDate(2024, 5, 1);
+}
+
+void TestDayView::daySteps() {
+    QFETCH(QDate, today);
+    QFETCH(bool, forward);
+    QFETCH(QDate, shown);
+    MainWindowFixture main(today);
+    addDay(main.folder, shown, QStringLiteral("6"));
+    main.start();
+    main.press(forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+    QCOMPARE(main.picked(), shown);
+    QCOMPARE(shownPicture(main), QStringLiteral("PicShowers"));
+    // The arrow buttons take the same steps.
+    main.find<QPushButton>(QString::fromLatin1(forward ? "BitBtn1" : "BitBtn2"))->click();
+    QCOMPARE(main.picked(), today);
+    main.find<QPushButton>(QString::fromLatin1(forward ? "BitBtn2" : "BitBtn1"))->click();
+    QCOMPARE(main.picked(), shown);
+    QCOMPARE(main.status(), changeable);
+}
+
+void TestDayView::oneSelectionPerStep() {
+    MainWindowFixture main;
+    main.start();
+    QSignalSpy selections(&main.day(), &DayView::statusTextChanged);
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(selections.count(), 1);
+    choose(main, 3);
+    QCOMPARE(selections.count(), 1);
+    main.form->oday1->trigger();
+    QCOMPARE(selections.count(), 2);
+}
+
+void TestDayView::deleteDay_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("No") << false
+                        << QStringList{QStringLiteral("'2024-03-12'|3|8.0|NULL|NULL|NULL"),
+                                       QStringLiteral("'2024-03-13'|4|NULL|NULL|NULL|NULL")};
+    QTest::newRow("Yes") << true
+                         << QStringList{QStringLiteral("'2024-03-13'|4|NULL|NULL|NULL|NULL")};
+}
+
+void TestDayView::deleteDay() {
+    QFETCH(bool, yes);
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("3"), QStringLiteral("8"));
+    addDay(main.folder, QDate(2024, 3, 13), QStringLiteral("4"));
+    TMainForm& form = main.start();
+    Dialogs::setNextAnswer(yes);
+    form.Delete1->trigger();
+    QCOMPARE(Dialogs::takeShownTexts(),
+             QStringList{QStringLiteral("Do you really want to delete this day?")});
+    QTEST(main.folder.journalRows(), "rows");
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+    if (yes) {
+        QCOMPARE(main.status(), addData);
+        QVERIFY(!form.Delete1->isEnabled());
+        QCOMPARE(main.journal().State(), DataSetState::Insert);
+        QCOMPARE(shownPicture(main), QString());
+        QCOMPARE(text(main, "DBEdit2"), QString());
+    } else {
+        QCOMPARE(main.status(), changeable);
+        QVERIFY(form.Delete1->isEnabled());
+        QCOMPARE(shownPicture(main), QStringLiteral("PicMostlySunny"));
+    }
+}
+
+void TestDayView::textThatIsNoNumberKeepsFocus() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("3"), {}, {}, QStringLiteral("6"));
+    main.start();
+    main.focus(QStringLiteral("DBEdit4"));
+    main.type(QStringLiteral("E"));
+    main.press(Qt::Key_Return);
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("'6E'")) &&
+                 shown.first().contains(QStringLiteral("Temp3")),
+             qPrintable(shown.first()));
+    QVERIFY(main.find(QStringLiteral("DBEdit4"))->hasFocus());
+    QCOMPARE(main.journal().FieldByName(QStringLiteral("Temp3")).EditText(), QStringLiteral("6"));
+    // Escape gives the stored value back, and the day can be left.
+    main.press(Qt::Key_Escape);
+    QCOMPARE(text(main, "DBEdit4"), QStringLiteral("6"));
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.picked(), QDate(2024, 3, 13));
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+void TestDayView::refusedCommitKeepsDayAndValues_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("existing day") << true;
+    QTest::newRow("new day") << false;
+}
+
+void TestDayView::refusedCommitKeepsDayAndValues() {
+    QFETCH(bool, existing);
+    MainWindowFixture main;
+    if (existing)
+        addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"));
+    for (const char* when : {"INSERT", "UPDATE"})
+        main.folder.execJournal(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON CU "
+                                               "WHEN NEW.Temp1 = 99 BEGIN "
+                                               "SELECT RAISE(ABORT, 'no 99 in this journal'); END")
+                                    .arg(QString::fromLatin1(when)));
+    main.start();
+    main.focus(QStringLiteral("DBMemo1"));
+    main.type(QStringLiteral("kept"));
+    main.focus(QStringLiteral("DBEdit2"));
+    main.type(QStringLiteral("99"));
+    main.press(Qt::Key_PageDown);
+
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("no 99 in this journal")),
+             qPrintable(shown.first()));
+    // Back on the day still pending, with what was typed.
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+    QCOMPARE(main.journal().State(), existing ? DataSetState::Edit : DataSetState::Insert);
+    QCOMPARE(text(main, "DBEdit2"), QStringLiteral("99"));
+    QCOMPARE(text(main, "DBMemo1"), QStringLiteral("kept"));
+
+    // A type chosen now belongs to that day; once the journal takes the record, it is stored
+    // with its own day.
+    choose(main, 5);
+    QCOMPARE(Dialogs::takeShownTexts().size(), 1);
+    QCOMPARE(main.picked(), QDate(2024, 3, 12));
+    main.focus(QStringLiteral("DBEdit2"));
+    main.find<QLineEdit>(QStringLiteral("DBEdit2"))->selectAll();
+    main.type(QStringLiteral("9"));
+    main.press(Qt::Key_PageDown);
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+    QCOMPARE(main.picked(), QDate(2024, 3, 13));
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|5|9.0|NULL|NULL|'kept'")});
+}
+
+QTEST_MAIN(TestDayView)
+#include "tst_dayview.moc"

@@ -1,0 +1,631 @@
+// The statistics window driven as a user drives it, offscreen: the opening defaults, which
+// actions rebuild the charts and how often, the mode switch, the context menu of the check
+// boxes, the drawn charts, and the same points as `cumulet-tool stats`.
+#include "Clock.h"
+#include "Dialogs.h"
+#include "ModalCloser.h"
+#include "RegionalSettings.h"
+#include "StatF.h"
+#include "Statistics.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QGraphicsRectItem>
+#include <QGroupBox>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedBarSeries>
+#include <QStatusBar>
+#include <QTest>
+#include <memory>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+const QDate today(2024, 3, 10);
+
+template <typename T> T* control(const QWidget& form, const char* name) {
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+template <typename T> T* series(const QWidget& form, const char* view, const char* name) {
+    for (QAbstractSeries* candidate : control<QChartView>(form, view)->chart()->series()) {
+        if (candidate->objectName() == QString::fromLatin1(name))
+            return qobject_cast<T*>(candidate);
+    }
+    qFatal("no series %s", name);
+}
+
+// Records every day from `from` to `to`, in one statement: the day temperature runs through
+// -10 .. 19 with the day number, the type through 1 .. 12.
+void addEveryDay(const JournalFolder& folder, QDate from, QDate to) {
+    folder.execJournal(
+        QStringLiteral("WITH RECURSIVE d(x) AS (SELECT date('%1') UNION ALL SELECT date(x, '+1 "
+                       "day') FROM d WHERE x < '%2') INSERT INTO CU (Datum, Typ, Temp2) "
+                       "SELECT x, CAST(julianday(x) AS INTEGER) % 12 + 1, "
+                       "CAST(julianday(x) AS INTEGER) % 30 - 10 FROM d")
+            .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+}
+
+QStringList lineLabels(const TStatForm& form) {
+    return form.temperatureLabels();
+}
+
+// "label|value|#colour" of every point the window holds for the mode shown.
+QStringList shownPoints(const TStatForm& form) {
+    const RegionalSettings& settings = RegionalSettings::current();
+    QStringList result;
+    if (control<QRadioButton>(form, "rbType")->isChecked()) {
+        auto* bars = series<QStackedBarSeries>(form, "Chart2", "LineSeries1");
+        const QList<QBarSet*> sets = bars->barSets();
+        for (qsizetype i = 0; i < sets.size(); ++i)
+            result << QStringLiteral("%1|%2|%3")
+                          .arg(sets[i]->label(), settings.floatText(sets[i]->at(i)),
+                               sets[i]->color().name());
+        return result;
+    }
+    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
+    const QList<QPointF> points = line->points();
+    const QStringList labels = lineLabels(form);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QColor colour = line->pointConfiguration(static_cast<int>(i))
+                                  .value(QXYSeries::PointConfiguration::Color)
+                                  .value<QColor>();
+        result << QStringLiteral("%1|%2|%3")
+                      .arg(labels.value(i), settings.floatText(points[i].y()), colour.name());
+    }
+    return result;
+}
+
+QString statusText(const QWidget& form) {
+    return control<QStatusBar>(form, "StatusBar1")->currentMessage();
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+// Right click on a widget: the context menu event the window system would send.
+void rightClick(QWidget* widget) {
+    const QPoint pos(4, widget->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+}
+
+int colourDistance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+class StatFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensWithDefaults();
+    void fromDateAloneDoesNotRebuild();
+    void enterWalksAndLeavingToDateRebuilds();
+    void modeSwitchShowsTheOtherChartAndChoices();
+    void checkBoxClickRebuilds();
+    void contextMenuRebuildsOnce_data();
+    void contextMenuRebuildsOnce();
+    void contextMenuOnlyOnTheCheckBoxes();
+    void lineSegmentsTakeTheirRightPointsColour();
+    void chartLook();
+    void axisLabelsStayLegible_data();
+    void axisLabelsStayLegible();
+    void samePointsAsTheTool_data();
+    void samePointsAsTheTool();
+    void closeButtonEndsTheModalRunAndClosesTheTable();
+    void missingJournalIsReportedAndTheWindowStillWorks();
+
+private:
+    std::unique_ptr<ScopedRegionalSettings> m_regional;
+    std::unique_ptr<JournalFolder> m_folder;
+};
+
+void StatFormTest::init() {
+    m_regional = std::make_unique<ScopedRegionalSettings>(QStringLiteral("C"));
+    m_folder = std::make_unique<JournalFolder>();
+    Clock::setToday(today);
+    Dialogs::setRecordOnly(true);
+    Dialogs::takeShownTexts();
+}
+
+void StatFormTest::cleanup() {
+    QCOMPARE(Dialogs::takeShownTexts(), QStringList());
+    Dialogs::setRecordOnly(false);
+    Clock::setToday(QDate());
+    m_folder.reset();
+    m_regional.reset();
+}
+
+void StatFormTest::opensWithDefaults() {
+    // Five of the eight days have records; the days just outside do too.
+    for (const int back : {8, 7, 5, 2, 1, 0})
+        addDay(*m_folder, today.addDays(-back), QStringLiteral("1"), {}, QString::number(back - 3));
+    addDay(*m_folder, today.addDays(1), QStringLiteral("1"), {}, QStringLiteral("9"));
+
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Statistics"));
+    QVERIFY(control<QRadioButton>(form, "RbDay")->isChecked());
+    QVERIFY(control<QRadioButton>(form, "rbTemp")->isChecked());
+    QCOMPARE(control<QDateEdit>(form, "TDatum")->date(), today);
+    QCOMPARE(control<QDateEdit>(form, "FDatum")->date(), today.addDays(-7));
+    QTRY_COMPARE(QApplication::focusWidget(), control<QDateEdit>(form, "FDatum"));
+    QVERIFY(control<QGroupBox>(form, "GroupBox2")->isVisible());
+    QVERIFY(!control<QGroupBox>(form, "GroupBox4")->isVisible());
+    QVERIFY(control<QChartView>(form, "Chart1")->isVisible());
+    QVERIFY(!control<QChartView>(form, "Chart2")->isVisible());
+    for (QCheckBox* box : control<QGroupBox>(form, "GroupBox4")->findChildren<QCheckBox*>())
+        QVERIFY(box->isChecked());
+    QCOMPARE(shownPoints(form), (QStringList{QStringLiteral(" 2024-03-03|4|#008000"),
+                                             QStringLiteral(" 2024-03-05|2|#008000"),
+                                             QStringLiteral(" 2024-03-08|-1|#0000ff"),
+                                             QStringLiteral(" 2024-03-09|-2|#0000ff"),
+                                             QStringLiteral(" 2024-03-10|-3|#0000ff")}));
+    QCOMPARE(statusText(form), QString());
+}
+
+void StatFormTest::fromDateAloneDoesNotRebuild() {
+    addDay(*m_folder, QDate(2023, 6, 1), QStringLiteral("1"), {}, QStringLiteral("5"));
+    addDay(*m_folder, today, QStringLiteral("1"), {}, QStringLiteral("6"));
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
+    auto* from = control<QDateEdit>(form, "FDatum");
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+
+    // The year is the first section: Down steps a year back.
+    from->setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(from, Qt::Key_Down);
+    QCOMPARE(from->date(), today.addDays(-7).addYears(-1));
+    QCOMPARE(rebuilds.size(), 0);
+    QCOMPARE(shownPoints(form).size(), 1);
+
+    click(control<QPushButton>(form, "BitBtn1"));
+    QCOMPARE(rebuilds.size(), 1);
+    QCOMPARE(shownPoints(form).size(), 2);
+}
+
+void StatFormTest::enterWalksAndLeavingToDateRebuilds() {
+    addDay(*m_folder, QDate(2024, 2, 1), QStringLiteral("1"), {}, QStringLiteral("5"));
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
+    auto* from = control<QDateEdit>(form, "FDatum");
+    auto* to = control<QDateEdit>(form, "TDatum");
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+    from->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(from, Qt::Key_Down);
+    QCOMPARE(from->date(), QDate(2024, 2, 3));
+
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), to);
+    QCOMPARE(rebuilds.size(), 0);
+    QVERIFY(shownPoints(form).isEmpty());
+    QCOMPARE(statusText(form), noDataText());
+
+    to->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(to, Qt::Key_Up);
+    QTest::keyClick(to, Qt::Key_Return);
+    auto* refresh = control<QPushButton>(form, "BitBtn1");
+    QCOMPARE(QApplication::focusWidget(), refresh);
+    QCOMPARE(rebuilds.size(), 1);
+    QCOMPARE(statusText(form), noDataText());
+
+    // Enter on the focused button presses it.
+    from->setDate(QDate(2024, 1, 31));
+    QTest::keyClick(refresh, Qt::Key_Return);
+    QCOMPARE(rebuilds.size(), 2);
+    QCOMPARE(shownPoints(form), QStringList{QStringLiteral(" 2024-02-01|5|#008000")});
+    QCOMPARE(statusText(form), QString());
+}
+
+void StatFormTest::modeSwitchShowsTheOtherChartAndChoices() {
+    addEveryDay(*m_folder, QDate(2024, 2, 1), today);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
+
+    click(control<QRadioButton>(form, "rbWeek"));
+    QCOMPARE(rebuilds.size(), 1);
+    const QStringList weekly = shownPoints(form);
+    QCOMPARE(weekly.size(), 2); // 3-9 March and 10 March
+    QVERIFY(weekly[0].startsWith(QStringLiteral(" Week 10|")));
+
+    click(control<QRadioButton>(form, "rbType"));
+    QCOMPARE(rebuilds.size(), 2);
+    QVERIFY(!control<QChartView>(form, "Chart1")->isVisible());
+    QVERIFY(control<QChartView>(form, "Chart2")->isVisible());
+    QVERIFY(!control<QGroupBox>(form, "GroupBox2")->isVisible());
+    QVERIFY(control<QGroupBox>(form, "GroupBox4")->isVisible());
+    QCOMPARE(shownPoints(form).size(), 12);
+    // The eight days 3..10 March are types 12, 1, 2 .. 7 with this generator: one day each.
+    int total = 0;
+    for (QBarSet* set : series<QStackedBarSeries>(form, "Chart2", "LineSeries1")->barSets())
+        total += static_cast<int>(set->sum());
+    QCOMPARE(total, 8);
+
+    click(control<QRadioButton>(form, "rbTemp"));
+    QCOMPARE(rebuilds.size(), 3);
+    QVERIFY(control<QChartView>(form, "Chart1")->isVisible());
+    QVERIFY(!control<QChartView>(form, "Chart2")->isVisible());
+    QVERIFY(control<QGroupBox>(form, "GroupBox2")->isVisible());
+    QVERIFY(control<QRadioButton>(form, "rbWeek")->isChecked());
+    QCOMPARE(shownPoints(form), weekly);
+}
+
+void StatFormTest::checkBoxClickRebuilds() {
+    addEveryDay(*m_folder, today.addDays(-30), today);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    click(control<QRadioButton>(form, "rbType"));
+    QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
+
+    click(control<QCheckBox>(form, "cb5"));
+    QCOMPARE(rebuilds.size(), 1);
+    QStringList labels;
+    for (QBarSet* set : series<QStackedBarSeries>(form, "Chart2", "LineSeries1")->barSets())
+        labels << set->label();
+    QCOMPARE(labels.size(), 11);
+    QVERIFY(!labels.contains(QStringLiteral("Cloudy")));
+    QCOMPARE(labels.first(), QStringLiteral("Sunny"));
+    QCOMPARE(labels.last(), QStringLiteral("Defense fog"));
+
+    click(control<QCheckBox>(form, "cb5"));
+    QCOMPARE(rebuilds.size(), 2);
+    QCOMPARE(shownPoints(form).size(), 12);
+    QCOMPARE(shownPoints(form)[4].section(QLatin1Char('|'), 0, 0), QStringLiteral("Cloudy"));
+}
+
+void StatFormTest::contextMenuRebuildsOnce_data() {
+    QTest::addColumn<QStringList>("uncheckFirst");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("Select All with every box checked")
+        << QStringList() << QStringLiteral("Selectall1") << true;
+    QTest::newRow("Select All with two unchecked")
+        << QStringList{QStringLiteral("cb2"), QStringLiteral("cb11")}
+        << QStringLiteral("Selectall1") << true;
+    QTest::newRow("Deselect All") << QStringList{QStringLiteral("cb1")}
+                                  << QStringLiteral("DeselectAll1") << false;
+}
+
+void StatFormTest::contextMenuRebuildsOnce() {
+    QFETCH(QStringList, uncheckFirst);
+    QFETCH(QString, action);
+    QFETCH(bool, checked);
+    addEveryDay(*m_folder, today.addDays(-30), today);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    click(control<QRadioButton>(form, "rbType"));
+    for (const QString& name : uncheckFirst)
+        click(control<QCheckBox>(form, name.toLatin1().constData()));
+
+    // What the status bar reads while each box changes.
+    QStringList statusWhileChanging;
+    const QList<QCheckBox*> boxes =
+        control<QGroupBox>(form, "GroupBox4")->findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 12);
+    for (QCheckBox* box : boxes)
+        connect(box, &QCheckBox::toggled, this, [&] { statusWhileChanging << statusText(form); });
+
+    QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
+    rightClick(control<QCheckBox>(form, "cb7"));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
+    QAction* item = menu->findChild<QAction*>(action);
+    QVERIFY(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_COMPARE(rebuilds.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(rebuilds.size(), 1);
+
+    for (QCheckBox* box : boxes)
+        QCOMPARE(box->isChecked(), checked);
+    for (const QString& text : statusWhileChanging)
+        QCOMPARE(text, QStringLiteral("Wait..."));
+    QCOMPARE(statusText(form), QString());
+    QCOMPARE(shownPoints(form).size(), checked ? 12 : 0);
+
+    // The boxes rebuild on click again afterwards.
+    click(control<QCheckBox>(form, "cb3"));
+    QCOMPARE(rebuilds.size(), 2);
+}
+
+void StatFormTest::contextMenuOnlyOnTheCheckBoxes() {
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // In temperature mode the period buttons lie where the boxes would be.
+    rightClick(control<QRadioButton>(form, "rbMonth"));
+    rightClick(control<QGroupBox>(form, "GroupBox2"));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void StatFormTest::lineSegmentsTakeTheirRightPointsColour() {
+    // Signs chosen so that neighbouring segments differ: + - - + + - +
+    const QList<int> temperatures = {6, -8, -3, 9, 2, -7, 5};
+    for (qsizetype i = 0; i < temperatures.size(); ++i)
+        addDay(*m_folder, today.addDays(-6 + i), QStringLiteral("1"), {},
+               QString::number(temperatures[i]));
+    TStatForm form;
+    form.resize(900, 600);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* view = control<QChartView>(form, "Chart1");
+    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
+    QCOMPARE(line->count(), temperatures.size());
+    QTest::qWait(50);
+    const QImage image = view->grab().toImage();
+    for (qsizetype i = 1; i < temperatures.size(); ++i) {
+        const QPointF middle((i - 0.5), (temperatures[i - 1] + temperatures[i]) / 2.0);
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(middle, line));
+        const QColor wanted = temperatures[i] >= 0 ? QColor(0x008000) : QColor(0x0000FF);
+        const QColor other = temperatures[i] >= 0 ? QColor(0x0000FF) : QColor(0x008000);
+        int best = 1000;
+        int bestOther = 1000;
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor pixel = image.pixelColor(at + QPoint(dx, dy));
+                best = std::min(best, colourDistance(pixel, wanted));
+                bestOther = std::min(bestOther, colourDistance(pixel, other));
+            }
+        }
+        QVERIFY2(best < 60 && bestOther > 120,
+                 qPrintable(QStringLiteral("segment %1: %2 / %3").arg(i).arg(best).arg(bestOther)));
+    }
+}
+
+void StatFormTest::chartLook() {
+    addEveryDay(*m_folder, today.addDays(-7), today);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const char* name : {"Chart1", "Chart2"}) {
+        const bool temperature = QString::fromLatin1(name) == QStringLiteral("Chart1");
+        click(control<QRadioButton>(form, temperature ? "rbTemp" : "rbType"));
+        auto* view = control<QChartView>(form, name);
+        QVERIFY(view->isVisible());
+        QTest::qWait(20);
+        QChart* chart = view->chart();
+        QCOMPARE(chart->title(), QStringLiteral("Weather Statistics"));
+        const auto* vertical = chart->axes(Qt::Vertical).value(0);
+        QVERIFY(vertical);
+        QCOMPARE(vertical->titleText(),
+                 temperature ? QStringLiteral("Temperature") : QStringLiteral("Days"));
+        // White at the top, #4B74B4 at the bottom, whatever lies over the middle.
+        const QImage image = view->grab().toImage();
+        QVERIFY(colourDistance(image.pixelColor(2, 2), Qt::white) < 12);
+        QVERIFY(colourDistance(image.pixelColor(2, image.height() - 2), QColor(0x4B74B4)) < 12);
+        // The title sits on its box.
+        const QGraphicsRectItem* box = nullptr;
+        for (QGraphicsItem* item : chart->childItems()) {
+            if (item->data(0).toString() == QStringLiteral("TitleBox"))
+                box = static_cast<QGraphicsRectItem*>(item);
+        }
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->brush().color(),
+                 view->palette().color(QPalette::Active, QPalette::HighlightedText));
+        const QRectF titleArea = box->rect();
+        QVERIFY(titleArea.width() > 60 && titleArea.height() > 8);
+        QVERIFY(titleArea.bottom() < chart->plotArea().top());
+        QVERIFY(!chart->legend()->isVisible());
+    }
+    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
+    QCOMPARE(line->pen().widthF(), 2.0);
+    QVERIFY(!line->pointsVisible());
+    QVERIFY(!line->pointLabelsVisible());
+    QVERIFY(!series<QStackedBarSeries>(form, "Chart2", "LineSeries1")->isLabelsVisible());
+}
+
+void StatFormTest::axisLabelsStayLegible_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("everyLabel");
+    QTest::newRow("eight days") << today.addDays(-7) << QStringLiteral("RbDay") << 607 << true;
+    QTest::newRow("eight days, narrowest")
+        << today.addDays(-7) << QStringLiteral("RbDay") << 100 << true;
+    QTest::newRow("twelve months") << QDate(2020, 1, 1) << QStringLiteral("rbMonth") << 607 << true;
+    QTest::newRow("two months by day")
+        << today.addDays(-60) << QStringLiteral("RbDay") << 607 << false;
+    QTest::newRow("ten years by day")
+        << QDate(2014, 3, 10) << QStringLiteral("RbDay") << 607 << false;
+    QTest::newRow("ten years by day, wide")
+        << QDate(2014, 3, 10) << QStringLiteral("RbDay") << 1400 << false;
+    QTest::newRow("ten years by week")
+        << QDate(2014, 3, 10) << QStringLiteral("rbWeek") << 607 << false;
+}
+
+void StatFormTest::axisLabelsStayLegible() {
+    QFETCH(QDate, from);
+    QFETCH(QString, period);
+    QFETCH(int, width);
+    QFETCH(bool, everyLabel);
+    addEveryDay(*m_folder, QDate(2014, 1, 1), today);
+    TStatForm form;
+    form.resize(width, 412);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control<QDateEdit>(form, "FDatum")->setDate(from);
+    click(control<QRadioButton>(form, period.toLatin1().constData()));
+    QTest::qWait(50);
+
+    auto* view = control<QChartView>(form, "Chart1");
+    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
+    auto* axis = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    const QStringList labels = form.temperatureLabels();
+    QCOMPARE(labels.size(), line->count());
+    const QStringList shown = axis->categoriesLabels();
+    QVERIFY(!shown.isEmpty());
+    if (everyLabel)
+        QCOMPARE(shown.size(), labels.size());
+
+    const QFontMetricsF metrics(axis->labelsFont());
+    const bool upright = std::abs(axis->labelsAngle()) == 90;
+    int step = 0;
+    double previousX = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const double value = axis->endValue(shown[i]);
+        const auto index = static_cast<qsizetype>(value);
+        QCOMPARE(static_cast<double>(index), value);
+        // Each shown label is its own point's label, at equal steps from the first point.
+        QString text = shown[i];
+        text.remove(QChar(0x200B));
+        QCOMPARE(text, labels[index]);
+        if (i == 0)
+            QCOMPARE(index, 0);
+        else if (i == 1)
+            step = static_cast<int>(index);
+        else
+            QCOMPARE(index, i * step);
+        const double x = view->chart()->mapToPosition(QPointF(value, 0), line).x();
+        if (i > 0) {
+            const double room = upright ? metrics.height() : metrics.horizontalAdvance(text);
+            QVERIFY2(x - previousX >= room,
+                     qPrintable(QStringLiteral("%1 px for %2 px").arg(x - previousX).arg(room)));
+        }
+        previousX = x;
+    }
+    // Every step-th point keeps its label, and thinning leaves a few.
+    if (step > 0)
+        QCOMPARE(shown.size(), (labels.size() + step - 1) / step);
+    QVERIFY(shown.size() >= std::min<qsizetype>(3, labels.size()));
+}
+
+void StatFormTest::samePointsAsTheTool_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("temperature by day") << QDate(2023, 12, 20) << QDate(2024, 1, 20)
+                                        << QStringLiteral("temp") << QStringLiteral("day");
+    QTest::newRow("temperature by week over two years")
+        << QDate(2022, 3, 1) << QDate(2024, 2, 29) << QStringLiteral("temp")
+        << QStringLiteral("week");
+    QTest::newRow("temperature by month") << QDate(2023, 5, 17) << QDate(2024, 2, 3)
+                                          << QStringLiteral("temp") << QStringLiteral("month");
+    QTest::newRow("weather types") << QDate(2023, 5, 17) << QDate(2024, 2, 3)
+                                   << QStringLiteral("type") << QStringLiteral("day");
+    QTest::newRow("no data") << QDate(2000, 1, 1) << QDate(2001, 1, 1) << QStringLiteral("temp")
+                             << QStringLiteral("month");
+}
+
+void StatFormTest::samePointsAsTheTool() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, mode);
+    QFETCH(QString, period);
+    addEveryDay(*m_folder, QDate(2022, 1, 1), QDate(2024, 2, 10));
+    // Gaps, empty and unreadable values.
+    m_folder->execJournal(QStringLiteral("DELETE FROM CU WHERE Datum LIKE '%-1_'"));
+    m_folder->execJournal(
+        QStringLiteral("UPDATE CU SET Temp2 = NULL, Typ = 13 WHERE Datum LIKE '%-05'"));
+    m_folder->execJournal(
+        QStringLiteral("UPDATE CU SET Temp2 = -0.25, Typ = 'x' WHERE Datum LIKE '%-07'"));
+
+    QProcess tool;
+    tool.setWorkingDirectory(m_folder->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(CUMULET_TOOL),
+               {QStringLiteral("stats"), QStringLiteral("--from"), from.toString(Qt::ISODate),
+                QStringLiteral("--to"), to.toString(Qt::ISODate), QStringLiteral("--mode"), mode,
+                QStringLiteral("--period"), period});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    QStringList toolPoints;
+    QString toolStatus;
+    for (const QString& line :
+         QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        if (line.contains(QLatin1Char('\t')))
+            toolPoints << QString(line).replace(QLatin1Char('\t'), QLatin1Char('|'));
+        else
+            toolStatus = line;
+    }
+
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control<QDateEdit>(form, "FDatum")->setDate(from);
+    control<QDateEdit>(form, "TDatum")->setDate(to);
+    const char* periodButton = period == QStringLiteral("week")    ? "rbWeek"
+                               : period == QStringLiteral("month") ? "rbMonth"
+                                                                   : "RbDay";
+    click(control<QRadioButton>(form, periodButton));
+    if (mode == QStringLiteral("type"))
+        click(control<QRadioButton>(form, "rbType"));
+    click(control<QPushButton>(form, "BitBtn1"));
+
+    QVERIFY(!toolPoints.isEmpty() || !toolStatus.isEmpty());
+    QCOMPARE(shownPoints(form), toolPoints);
+    QCOMPARE(statusText(form), toolStatus);
+}
+
+void StatFormTest::closeButtonEndsTheModalRunAndClosesTheTable() {
+    addEveryDay(*m_folder, today.addDays(-7), today);
+    TStatForm form;
+    int shownPointsWhileOpen = -1;
+    ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
+        shownPointsWhileOpen = static_cast<int>(shownPoints(*window).size());
+        QVERIFY(form.ADOTable1.Active());
+        click(control<QPushButton>(*window, "Button1"));
+    });
+    form.exec();
+    QVERIFY(closer.showed());
+    QCOMPARE(closer.error(), QString());
+    QCOMPARE(shownPointsWhileOpen, 8);
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.ADOTable1.Active());
+}
+
+void StatFormTest::missingJournalIsReportedAndTheWindowStillWorks() {
+    JournalFolder empty(false);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("cu.mdb")), qPrintable(shown.first()));
+    click(control<QPushButton>(form, "BitBtn1"));
+    QCOMPARE(Dialogs::takeShownTexts().size(), 1);
+    click(control<QPushButton>(form, "Button1"));
+    QVERIFY(!form.isVisible());
+}
+
+QTEST_MAIN(StatFormTest)
+#include "tst_statform.moc"
