@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DBGrid.h"
 #include "DatePicker.h"
+#include "FitText.h"
 #include "Guard.h"
 #include "JournalStore.h"
 #include "MainWindowServices.h"
@@ -86,7 +87,7 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     Label2 = new QLabel(QStringLiteral("Date range:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(20, 205);
-    Label2->adjustSize();
+    fitTextWidth(Label2, 86 - 20 - 4);
 
     FDatum = new DatePicker(this);
     FDatum->setObjectName(QStringLiteral("FDatum"));

@@ -1,6 +1,7 @@
 #include "PreferencesPanel.h"
 
 #include "CaptionBar.h"
+#include "FitText.h"
 #include "Guard.h"
 #include "JournalStore.h"
 #include "Lookups.h"
@@ -30,7 +31,7 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
     Label1 = new QLabel(QStringLiteral("Temperature format:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(24, 56);
-    Label1->adjustSize();
+    fitTextWidth(Label1, 136 - 24 - 4);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -82,7 +82,7 @@ void appendPadded(QString& line, const QString& text, int width) {
     line.append(text);
     const qsizetype missing = width - characterCount(text);
     if (missing > 0)
-        line.append(QString(missing, QLatin1Char(' ')));
+        line.resize(line.size() + missing, QLatin1Char(' '));
 }
 
 constexpr QChar lineBreakMark(ExchangeFile::NoteLineBreak);

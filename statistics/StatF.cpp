@@ -89,6 +89,47 @@ void fitValueAxis(QValueAxis* axis, double low, double high, bool wholeNumbers, 
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
+// Qt Charts draws the title without a box, so a box is laid under the title's text item.
+// The item is only known by its text once the chart has a size to lay the title out in.
+class TitleBox : public QObject {
+public:
+    TitleBox(QChart* chart, const QColor& colour)
+        : QObject(chart)
+        , m_chart(chart)
+        , m_box(new QGraphicsRectItem(chart)) {
+        m_box->setPen(Qt::NoPen);
+        m_box->setBrush(colour);
+        m_box->setData(0, QStringLiteral("TitleBox"));
+        m_box->hide();
+        connect(chart, &QChart::plotAreaChanged, this, &TitleBox::place);
+    }
+
+private:
+    void place() {
+        if (!m_title) {
+            for (QGraphicsItem* item : m_chart->childItems()) {
+                auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                if (text && text->toPlainText() == m_chart->title()) {
+                    m_title = text;
+                    break;
+                }
+            }
+            if (!m_title)
+                return;
+            m_box->setZValue(m_title->zValue());
+            m_box->stackBefore(m_title);
+            connect(m_title, &QGraphicsObject::xChanged, this, &TitleBox::place);
+            connect(m_title, &QGraphicsObject::yChanged, this, &TitleBox::place);
+        }
+        m_box->setRect(m_title->mapRectToParent(m_title->boundingRect()).adjusted(-6, 0, 6, 0));
+        m_box->setVisible(m_title->isVisible() && !m_title->toPlainText().isEmpty());
+    }
+
+    QChart* m_chart;
+    QGraphicsRectItem* m_box;
+    QGraphicsTextItem* m_title = nullptr;
+};
+
 // TeeChart-like chart look shared by both charts: a title on a box in the caption-text
 // colour, a white-to-blue background, a transparent back wall, flat, no legend.
 void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTitle,
@@ -120,30 +161,7 @@ void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTit
     valueAxis->setLabelsFont(font);
     chart->addAxis(valueAxis, Qt::AlignLeft);
 
-    // Qt Charts draws the title without a box, so a box is laid under its text item.
-    QGraphicsTextItem* titleItem = nullptr;
-    for (QGraphicsItem* item : chart->childItems()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (text && text->toPlainText() == chart->title()) {
-            titleItem = text;
-            break;
-        }
-    }
-    if (!titleItem)
-        return;
-    auto* box = new QGraphicsRectItem(chart);
-    box->setPen(Qt::NoPen);
-    box->setBrush(view->palette().color(QPalette::Active, QPalette::HighlightedText));
-    box->setZValue(titleItem->zValue());
-    box->stackBefore(titleItem);
-    box->setData(0, QStringLiteral("TitleBox"));
-    auto place = [box, titleItem] {
-        box->setRect(titleItem->mapRectToParent(titleItem->boundingRect()).adjusted(-6, 0, 6, 0));
-    };
-    QObject::connect(titleItem, &QGraphicsObject::xChanged, chart, place);
-    QObject::connect(titleItem, &QGraphicsObject::yChanged, chart, place);
-    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
-    place();
+    new TitleBox(chart, view->palette().color(QPalette::Active, QPalette::HighlightedText));
 }
 
 QRadioButton* radio(QWidget* parent, const char* name, const QString& caption, QRect geometry) {

@@ -155,6 +155,23 @@ void TestMainWindow::textsAreNotClipped() {
                      QStringLiteral(" needs %1 pixels, has %2").arg(needed).arg(widget->width())));
     }
     QVERIFY(checked > 15);
+
+    // Nor does a label run into the control beside it.
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->objectName().isEmpty() || !label->parentWidget())
+            continue;
+        const QRect text(label->pos(), label->sizeHint());
+        for (QWidget* sibling :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool control =
+                qobject_cast<QAbstractButton*>(sibling) || qobject_cast<QComboBox*>(sibling) ||
+                qobject_cast<QAbstractSpinBox*>(sibling) || qobject_cast<QLineEdit*>(sibling);
+            if (control && !sibling->isHidden())
+                QVERIFY2(!text.intersects(sibling->geometry()),
+                         qPrintable(label->objectName() + QStringLiteral(" runs into ") +
+                                    sibling->objectName()));
+        }
+    }
     QStatusBar* bar = form.StatusBar1;
     const QString longest =
         QStringLiteral("These are non changeable values.  Use SPACE-key to change sortorder "

@@ -132,8 +132,11 @@ ChildResult runChild(const QString& program, const QStringList& arguments,
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
+        if (switchUser &&
+            (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(options.user) != 0))
+            _exit(ChildCannotSwitchUser);
         if (!folder.empty() && chdir(folder.c_str()) != 0)
-            _exit(126);
+            _exit(ChildCannotEnterFolder);
         dup2(outFile.handle(), STDOUT_FILENO);
         dup2(errFile.handle(), STDERR_FILENO);
         const int devNull = open("/dev/null", O_RDONLY);
@@ -146,9 +149,6 @@ ChildResult runChild(const QString& program, const QStringList& arguments,
             // A write past the limit then fails with EFBIG instead of killing the program.
             signal(SIGXFSZ, SIG_IGN);
         }
-        if (switchUser &&
-            (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(options.user) != 0))
-            _exit(125);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }

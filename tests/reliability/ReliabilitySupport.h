@@ -42,6 +42,11 @@ struct ChildResult {
     double seconds = 0;
 };
 
+// Exit statuses of a child that could not be started as asked: the working folder is out of
+// its user's reach, or the user could not be switched.
+constexpr int ChildCannotEnterFolder = 126;
+constexpr int ChildCannotSwitchUser = 125;
+
 // Runs the program to its end and reports how it ended, what it printed and its peak memory.
 ChildResult runChild(const QString& program, const QStringList& arguments,
                      const ChildOptions& options);

@@ -70,6 +70,14 @@ bool isCharacterDevice(const QString& path) {
     return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
 }
 
+// The faults of permissions need a child under an unprivileged user when the tests run as
+// root; where that user cannot be had, the fault cannot be made.
+#define SKIP_UNLESS_USER_SWITCHED(result)                                                          \
+    if ((result).exited && ((result).exitCode == ChildCannotEnterFolder ||                         \
+                            (result).exitCode == ChildCannotSwitchUser))                           \
+    QSKIP("cannot run a program as an unprivileged user in the temporary folder, so a "            \
+          "read-only file or folder cannot be made")
+
 QString describe(const ChildResult& result) {
     return QStringLiteral("exit %1 signal %2: %3")
         .arg(result.exitCode)
@@ -148,6 +156,7 @@ void FaultsTest::exportFaults() {
     const QByteArray journalBefore = fileBytes(journalPath(folder));
 
     const ChildResult result = runTool(folder, {QStringLiteral("export"), target}, options);
+    SKIP_UNLESS_USER_SWITCHED(result);
     QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(QString::fromUtf8(result.err),
@@ -211,6 +220,7 @@ void FaultsTest::readOnlyJournal() {
     const ChildResult result = runChild(poster, {QStringLiteral("probe")}, options);
     // Give the folder back so that it can be removed.
     QFile::setPermissions(folder.path(), folderReadOnly | QFile::WriteOwner);
+    SKIP_UNLESS_USER_SWITCHED(result);
     const QString out = QString::fromUtf8(result.out);
     QVERIFY2(result.exited && result.exitCode == 0 && !hasSanitizerReport(result.err),
              qPrintable(describe(result) + out));

@@ -601,7 +601,8 @@ void StatFormTest::closeButtonEndsTheModalRunAndClosesTheTable() {
     TStatForm form;
     int shownPointsWhileOpen = -1;
     ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
-        shownPointsWhileOpen = static_cast<int>(shownPoints(*window).size());
+        shownPointsWhileOpen =
+            static_cast<int>(shownPoints(*static_cast<TStatForm*>(window)).size());
         QVERIFY(form.ADOTable1.Active());
         click(control<QPushButton>(*window, "Button1"));
     });

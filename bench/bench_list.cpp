@@ -1,0 +1,159 @@
+// The List view on the 100-year journal with a range that covers it all: entering List mode,
+// each sort (the Space rotation included), "Refresh", and scrolling the grid from top to
+// bottom a page at a time with the rows painted.
+#include "Clock.h"
+#include "DBGrid.h"
+#include "Dialogs.h"
+#include "JournalGenerator.h"
+#include "ListViewPanel.h"
+#include "MainF.h"
+#include "Table.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using namespace cumulet;
+
+namespace {
+
+constexpr int Years = 100;
+const QDate lastDay(2025, 12, 31);
+
+const QString& journalFolder() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    static QString path;
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        bench::generateJournal(dir->path(), Years);
+        path = dir->path();
+    }
+    return path;
+}
+
+std::unique_ptr<TMainForm> startedWindow() {
+    QDir::setCurrent(journalFolder());
+    Clock::setToday(lastDay);
+    auto form = std::make_unique<TMainForm>();
+    form->FormShow();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+    return form;
+}
+
+// List mode with the range widened to the whole journal through the From picker and
+// "Refresh", as a user would.
+void widenRange(TMainForm& form) {
+    auto* from = form.findChild<QDateEdit*>(QStringLiteral("FDatum"));
+    from->setDate(lastDay.addDays(1 - bench::generatedDays(Years)));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+}
+
+void BM_EnterListMode(benchmark::State& state) {
+    auto form = startedWindow();
+    for (auto _ : state) {
+        form->List1Click();
+        state.PauseTiming();
+        if (form->listView().DBGrid1->model()->rowCount() != 8)
+            state.SkipWithError("not the last eight days");
+        form->Details1Click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnterListMode)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Space released in the grid: the next sort in the cycle, with its current record.
+void BM_SortBySpace(benchmark::State& state) {
+    auto form = startedWindow();
+    form->List1Click();
+    widenRange(*form);
+    DBGrid* grid = form->listView().DBGrid1;
+    if (grid->model()->rowCount() != bench::generatedDays(Years))
+        state.SkipWithError("the range does not cover the journal");
+    grid->setFocus();
+    for (auto _ : state)
+        QTest::keyClick(grid, Qt::Key_Space);
+}
+BENCHMARK(BM_SortBySpace)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+
+// One sort selector clicked: cb1 (date) from the morning sort, the others from the date sort.
+void BM_SortByBox(benchmark::State& state) {
+    auto form = startedWindow();
+    form->List1Click();
+    widenRange(*form);
+    const int chosen = static_cast<int>(state.range(0));
+    auto* before =
+        form->findChild<QCheckBox*>(chosen == 1 ? QStringLiteral("cb3") : QStringLiteral("cb1"));
+    auto* box = form->findChild<QCheckBox*>(QStringLiteral("cb%1").arg(chosen));
+    for (auto _ : state) {
+        state.PauseTiming();
+        before->setChecked(true);
+        state.ResumeTiming();
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+}
+BENCHMARK(BM_SortByBox)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Refresh(benchmark::State& state) {
+    auto form = startedWindow();
+    form->List1Click();
+    widenRange(*form);
+    auto* refresh = form->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+    for (auto _ : state)
+        QTest::mouseClick(refresh, Qt::LeftButton);
+}
+BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+
+// The grid scrolled a page at a time from the first row to the last, each page painted.
+// Reports the median and the slowest page of the whole way down.
+void BM_ScrollGrid(benchmark::State& state) {
+    auto form = startedWindow();
+    form->List1Click();
+    widenRange(*form);
+    DBGrid* grid = form->listView().DBGrid1;
+    QScrollBar* bar = grid->verticalScrollBar();
+    std::vector<double> pages;
+    for (auto _ : state) {
+        pages.clear();
+        bar->setValue(0);
+        for (int value = 0;; value = std::min(value + bar->pageStep(), bar->maximum())) {
+            const auto start = std::chrono::steady_clock::now();
+            bar->setValue(value);
+            grid->viewport()->repaint();
+            pages.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            if (value == bar->maximum())
+                break;
+        }
+    }
+    std::sort(pages.begin(), pages.end());
+    state.counters["pages"] = static_cast<double>(pages.size());
+    state.counters["median page ms"] = pages[pages.size() / 2];
+    state.counters["slowest page ms"] = pages.back();
+}
+BENCHMARK(BM_ScrollGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Dialogs::setRecordOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,105 @@
+// The main window on generated journals: from creating TMainForm to the end of its show
+// sequence, and a day step with Page Down, with and without a changed day to store first.
+#include "Clock.h"
+#include "Dialogs.h"
+#include "JournalGenerator.h"
+#include "MainF.h"
+#include "Table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace cumulet;
+
+namespace {
+
+// One generated journal per size, made once for the whole run; it ends on 31 December 2025,
+// which the window takes for today.
+const QString& journalFolder(int years) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    static std::map<int, QString> paths;
+    auto& dir = folders[years];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        bench::generateJournal(dir->path(), years);
+        paths[years] = dir->path();
+    }
+    Clock::setToday(QDate(2025, 12, 31));
+    return paths[years];
+}
+
+std::unique_ptr<TMainForm> startedWindow(int years) {
+    QDir::setCurrent(journalFolder(years));
+    auto form = std::make_unique<TMainForm>();
+    form->FormShow();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    QDir::setCurrent(journalFolder(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto form = std::make_unique<TMainForm>();
+        form->FormShow();
+        benchmark::DoNotOptimize(form->ADOTable1.RecordCount());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Page Down as the keyboard gives it, from the morning temperature box. With changed set,
+// a digit is typed into the box first (not timed), so the step stores the day it leaves.
+void dayStep(benchmark::State& state, bool changed) {
+    auto form = startedWindow(100);
+    auto* morning = form->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+    morning->setFocus();
+    // Walk forward from the first day of the journal.
+    form->setSelectedDay(QDate(1926, 1, 1));
+    form->selectDay();
+    int typed = 0;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            morning->selectAll();
+            QTest::keyClick(morning, static_cast<Qt::Key>(Qt::Key_0 + typed++ % 10));
+            state.ResumeTiming();
+        }
+        QTest::keyClick(morning, Qt::Key_PageDown);
+    }
+    if (form->selectedDay() > QDate(2025, 12, 31))
+        state.SkipWithError("walked past the journal");
+    state.counters["last day"] = static_cast<double>(form->selectedDay().toJulianDay());
+}
+
+void BM_DayStepChanged(benchmark::State& state) {
+    dayStep(state, true);
+}
+BENCHMARK(BM_DayStepChanged)->Unit(benchmark::kMicrosecond)->Iterations(5000)->Repetitions(5);
+
+void BM_DayStepUnchanged(benchmark::State& state) {
+    dayStep(state, false);
+}
+BENCHMARK(BM_DayStepUnchanged)->Unit(benchmark::kMicrosecond)->Iterations(5000)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Dialogs::setRecordOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
