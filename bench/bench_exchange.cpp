@@ -94,6 +94,7 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The export of the panel: the lines are made and held (they are the preview), then saved.
 void BM_Export(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
@@ -109,6 +110,22 @@ void BM_Export(benchmark::State& state) {
     reportPeakMemory(state);
 }
 BENCHMARK(BM_Export)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The export of cumulet-tool: the lines go to the file as they are made.
+void BM_ExportFile(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    WorkingCopy folder(source, true);
+    JournalStore store;
+    store.ADOTable1.Open();
+    store.ADOTable2.Open();
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
+    for (auto _ : state) {
+        if (!ExchangeFile::exportFile(target, store))
+            state.SkipWithError("export failed");
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_ExportFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void import(benchmark::State& state, bool withRecords) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));

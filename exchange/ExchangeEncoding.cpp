@@ -39,28 +39,37 @@ bool ExchangeEncoding::fitsWindows1252(const QString& text) {
     return true;
 }
 
-ExchangeEncoding::Encoding ExchangeEncoding::encodingFor(qsizetype count, const LineAt& lineAt) {
+void ExchangeEncoding::Probe::add(const QString& line) {
+    if (!m_fits)
+        return;
+    if (!fitsWindows1252(line)) {
+        m_fits = false;
+        return;
+    }
+    if (!m_looksLikeUtf8)
+        return;
+    const bool aboveAscii =
+        std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x80; });
+    if (!aboveAscii)
+        return;
+    m_aboveAscii = true;
+    m_bytes.resize(0);
+    appendEncoded(m_bytes, line, Encoding::Windows1252);
+    m_looksLikeUtf8 = isValidUtf8(m_bytes);
+}
+
+ExchangeEncoding::Encoding ExchangeEncoding::Probe::encoding() const {
     // A text whose code page 1252 bytes happen to be valid UTF-8 ("\u00C3\u00A5" is the
     // UTF-8 of "\u00E5") would be read back as UTF-8, so it is written as UTF-8.
-    bool looksLikeUtf8 = true;
-    bool anyAboveAscii = false;
-    QByteArray bytes;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString line = lineAt(i);
-        if (!fitsWindows1252(line))
-            return Encoding::Utf8;
-        if (!looksLikeUtf8)
-            continue;
-        const bool aboveAscii =
-            std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x80; });
-        if (!aboveAscii)
-            continue;
-        anyAboveAscii = true;
-        bytes.resize(0);
-        appendEncoded(bytes, line, Encoding::Windows1252);
-        looksLikeUtf8 = isValidUtf8(bytes);
-    }
-    return anyAboveAscii && looksLikeUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
+    const bool readBackAsUtf8 = m_aboveAscii && m_looksLikeUtf8;
+    return m_fits && !readBackAsUtf8 ? Encoding::Windows1252 : Encoding::Utf8;
+}
+
+ExchangeEncoding::Encoding ExchangeEncoding::encodingFor(qsizetype count, const LineAt& lineAt) {
+    Probe probe;
+    for (qsizetype i = 0; i < count; ++i)
+        probe.add(lineAt(i));
+    return probe.encoding();
 }
 
 void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding) {

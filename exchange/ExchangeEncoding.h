@@ -21,6 +21,19 @@ public:
     // Windows-1252 when every character of every line fits in it, else UTF-8; UTF-8 too
     // when the Windows-1252 bytes would read back as UTF-8.
     static Encoding encodingFor(qsizetype count, const LineAt& lineAt);
+
+    // The same choice made line by line, for lines that are not all at hand at once.
+    class Probe {
+    public:
+        void add(const QString& line);
+        Encoding encoding() const;
+
+    private:
+        bool m_fits = true;
+        bool m_looksLikeUtf8 = true;
+        bool m_aboveAscii = false;
+        QByteArray m_bytes;
+    };
     static bool fitsWindows1252(const QString& text);
 
     // Appends the text in the encoding (characters that do not fit become '?', which

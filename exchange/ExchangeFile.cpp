@@ -237,6 +237,84 @@ private:
     bool m_wasFiltered;
 };
 
+// Makes the lines of WriteExchangeLines one at a time: sink(line, lineCount) gets each,
+// in a buffer that the next line reuses.
+template <typename Sink>
+void generateLines(JournalStore& store, Sink&& sink, const ExchangeFile::Progress& progress) {
+    const int unit = unitOf(store.ADOTable2);
+    Table& journal = store.ADOTable1;
+    journal.First();
+    const JournalFields fields(journal);
+    const qsizetype count = journal.RecordCount();
+    const RegionalSettings& regional = RegionalSettings::current();
+    sink(QStringLiteral("SETUP ") + QString::number(unit), count + 1);
+    QString line;
+    for (int row = 0; row < count; ++row) {
+        auto text = [&](const Field& field) {
+            return Field::textOf(field.DataType(), journal.valueAt(row, field.index()), regional);
+        };
+        line.resize(0);
+        line.reserve(ExchangeFile::LabelWidth + ExchangeFile::DateWidth + ExchangeFile::TypeWidth +
+                     3 * ExchangeFile::TemperatureWidth + ExchangeFile::NoteWidth);
+        line.append(QStringLiteral("WDATA "));
+        appendPadded(line, text(fields.datum), ExchangeFile::DateWidth);
+        appendPadded(line, text(fields.typ), ExchangeFile::TypeWidth);
+        appendPadded(line, text(fields.temp1), ExchangeFile::TemperatureWidth);
+        appendPadded(line, text(fields.temp2), ExchangeFile::TemperatureWidth);
+        appendPadded(line, text(fields.temp3), ExchangeFile::TemperatureWidth);
+        appendPadded(line, noteForFile(journal.valueAt(row, fields.notering.index()).toString()),
+                     ExchangeFile::NoteWidth);
+        sink(line, count + 1);
+        if (progress && (row + 1) % progressInterval == 0)
+            progress(row + 1, count);
+    }
+    // Reading the rows in place gives what stepping with Next to the end gives, without a
+    // notification per record.
+    journal.Last();
+    if (progress)
+        progress(count, count);
+}
+
+// Writes the lines that produce(putLine) hands to putLine, each ended by CR LF, replacing the file
+// only once all of it is written. putLine answers false once a write failed.
+template <typename Produce>
+bool writeFile(const QString& fileName, ExchangeEncoding::Encoding encoding, Produce&& produce) {
+    if (fileName.isEmpty())
+        return false;
+    auto writeLines = [&](QIODevice& file) {
+        constexpr qsizetype chunkSize = 1 << 20;
+        QByteArray chunk;
+        chunk.reserve(chunkSize + 4096);
+        const auto putLine = [&](const QString& line) {
+            ExchangeEncoding::appendEncoded(chunk, line, encoding);
+            chunk.append("\r\n", 2);
+            if (chunk.size() < chunkSize)
+                return true;
+            const bool written = file.write(chunk) == chunk.size();
+            chunk.resize(0);
+            return written;
+        };
+        return produce(putLine) && file.write(chunk) == chunk.size();
+    };
+
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        // A device or a pipe cannot be replaced by a new file: it is written in place.
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeLines(file);
+    }
+    // Unbuffered, so that a write that fails (a full disk) fails where it is made: the last
+    // buffered write of a small file would otherwise fail unnoticed while committing.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (!writeLines(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 // The merge of ReadExchangeLines over lines from anywhere: nextLine(line) fills the next
 // line and answers false after the last.
 template <typename NextLine>
@@ -311,39 +389,33 @@ QString ExchangeFile::windowText(const QString& line, Window window) {
 
 QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {
     QStringList lines;
-    lines.append(QStringLiteral("SETUP ") + QString::number(unitOf(store.ADOTable2)));
-
-    Table& journal = store.ADOTable1;
-    journal.First();
-    const JournalFields fields(journal);
-    const qsizetype count = journal.RecordCount();
-    const RegionalSettings& regional = RegionalSettings::current();
-    lines.reserve(count + 1);
-    QString line;
-    for (int row = 0; row < count; ++row) {
-        auto text = [&](const Field& field) {
-            return Field::textOf(field.DataType(), journal.valueAt(row, field.index()), regional);
-        };
-        line.clear();
-        line.reserve(LabelWidth + DateWidth + TypeWidth + 3 * TemperatureWidth + NoteWidth);
-        line.append(QStringLiteral("WDATA "));
-        appendPadded(line, text(fields.datum), DateWidth);
-        appendPadded(line, text(fields.typ), TypeWidth);
-        appendPadded(line, text(fields.temp1), TemperatureWidth);
-        appendPadded(line, text(fields.temp2), TemperatureWidth);
-        appendPadded(line, text(fields.temp3), TemperatureWidth);
-        appendPadded(line, noteForFile(journal.valueAt(row, fields.notering.index()).toString()),
-                     NoteWidth);
-        lines.append(line);
-        if (progress && (row + 1) % progressInterval == 0)
-            progress(row + 1, count);
-    }
-    // Reading the rows in place gives what stepping with Next to the end gives, without a
-    // notification per record.
-    journal.Last();
-    if (progress)
-        progress(count, count);
+    generateLines(
+        store,
+        [&](const QString& line, qsizetype count) {
+            if (lines.isEmpty())
+                lines.reserve(count);
+            lines.append(line);
+        },
+        progress);
     return lines;
+}
+
+bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
+                              const Progress& progress) {
+    // The encoding depends on every line, so the lines are made twice rather than held.
+    ExchangeEncoding::Probe probe;
+    generateLines(store, [&](const QString& line, qsizetype) { probe.add(line); }, {});
+    return writeFile(fileName, probe.encoding(), [&](const auto& putLine) {
+        bool written = true;
+        generateLines(
+            store,
+            [&](const QString& line, qsizetype) {
+                if (written)
+                    written = putLine(line);
+            },
+            progress);
+        return written;
+    });
 }
 
 ExchangeFile::ReadResult ExchangeFile::ReadExchangeLines(const QStringList& lines,
@@ -372,45 +444,18 @@ ExchangeFile::importFile(const QString& fileName, JournalStore& store, const Pro
 
 bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
                              const ExchangeEncoding::LineAt& lineAt, const Progress& progress) {
-    if (fileName.isEmpty())
-        return false;
-    const ExchangeEncoding::Encoding encoding = ExchangeEncoding::encodingFor(count, lineAt);
-    auto writeLines = [&](QIODevice& file) {
-        constexpr qsizetype chunkSize = 1 << 20;
-        QByteArray chunk;
-        chunk.reserve(chunkSize + 4096);
-        for (qsizetype i = 0; i < count; ++i) {
-            ExchangeEncoding::appendEncoded(chunk, lineAt(i), encoding);
-            chunk.append("\r\n", 2);
-            if (chunk.size() >= chunkSize || i + 1 == count) {
-                if (file.write(chunk) != chunk.size())
-                    return false;
-                chunk.resize(0);
-            }
-            if (progress && (i + 1) % progressInterval == 0)
-                progress(i + 1, count);
-        }
-        if (progress)
-            progress(count, count);
-        return true;
-    };
-
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        // A device or a pipe cannot be replaced by a new file: it is written in place.
-        QFile file(fileName);
-        return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeLines(file);
-    }
-    // Unbuffered, so that a write that fails (a full disk) fails where it is made: the last
-    // buffered write of a small file would otherwise fail unnoticed while committing.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (!writeLines(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFile(fileName, ExchangeEncoding::encodingFor(count, lineAt),
+                     [&](const auto& putLine) {
+                         for (qsizetype i = 0; i < count; ++i) {
+                             if (!putLine(lineAt(i)))
+                                 return false;
+                             if (progress && (i + 1) % progressInterval == 0)
+                                 progress(i + 1, count);
+                         }
+                         if (progress)
+                             progress(count, count);
+                         return true;
+                     });
 }
 
 bool ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) {

@@ -76,6 +76,11 @@ public:
     static std::optional<ReadResult> importFile(const QString& fileName, JournalStore& store,
                                                 const Progress& progress = {});
 
+    // Writes the lines of WriteExchangeLines to the file as saveLines does, without holding
+    // them all. False when the file cannot be created or written.
+    static bool exportFile(const QString& fileName, JournalStore& store,
+                           const Progress& progress = {});
+
     // Writes the lines, each ended by CR LF, replacing the file only once all of it is
     // written. Returns false when the file cannot be created or written; an existing file
     // is then left as it was.

@@ -7,7 +7,7 @@ cumulet_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
     libqt6sql6-sqlite libqt6svg6 libgl-dev
     libbenchmark-dev clang-format
-    fonts-dejavu-core sqlite3
+    fonts-dejavu-core fonts-dejavu-extra poppler-utils sqlite3
 )
 
 cumulet_install_missing() {

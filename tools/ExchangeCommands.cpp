@@ -34,8 +34,7 @@ int runExport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     try {
         JournalStore store;
         openStore(store);
-        const QStringList lines = ExchangeFile::WriteExchangeLines(store);
-        if (!ExchangeFile::saveLines(fileName, lines)) {
+        if (!ExchangeFile::exportFile(fileName, store)) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
         }

@@ -151,7 +151,8 @@ void ExchangeFileTest::goldenCases() {
     QVERIFY(!locale.isEmpty());
     ScopedRegionalSettings regional(locale);
 
-    // Both ways in: the lines held whole (the panel) and the file read line by line (the tool).
+    // Both ways: the lines held whole (the panel) and the file written or read line by line
+    // (the tool).
     for (const bool streamed : {false, true}) {
         JournalFolder journal;
         if (golden.exists(QStringLiteral("before.sql")))
@@ -163,7 +164,10 @@ void ExchangeFileTest::goldenCases() {
 
         if (golden.exists(QStringLiteral("export.txt"))) {
             const QString written = journal.filePath(QStringLiteral("export.txt"));
-            QVERIFY(ExchangeFile::saveLines(written, ExchangeFile::WriteExchangeLines(store)));
+            if (streamed)
+                QVERIFY(ExchangeFile::exportFile(written, store));
+            else
+                QVERIFY(ExchangeFile::saveLines(written, ExchangeFile::WriteExchangeLines(store)));
             QCOMPARE(fileBytes(written), fileBytes(golden.filePath(QStringLiteral("export.txt"))));
         }
         if (!golden.exists(QStringLiteral("import.txt")))

@@ -26,7 +26,12 @@ private slots:
 
 namespace {
 
-constexpr int Kills = 20;
+// 20 kills of each program in the test command; CUMULET_KILLS=200 (or more) for a long run.
+const int Kills = [] {
+    bool ok = false;
+    const int wanted = qEnvironmentVariableIntValue("CUMULET_KILLS", &ok);
+    return ok && wanted >= 6 ? wanted : 20;
+}();
 
 QProcessEnvironment childEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

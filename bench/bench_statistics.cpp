@@ -1,0 +1,185 @@
+// The statistics over generated journals: BuildStatistics over 100 years for each mode and
+// period through the store's indexed day lookup, the same run with one SQL query per day
+// against the same file, and the window's LoadData with the chart drawn, by day over 10 years.
+#include "Clock.h"
+#include "Connection.h"
+#include "DayLookup.h"
+#include "JournalGenerator.h"
+#include "RegionalSettings.h"
+#include "Schema.h"
+#include "StatF.h"
+#include "Statistics.h"
+#include "Table.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace cumulet;
+
+namespace {
+
+const QDate lastDay(2025, 12, 31);
+
+const QString& journalFolder(int years) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    static std::map<int, QString> paths;
+    auto& dir = folders[years];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        bench::generateJournal(dir->path(), years);
+        paths[years] = dir->path();
+    }
+    return paths[years];
+}
+
+StatisticsRequest wholeJournal(int years, StatisticsMode mode, StatisticsPeriod period) {
+    StatisticsRequest request;
+    request.From = lastDay.addDays(1 - bench::generatedDays(years));
+    request.To = lastDay;
+    request.Mode = mode;
+    request.Period = period;
+    for (int code = 1; code <= 12; ++code)
+        request.CheckedTypes.insert(code);
+    return request;
+}
+
+// The naive way: one SQL query per day against the file, read into the same text forms.
+class SqlPerDayLookup : public DayLookup {
+public:
+    explicit SqlPerDayLookup(const QString& path)
+        : m_name(QStringLiteral("bench-naive")) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+        m_query = std::make_unique<QSqlQuery>(db);
+        m_query->prepare(QStringLiteral(
+            "SELECT Datum, Typ, Temp2 FROM CU WHERE Datum >= ? AND Datum < ? ORDER BY Datum"));
+    }
+    ~SqlPerDayLookup() override {
+        m_query.reset();
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool find(QDate day) override {
+        m_query->addBindValue(day.toString(Qt::ISODate));
+        m_query->addBindValue(day.addDays(1).toString(Qt::ISODate));
+        if (!m_query->exec() || !m_query->next())
+            return false;
+        const RegionalSettings& settings = RegionalSettings::current();
+        m_datum = settings.DateText(
+            QDate::fromString(m_query->value(0).toString().left(10), Qt::ISODate));
+        m_typ = m_query->value(1).isNull() ? QString() : m_query->value(1).toString();
+        m_temp2 = m_query->value(2).isNull() ? QString()
+                                             : settings.floatText(m_query->value(2).toDouble());
+        m_query->finish();
+        return true;
+    }
+    QString datumText() const override { return m_datum; }
+    QString typText() const override { return m_typ; }
+    QString temp2Text() const override { return m_temp2; }
+
+private:
+    QString m_name;
+    std::unique_ptr<QSqlQuery> m_query;
+    QString m_datum;
+    QString m_typ;
+    QString m_temp2;
+};
+
+void BM_BuildStatistics100Years(benchmark::State& state) {
+    const auto mode = static_cast<StatisticsMode>(state.range(0));
+    const auto period = static_cast<StatisticsPeriod>(state.range(1));
+    QDir::setCurrent(journalFolder(100));
+    Connection connection(Schema::journalFileName());
+    Table journal(connection, Schema::journalTable());
+    journal.Open();
+    const StatisticsRequest request = wholeJournal(100, mode, period);
+    qsizetype points = 0;
+    for (auto _ : state) {
+        TableDayLookup lookup(journal);
+        const StatisticsResult result = BuildStatistics(request, lookup);
+        points = result.TemperaturePoints.size() + result.TypePoints.size();
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["days"] = static_cast<double>(bench::generatedDays(100));
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_BuildStatistics100Years)
+    ->ArgNames({"type", "period"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Both lookups in the same run over the same file, temperatures by day over 100 years.
+void BM_IndexedVersusSqlPerDay(benchmark::State& state) {
+    QDir::setCurrent(journalFolder(100));
+    Connection connection(Schema::journalFileName());
+    Table journal(connection, Schema::journalTable());
+    journal.Open();
+    SqlPerDayLookup naive(QDir::current().absoluteFilePath(Schema::journalFileName()));
+    const StatisticsRequest request =
+        wholeJournal(100, StatisticsMode::Temp, StatisticsPeriod::Day);
+    double indexedMs = 0;
+    double naiveMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        TableDayLookup indexed(journal);
+        const StatisticsResult fast = BuildStatistics(request, indexed);
+        indexedMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        const StatisticsResult slow = BuildStatistics(request, naive);
+        naiveMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (fast.TemperaturePoints != slow.TemperaturePoints)
+            state.SkipWithError("the two lookups disagree");
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["indexed_ms"] = indexedMs / runs;
+    state.counters["sql_per_day_ms"] = naiveMs / runs;
+    state.counters["ratio"] = naiveMs / indexedMs;
+}
+BENCHMARK(BM_IndexedVersusSqlPerDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// LoadData as a click runs it, then the temperature chart painted, by day over 10 years.
+void BM_LoadDataDayPeriod10Years(benchmark::State& state) {
+    QDir::setCurrent(journalFolder(10));
+    Clock::setToday(lastDay);
+    TStatForm form;
+    form.show();
+    QApplication::processEvents();
+    form.FDatum->setDate(lastDay.addDays(1 - bench::generatedDays(10)));
+    int points = 0;
+    for (auto _ : state) {
+        form.LoadData();
+        QApplication::processEvents();
+        const QPixmap drawn = form.Chart1->grab();
+        benchmark::DoNotOptimize(drawn.cacheKey());
+        points = static_cast<int>(form.temperatureLabels().size());
+    }
+    state.counters["points"] = points;
+    form.close();
+    Clock::setToday(QDate());
+}
+BENCHMARK(BM_LoadDataDayPeriod10Years)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A regional date format that is not ISO, as most users have.
+    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
