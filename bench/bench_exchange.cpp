@@ -2,6 +2,7 @@
 // file into an empty journal and over the full one, and, for comparison, the sqlite3 shell
 // loading the same rows into the same table. Opening the Import/Export panel builds the
 // export lines and shows them. Each run reports the process's peak memory so far.
+#include "Dialogs.h"
 #include "ExchangeFile.h"
 #include "ImportPanel.h"
 #include "JournalGenerator.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -48,7 +51,7 @@ Fixture& fixture(int years) {
             JournalStore store;
             store.ADOTable1.Open();
             store.ADOTable2.Open();
-            ExchangeFile::saveLines(made->exportFile, ExchangeFile::WriteExchangeLines(store));
+            ExchangeFile::exportFile(made->exportFile, store);
         }
         QProcess sqlite;
         sqlite.setStandardOutputFile(made->csvFile);
@@ -240,6 +243,36 @@ void BM_OpenPanel(benchmark::State& state) {
     reportPeakMemory(state);
 }
 BENCHMARK(BM_OpenPanel)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An import through the panel: the file is loaded into the preview, then merged.
+void BM_PanelImport(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    Dialogs::setRecordOnly(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<WorkingCopy>(source, false);
+        auto main = std::make_unique<BenchMainWindow>();
+        main->m_store.ADOTable1.Open();
+        main->m_store.ADOTable2.Open();
+        auto* panel = new ImportPanel(*main, &main->m_window);
+        panel->Importdata1Click();
+        panel->rbImport->setChecked(true);
+        panel->Edit2->setText(source.exportFile);
+        Dialogs::setNextAnswer(true);
+        state.ResumeTiming();
+
+        panel->BitBtn4Click();
+
+        state.PauseTiming();
+        if (!Dialogs::takeShownTexts().filter(QStringLiteral("rror")).isEmpty())
+            state.SkipWithError("the import failed");
+        main.reset();
+        folder.reset();
+        state.ResumeTiming();
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_PanelImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

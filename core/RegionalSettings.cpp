@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -126,12 +127,73 @@ void RegionalSettings::analyseDateFormat() {
     }
     if (order != 3)
         m_numericDate = false;
+
+    m_dateParts.clear();
+    if (!m_numericDate)
+        return;
+    for (qsizetype i = 0; i < m_shortDateFormat.size();) {
+        const QChar c = m_shortDateFormat[i];
+        qsizetype run = 1;
+        while (i + run < m_shortDateFormat.size() && m_shortDateFormat[i + run] == c)
+            ++run;
+        const char field = c == QLatin1Char('d')   ? 'd'
+                           : c == QLatin1Char('M') ? 'M'
+                           : c == QLatin1Char('y') ? 'y'
+                                                   : 0;
+        const bool known = (field == 'd' || field == 'M') ? run <= 2 : field == 'y' && run == 4;
+        if (field != 0 && known) {
+            m_dateParts.push_back({field, static_cast<int>(run), QChar()});
+        } else if (field == 0 && !c.isLetter() && c != QLatin1Char('\'')) {
+            for (qsizetype k = 0; k < run; ++k)
+                m_dateParts.push_back({0, 0, c});
+        } else {
+            m_dateParts.clear(); // a field QLocale has to write
+            return;
+        }
+        i += run;
+    }
 }
 
 QString RegionalSettings::DateText(QDate date) const {
     if (!date.isValid())
         return QString();
-    return QLocale::c().toString(date, m_shortDateFormat);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (m_dateParts.empty() || year < 1 || year > 9999)
+        return QLocale::c().toString(date, m_shortDateFormat);
+    QString text;
+    text.reserve(12);
+    auto number = [&text](int value, int width) {
+        char digits[4];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0 && count < 4);
+        for (int pad = count; pad < width; ++pad)
+            text += QLatin1Char('0');
+        while (count > 0)
+            text += QLatin1Char(digits[--count]);
+    };
+    for (const DatePart& part : m_dateParts) {
+        switch (part.field) {
+        case 'd':
+            number(day, part.width);
+            break;
+        case 'M':
+            number(month, part.width);
+            break;
+        case 'y':
+            number(year, 4);
+            break;
+        default:
+            text += part.separator;
+            break;
+        }
+    }
+    return text;
 }
 
 QString RegionalSettings::dateTimeText(const QDateTime& dateTime) const {
@@ -214,31 +276,33 @@ QString RegionalSettings::floatText(double value) const {
         return QStringLiteral("0");
 
     // Round to 15 significant digits first; the exponent is that of the rounded value.
+    // to_chars rounds exactly as printf does, at a fraction of its cost.
     char scientific[64];
-    std::snprintf(scientific, sizeof scientific, "%.14e", value);
+    const std::to_chars_result rounded = std::to_chars(scientific, scientific + sizeof scientific,
+                                                       value, std::chars_format::scientific, 14);
+    *rounded.ptr = '\0';
     const char* e = std::strchr(scientific, 'e');
     const int exponent = std::atoi(e + 1);
 
+    // Trailing zeros of the fraction, and a point left alone, are dropped.
+    auto trimmed = [](const char* begin, const char* end) {
+        if (std::find(begin, end, '.') != end) {
+            while (end[-1] == '0')
+                --end;
+            if (end[-1] == '.')
+                --end;
+        }
+        return QString::fromLatin1(begin, end - begin);
+    };
     QString text;
     if (exponent < -5 || exponent >= 15) {
-        QString mantissa = QString::fromLatin1(scientific, e - scientific);
-        if (mantissa.contains(QLatin1Char('.'))) {
-            while (mantissa.endsWith(QLatin1Char('0')))
-                mantissa.chop(1);
-            if (mantissa.endsWith(QLatin1Char('.')))
-                mantissa.chop(1);
-        }
-        text = mantissa + QLatin1Char('E') + QString::number(exponent);
+        text = trimmed(scientific, e) + QLatin1Char('E') + QString::number(exponent);
     } else {
         char fixed[64];
-        std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, 14 - exponent), value);
-        text = QString::fromLatin1(fixed);
-        if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(QLatin1Char('.')))
-                text.chop(1);
-        }
+        const std::to_chars_result written =
+            std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed,
+                          std::max(0, 14 - exponent));
+        text = trimmed(fixed, written.ptr);
     }
     if (m_decimalSeparator != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), m_decimalSeparator);

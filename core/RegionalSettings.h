@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace cumulet {
 
@@ -62,6 +63,15 @@ private:
     int m_monthPos = 1;
     int m_yearPos = 2;
     bool m_numericDate = true;
+    // The short date format as day, month and year fields ('d', 'M', 'y' with their width)
+    // and separators (field 0), when it has no other kind of field; empty otherwise. Dates
+    // are then written without QLocale, which is too slow for a lookup per day of a century.
+    struct DatePart {
+        char field = 0;
+        int width = 0;
+        QChar separator;
+    };
+    std::vector<DatePart> m_dateParts;
 };
 
 } // namespace cumulet

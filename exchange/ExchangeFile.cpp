@@ -275,8 +275,8 @@ void generateLines(JournalStore& store, Sink&& sink, const ExchangeFile::Progres
         progress(count, count);
 }
 
-// Writes the lines that produce(putLine) hands to putLine, each ended by CR LF, replacing the file
-// only once all of it is written. putLine answers false once a write failed.
+// Writes each line that produce hands to putLine, ended by CR LF, replacing the file only
+// once all of it is written. putLine answers false once a write has failed.
 template <typename Produce>
 bool writeFile(const QString& fileName, ExchangeEncoding::Encoding encoding, Produce&& produce) {
     if (fileName.isEmpty())

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace cumulet {
@@ -190,7 +191,25 @@ void ImportPanel::Button3Click() {
 
 void ImportPanel::showLines(QStringList lines) {
     m_lines = std::move(lines);
-    RichEdit1->setPlainText(m_lines.join(QLatin1Char('\n')));
+    RichEdit1->clear();
+    // In pieces rather than as one joined text: a year of lines is over half a megabyte, and
+    // a second copy of a century's would only cost memory.
+    constexpr qsizetype pieceSize = 1 << 20;
+    QTextCursor cursor(RichEdit1->document());
+    cursor.beginEditBlock();
+    QString piece;
+    piece.reserve(pieceSize + 2048);
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (i > 0)
+            piece += QLatin1Char('\n');
+        piece += m_lines[i];
+        if (piece.size() >= pieceSize) {
+            cursor.insertText(piece);
+            piece.resize(0);
+        }
+    }
+    cursor.insertText(piece);
+    cursor.endEditBlock();
 }
 
 void ImportPanel::clearLines() {

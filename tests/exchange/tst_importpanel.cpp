@@ -6,6 +6,7 @@
 #include "JournalStore.h"
 #include "Lookups.h"
 #include "MainWindowServices.h"
+#include "ProgressFeedback.h"
 #include "Table.h"
 #include "TestSupport.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -108,6 +110,7 @@ private slots:
     void unitThatCannotBeStored();
     void closingShowsTheImportedDay();
     void importKeepsOneRecordPerDayUnderTheListFilter();
+    void progressShowsOnlyForLongWork();
 
 private:
     QPushButton* button(const char* name) {
@@ -455,6 +458,31 @@ void ImportPanelTest::importKeepsOneRecordPerDayUnderTheListFilter() {
                                                    u"'2004-03-02'|4|12.5|18.0|NULL|'Windy'"_qs}));
     QVERIFY(journal.Filtered());
     QCOMPARE(journal.RecordCount(), 1);
+}
+
+void ImportPanelTest::progressShowsOnlyForLongWork() {
+    {
+        ProgressFeedback quick(&m_main->window, QStringLiteral("Importing weather data..."));
+        quick.report(10, 100);
+        quick.report(100, 100);
+        QVERIFY(!quick.shown());
+        QVERIFY(m_main->window.findChildren<QProgressDialog*>().isEmpty());
+    }
+    ProgressFeedback slow(&m_main->window, QStringLiteral("Importing weather data..."));
+    slow.report(1, 100);
+    QTest::qWait(ProgressFeedback::DelayMs + 100);
+    slow.report(40, 100);
+    QVERIFY(slow.shown());
+    auto* dialog = m_main->window.findChild<QProgressDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->labelText(), u"Importing weather data..."_qs);
+    QCOMPARE(dialog->maximum(), 100);
+    QCOMPARE(dialog->value(), 40);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    // Opening the panel on a small journal adds none.
+    openPanel();
+    QCOMPARE(m_main->window.findChildren<QProgressDialog*>().size(), 1);
 }
 
 QTEST_MAIN(ImportPanelTest)
