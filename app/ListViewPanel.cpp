@@ -4,11 +4,11 @@
 #include "Clock.h"
 #include "DBGrid.h"
 #include "DatePicker.h"
+#include "Field.h"
 #include "FitText.h"
 #include "Guard.h"
 #include "JournalStore.h"
 #include "MainWindowServices.h"
-#include "RegionalSettings.h"
 #include "Table.h"
 #include "ViewModeServices.h"
 
@@ -220,10 +220,15 @@ void ListViewPanel::DBGrid1KeyUp(QKeyEvent* event) {
 }
 
 bool ListViewPanel::ADOTable1FilterRecord(Table& table) {
-    // A record without a date that parses belongs to no range.
-    const std::optional<QDate> day = RegionalSettings::current().parseDate(
-        table.FieldByName(QStringLiteral("Datum")).EditText());
-    return day && *day >= FDatum->date() && *day <= TDatum->date();
+    // The calendar day of Datum is what its text form would give back, without rendering
+    // and parsing every record of a long journal on every pass. A record without a date
+    // belongs to no range.
+    if (m_datumOf != &table) {
+        m_datum = &table.FieldByName(QStringLiteral("Datum"));
+        m_datumOf = &table;
+    }
+    const QDate day = Field::dayOf(m_datum->AsVariant());
+    return day.isValid() && day >= FDatum->date() && day <= TDatum->date();
 }
 
 void ListViewPanel::DBGrid1Enter() {

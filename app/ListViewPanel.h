@@ -13,6 +13,7 @@ namespace cumulet {
 class CaptionBar;
 class DatePicker;
 class DBGrid;
+class Field;
 class MainWindowServices;
 class Table;
 class ViewModeServices;
@@ -66,6 +67,9 @@ private:
 
     MainWindowServices& m_main;
     ViewModeServices& m_modes;
+    // The journal's Datum, found once: the filter asks for it for every record.
+    const Table* m_datumOf = nullptr;
+    const Field* m_datum = nullptr;
 };
 
 } // namespace cumulet

@@ -326,8 +326,7 @@ void Table::loadRows() {
         calculate(row.values);
 
     m_rows = std::move(rows);
-    m_dayIndex.clear();
-    m_dayIndex.reserve(static_cast<qsizetype>(m_rows.size()));
+    clearDayIndex();
     for (int id = 0; id < static_cast<int>(m_rows.size()); ++id)
         indexDay(id);
     rebuildOrder();
@@ -356,7 +355,7 @@ void Table::Close() {
     m_order.clear();
     m_view.clear();
     m_viewPos.clear();
-    m_dayIndex.clear();
+    clearDayIndex();
     m_buffer.clear();
     m_changed.clear();
     m_modified = false;
@@ -374,13 +373,33 @@ void Table::setActive(bool active) {
 
 // ---- order, filter and the day index ----
 
+void Table::clearDayIndex() {
+    m_dayBase = 0;
+    m_dayFirst.clear();
+    m_moreDays.clear();
+}
+
 void Table::indexDay(int id) {
     if (m_dayField < 0)
         return;
     const QDate day = Field::dayOf(
         m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)]);
-    if (day.isValid())
-        m_dayIndex[day.toJulianDay()].append(id);
+    if (!day.isValid())
+        return;
+    const qint64 julian = day.toJulianDay();
+    if (m_dayFirst.empty())
+        m_dayBase = julian;
+    if (julian < m_dayBase) {
+        m_dayFirst.insert(m_dayFirst.begin(), static_cast<std::size_t>(m_dayBase - julian), -1);
+        m_dayBase = julian;
+    }
+    const auto slot = static_cast<std::size_t>(julian - m_dayBase);
+    if (slot >= m_dayFirst.size())
+        m_dayFirst.resize(slot + 1, -1);
+    if (m_dayFirst[slot] < 0)
+        m_dayFirst[slot] = id;
+    else
+        m_moreDays[julian].append(id);
 }
 
 void Table::unindexDay(int id) {
@@ -390,17 +409,27 @@ void Table::unindexDay(int id) {
         m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)]);
     if (!day.isValid())
         return;
-    auto it = m_dayIndex.find(day.toJulianDay());
-    if (it == m_dayIndex.end())
+    const qint64 julian = day.toJulianDay();
+    if (julian < m_dayBase || julian - m_dayBase >= static_cast<qint64>(m_dayFirst.size()))
         return;
-    for (qsizetype i = 0; i < it->size(); ++i) {
-        if (it->at(i) == id) {
-            it->remove(i);
-            break;
+    int& first = m_dayFirst[static_cast<std::size_t>(julian - m_dayBase)];
+    auto more = m_moreDays.find(julian);
+    if (first == id) {
+        first = -1;
+        if (more != m_moreDays.end()) {
+            first = more->front();
+            more->remove(0);
+        }
+    } else if (more != m_moreDays.end()) {
+        for (qsizetype i = 0; i < more->size(); ++i) {
+            if (more->at(i) == id) {
+                more->remove(i);
+                break;
+            }
         }
     }
-    if (it->isEmpty())
-        m_dayIndex.erase(it);
+    if (more != m_moreDays.end() && more->isEmpty())
+        m_moreDays.erase(more);
 }
 
 void Table::rebuildOrder() {
@@ -413,7 +442,47 @@ void Table::rebuildOrder() {
     // Ids grow with the order as read (appended rows come last), so m_order is in that
     // order already and only a sort has to move anything.
     auto row = [this](int id) -> const Row& { return m_rows[static_cast<std::size_t>(id)]; };
-    if (!m_sortKeys.empty()) {
+    const bool textKey = std::any_of(m_sortKeys.begin(), m_sortKeys.end(), [this](const auto& key) {
+        const FieldType type = m_fields[static_cast<std::size_t>(key.first)]->DataType();
+        return type == FieldType::Memo || type == FieldType::String;
+    });
+    if (!m_sortKeys.empty() && !textKey) {
+        // Numbers and dates are read out of their variants once: comparing variants over and
+        // over costs most of a sort of a long journal.
+        const std::size_t width = m_sortKeys.size();
+        std::vector<double> keys(m_rows.size() * width);
+        std::vector<char> nulls(m_rows.size() * width);
+        for (int id : m_order) {
+            for (std::size_t k = 0; k < width; ++k) {
+                const auto& [field, descending] = m_sortKeys[k];
+                const QVariant& value = row(id).values[static_cast<std::size_t>(field)];
+                const std::size_t at = static_cast<std::size_t>(id) * width + k;
+                nulls[at] = value.isNull();
+                if (nulls[at])
+                    continue;
+                const double key =
+                    m_fields[static_cast<std::size_t>(field)]->DataType() == FieldType::Date
+                        ? static_cast<double>(momentOf(value))
+                        : numberOf(value);
+                // Nulls stay first whatever the direction.
+                keys[at] = descending ? -key : key;
+            }
+        }
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            const std::size_t at = static_cast<std::size_t>(a) * width;
+            const std::size_t bt = static_cast<std::size_t>(b) * width;
+            for (std::size_t k = 0; k < width; ++k) {
+                if (nulls[at + k] || nulls[bt + k]) {
+                    if (nulls[at + k] != nulls[bt + k])
+                        return nulls[at + k] != 0;
+                    continue;
+                }
+                if (keys[at + k] != keys[bt + k])
+                    return keys[at + k] < keys[bt + k];
+            }
+            return false;
+        });
+    } else if (!m_sortKeys.empty()) {
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             for (const auto& [field, descending] : m_sortKeys) {
                 const QVariant& x = row(a).values[static_cast<std::size_t>(field)];
@@ -789,19 +858,30 @@ void Table::MoveTo(int row) {
 // ---- lookup ----
 
 int Table::findDate(const QDateTime& key, bool wholeDay) const {
-    const auto it = m_dayIndex.constFind(key.date().toJulianDay());
-    if (it == m_dayIndex.constEnd())
+    const qint64 julian = key.date().toJulianDay();
+    if (julian < m_dayBase || julian - m_dayBase >= static_cast<qint64>(m_dayFirst.size()))
         return -1;
     int best = -1;
-    for (int id : *it) {
+    auto consider = [&](int id) {
         const int pos = m_viewPos[static_cast<std::size_t>(id)];
         if (pos < 0 || (best >= 0 && pos >= best))
-            continue;
+            return;
         const QVariant& value =
             m_rows[static_cast<std::size_t>(id)].values[static_cast<std::size_t>(m_dayField)];
         if (!wholeDay && momentOf(value) != momentOf(QVariant(key)))
-            continue;
+            return;
         best = pos;
+    };
+    const int first = m_dayFirst[static_cast<std::size_t>(julian - m_dayBase)];
+    if (first < 0)
+        return -1;
+    consider(first);
+    if (!m_moreDays.isEmpty()) {
+        const auto more = m_moreDays.constFind(julian);
+        if (more != m_moreDays.constEnd()) {
+            for (int id : *more)
+                consider(id);
+        }
     }
     return best;
 }

@@ -153,7 +153,14 @@ private:
     std::vector<int> m_order;   // alive rows in the current sort order
     std::vector<int> m_view;    // the visible part of m_order
     std::vector<int> m_viewPos; // per row: position in m_view, or -1
-    QHash<qint64, QVarLengthArray<int, 1>> m_dayIndex;
+    // The day lookup's index: for each calendar day from m_dayBase on, the first row of that
+    // day (-1: none), and the further rows of the few days that have several in m_moreDays.
+    // An array rather than a hash, so that the lookups of consecutive days, one per day of a
+    // century in the statistics, read consecutive memory instead of missing the cache.
+    qint64 m_dayBase = 0;
+    std::vector<int> m_dayFirst;
+    QHash<qint64, QVarLengthArray<int, 1>> m_moreDays;
+    void clearDayIndex();
     int m_dayField = -1;
 
     DataSetState m_state = DataSetState::Inactive;

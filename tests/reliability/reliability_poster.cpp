@@ -183,12 +183,13 @@ int runProbe() {
     journal.Cancel();
     // The settings record.
     try {
-        if (Lookups::locateSettings(store.ADOTable2)) {
-            store.ADOTable2.Edit();
-            store.ADOTable2.FieldByName(QStringLiteral("Gradformat"))
-                .setEditText(QStringLiteral("1"));
-            store.ADOTable2.Post();
+        if (!Lookups::locateSettings(store.ADOTable2)) {
+            say(QStringLiteral("SETTINGS-MISSING"));
+            return 0;
         }
+        store.ADOTable2.Edit();
+        store.ADOTable2.FieldByName(QStringLiteral("Gradformat")).setEditText(QStringLiteral("1"));
+        store.ADOTable2.Post();
         say(QStringLiteral("SETTINGS-ACCEPTED"));
     } catch (const CumuletError& error) {
         say(QStringLiteral("SETTINGS-REFUSED ") + error.message());
