@@ -4,6 +4,7 @@
 #include "RegionalSettings.h"
 #include "WeatherTypes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cumulet {
@@ -71,6 +72,8 @@ StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lo
     std::array<double, 13> monthSum{};
     std::array<int, 13> monthCount{};
     std::array<int, 13> typeCount{};
+    if (period == StatisticsPeriod::Day && n >= 0)
+        result.TemperaturePoints.reserve(static_cast<qsizetype>(std::min<qint64>(n + 1, 1 << 16)));
 
     for (qint64 offset = 0; offset <= n; ++offset) {
         const QDate day = request.From.addDays(offset);
