@@ -19,7 +19,7 @@
 #include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -115,8 +115,15 @@ void BM_Refresh(benchmark::State& state) {
 }
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
 
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The grid scrolled a page at a time from the first row to the last, each page painted.
-// Reports the median and the slowest page of the whole way down.
+// Reports the median and the slowest page of the whole way down, in processor time of this
+// thread: on a shared machine the wall clock also counts the time other programs ran.
 void BM_ScrollGrid(benchmark::State& state) {
     auto form = startedWindow();
     form->List1Click();
@@ -128,12 +135,10 @@ void BM_ScrollGrid(benchmark::State& state) {
         pages.clear();
         bar->setValue(0);
         for (int value = 0;; value = std::min(value + bar->pageStep(), bar->maximum())) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadCpuMs();
             bar->setValue(value);
             grid->viewport()->repaint();
-            pages.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
+            pages.push_back(threadCpuMs() - start);
             if (value == bar->maximum())
                 break;
         }

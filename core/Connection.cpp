@@ -104,36 +104,55 @@ void Connection::exec(const QString& sql) {
     if (!query) {
         auto prepared = std::make_shared<QSqlQuery>(database());
         if (!prepared->prepare(sql))
-            throw failure(prepared->lastError());
+            fail(prepared->lastError());
         query = std::move(prepared);
     }
     if (!query->exec())
-        throw failure(query->lastError());
+        fail(query->lastError());
 }
 
-DatabaseError Connection::failure(const QSqlError& error) const {
-    // SQLite's (extended) result codes.
-    constexpr int readOnly = 8;
-    constexpr int readOnlyMoved = 1032;
-    constexpr int readOnlyDirectory = 1544;
-    constexpr int corrupt = 11;
-    constexpr int notADatabase = 26;
+void Connection::fail(const QSqlError& error) const {
+    // SQLite's primary result codes (the low byte of an extended one).
+    enum : int {
+        Busy = 5,
+        Locked = 6,
+        NoMemory = 7,
+        ReadOnly = 8,
+        IoError = 10,
+        Corrupt = 11,
+        Full = 13,
+        CannotOpen = 14,
+        NotADatabase = 26,
+    };
+    constexpr int readOnlyDirectory = 1544; // SQLITE_READONLY_DIRECTORY
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
     if (!isNumber)
-        return DatabaseError(error.text());
+        throw DatabaseError(error.text());
     const QString path = filePath();
-    if (code == readOnlyDirectory)
-        return DatabaseError(
-            QStringLiteral("The change cannot be saved: the folder '%1' is read-only.")
-                .arg(QFileInfo(path).absolutePath()));
-    if ((code & 0xFF) == readOnly && code != readOnlyMoved)
-        return DatabaseError(
+    switch (code & 0xFF) {
+    case ReadOnly:
+        if (code == readOnlyDirectory)
+            throw StorageError(
+                QStringLiteral("The change cannot be saved: the folder '%1' is read-only.")
+                    .arg(QFileInfo(path).absolutePath()));
+        throw StorageError(
             QStringLiteral("The change cannot be saved: '%1' is read-only.").arg(path));
-    if ((code & 0xFF) == corrupt || (code & 0xFF) == notADatabase)
-        return DatabaseError(
-            QStringLiteral("The file '%1' is damaged: %2").arg(path, error.text()));
-    return DatabaseError(error.text());
+    case Corrupt:
+    case NotADatabase:
+        throw StorageError(QStringLiteral("The file '%1' is damaged: %2").arg(path, error.text()));
+    case Full:
+        throw StorageError(
+            QStringLiteral("The change cannot be saved: the disk of '%1' is full.").arg(path));
+    case Busy:
+    case Locked:
+    case NoMemory:
+    case IoError:
+    case CannotOpen:
+        throw StorageError(error.text());
+    default:
+        throw DatabaseError(error.text());
+    }
 }
 
 void Connection::beginTransaction() {

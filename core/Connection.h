@@ -10,8 +10,6 @@ class QSqlQuery;
 
 namespace cumulet {
 
-class DatabaseError;
-
 // One connection to a database file in the working folder. Opening never creates or
 // changes a file; a second connection to the same file waits for a lock instead of failing.
 class Connection {
@@ -44,10 +42,11 @@ public:
     // Undoes everything since beginStep and ends the step.
     void rollbackStep();
 
-    // The error to throw for a statement that failed. Where the engine names the cause the
-    // user can act on (a read-only file or folder, a damaged file) the message says so and
+    // Throws the error of a statement that failed: StorageError when the file as a whole
+    // cannot take changes, DatabaseError otherwise. Where the cause is one the user can act
+    // on (a read-only file or folder, a damaged file, a full disk) the message says so and
     // names the file or folder; otherwise it is the engine's own text.
-    DatabaseError failure(const QSqlError& error) const;
+    [[noreturn]] void fail(const QSqlError& error) const;
 
     // Milliseconds a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 10000;

@@ -24,6 +24,13 @@ public:
     using CumuletError::CumuletError;
 };
 
+// The database file as a whole cannot take a change (read-only, damaged, full, unreadable,
+// locked by another program for too long): no other record would fare better.
+class StorageError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A text could not be converted to a field's type; the message names the text.
 class ConversionError : public CumuletError {
 public:

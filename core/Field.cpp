@@ -73,7 +73,9 @@ QString Field::textOf(FieldType type, const QVariant& value, const RegionalSetti
 }
 
 QString Field::EditText() const {
-    return textOf(m_def.type, AsVariant(), RegionalSettings::current());
+    // Read in place: a copy of the value costs more than the text when a century is read.
+    return textOf(m_def.type, m_table.activeValues()[static_cast<std::size_t>(m_index)],
+                  RegionalSettings::current());
 }
 
 QVariant Field::convertText(const QString& text, bool keepEmptyText) const {

@@ -154,12 +154,12 @@ void Table::validateAndBuildFields() {
     QSqlQuery info(m_connection.database());
     info.setForwardOnly(true);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_tableName))))
-        throw m_connection.failure(info.lastError());
+        m_connection.fail(info.lastError());
     std::vector<std::pair<QString, QString>> columns; // name, declared type
     while (info.next())
         columns.emplace_back(info.value(1).toString(), info.value(2).toString());
     if (info.lastError().isValid())
-        throw m_connection.failure(info.lastError());
+        m_connection.fail(info.lastError());
     if (columns.empty())
         throw DatabaseError(QStringLiteral("The database '%1' has no table '%2'.")
                                 .arg(m_connection.filePath(), m_tableName));
@@ -305,7 +305,7 @@ void Table::loadRows() {
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        throw m_connection.failure(query.lastError());
+        m_connection.fail(query.lastError());
 
     std::deque<Row> rows;
     while (query.next()) {
@@ -321,7 +321,7 @@ void Table::loadRows() {
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid())
-        throw m_connection.failure(query.lastError());
+        m_connection.fail(query.lastError());
     for (Row& row : rows)
         calculate(row.values);
 
@@ -674,7 +674,7 @@ void Table::Post() {
             query.bindValue(position++, toDatabase(fieldAt(index).DataType(),
                                                    m_buffer[static_cast<std::size_t>(index)]));
         if (!query.exec())
-            throw m_connection.failure(query.lastError());
+            m_connection.fail(query.lastError());
 
         Row row;
         row.rowid = query.lastInsertId().toLongLong();
@@ -719,7 +719,7 @@ void Table::Post() {
                                                    m_buffer[static_cast<std::size_t>(index)]));
         query.bindValue(position, row.rowid);
         if (!query.exec())
-            throw m_connection.failure(query.lastError());
+            m_connection.fail(query.lastError());
     }
     unindexDay(id);
     row.values = m_buffer;
@@ -734,7 +734,7 @@ QSqlQuery& Table::statement(const QByteArray& key, const std::function<QString()
     if (!query) {
         auto prepared = std::make_shared<QSqlQuery>(m_connection.database());
         if (!prepared->prepare(sql()))
-            throw m_connection.failure(prepared->lastError());
+            m_connection.fail(prepared->lastError());
         query = std::move(prepared);
     }
     return *query;
@@ -765,7 +765,7 @@ void Table::Delete() {
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_tableName)));
     query.addBindValue(m_rows[static_cast<std::size_t>(id)].rowid);
     if (!query.exec())
-        throw m_connection.failure(query.lastError());
+        m_connection.fail(query.lastError());
 
     unindexDay(id);
     m_rows[static_cast<std::size_t>(id)].alive = false;

@@ -344,6 +344,10 @@ ExchangeFile::ReadResult mergeLines(qsizetype lineCount, NextLine&& nextLine, Jo
             bool stored = true;
             try {
                 storeRecordLine(line, journal, fields);
+            } catch (const StorageError&) {
+                // The file takes no change at all (read-only, full): skipping every line
+                // would end as if the import had been made. Nothing of it stays.
+                throw;
             } catch (const CumuletError&) {
                 stored = false;
             }

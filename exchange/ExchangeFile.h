@@ -66,8 +66,9 @@ public:
     // Merges the lines into the settings record (unit from line 1) and the journal (one
     // record per later line, inserted or overwritten by day). A line that fails stores
     // nothing and is skipped. The whole merge is one transaction, so a failure of the
-    // database itself leaves the journal as it was; that failure is thrown. The journal's
-    // filter is off while the days are looked up, so a day hidden by it is still found.
+    // database itself (StorageError: a read-only, full or damaged file) leaves the journal as
+    // it was; that failure is thrown. The journal's filter is off while the days are looked
+    // up, so a day hidden by it is still found.
     static ReadResult ReadExchangeLines(const QStringList& lines, JournalStore& store,
                                         const Progress& progress = {});
 

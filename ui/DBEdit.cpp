@@ -121,7 +121,9 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
     try {
         updateData();
     } catch (const CumuletError& error) {
-        dataaware::refuseFocusLoss(this, error);
+        dataaware::refuseFocusLoss(this, error.message());
+    } catch (const std::exception& error) {
+        dataaware::refuseFocusLoss(this, QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "DataAware.h"
 
 #include "Dialogs.h"
-#include "Errors.h"
 #include "Table.h"
 
 #include <QLineEdit>
@@ -30,8 +29,8 @@ bool handsOverOn(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-void refuseFocusLoss(QWidget* box, const CumuletError& error) {
-    Dialogs::error(box->window(), error.message());
+void refuseFocusLoss(QWidget* box, const QString& message) {
+    Dialogs::error(box->window(), message);
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))

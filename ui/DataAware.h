@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class QWidget;
 
 namespace cumulet {
 
-class CumuletError;
 class Table;
 
 // What the bound boxes (DBEdit, DBMemo) share.
@@ -23,7 +23,7 @@ bool handsOverOn(Qt::FocusReason reason);
 
 // A refused hand-over on focus loss: the error box, then the focus back in the box with its
 // text selected, so the user corrects the text before going on.
-void refuseFocusLoss(QWidget* box, const CumuletError& error);
+void refuseFocusLoss(QWidget* box, const QString& message);
 
 } // namespace dataaware
 

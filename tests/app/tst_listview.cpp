@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "MainWindowFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -247,6 +248,8 @@ void TestListView::spaceRotatesSort() {
     QFETCH(QString, from);
     ListWindow main;
     TMainForm& form = main.start();
+    QAbstractItemModelTester tester(main.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     form.List1->trigger();
     main.focus(from);
     struct Step {
@@ -294,6 +297,8 @@ void TestListView::clearingCheckedBoxKeepsRows() {
 void TestListView::rangeAppliesOnRefreshOrSort() {
     ListWindow main;
     TMainForm& form = main.start();
+    QAbstractItemModelTester tester(main.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     form.List1->trigger();
     auto* from = main.find<QDateEdit>(QStringLiteral("FDatum"));
     auto* to = main.find<QDateEdit>(QStringLiteral("TDatum"));

@@ -129,6 +129,11 @@ void TestMainWindow::controlsInPlace() {
 
 void TestMainWindow::textsAreNotClipped() {
     MainWindowFixture main;
+    const char* const notes[] = {"Frost at dawn", "", "Showers from the west", "Fog until ten"};
+    for (int day = 5; day <= 12; ++day)
+        addDay(main.folder, QDate(2024, 3, day), QString::number(day), QString::number(day - 6),
+               QString::number(day * 0.75), QString::number(day / 2),
+               QString::fromLatin1(notes[day % 4]));
     TMainForm& form = main.start();
     int checked = 0;
     for (QWidget* widget : form.findChildren<QWidget*>()) {

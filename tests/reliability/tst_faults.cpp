@@ -28,6 +28,8 @@ private slots:
     void exportFaults();
     void readOnlyJournal_data();
     void readOnlyJournal();
+    void importIntoReadOnlyJournal_data();
+    void importIntoReadOnlyJournal();
     void badJournalFiles_data();
     void badJournalFiles();
     void hostileImports_data();
@@ -77,6 +79,42 @@ bool isCharacterDevice(const QString& path) {
                             (result).exitCode == ChildCannotSwitchUser))                           \
     QSKIP("cannot run a program as an unprivileged user in the temporary folder, so a "            \
           "read-only file or folder cannot be made")
+
+const auto readOnlyMode = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+const auto folderReadOnlyMode = readOnlyMode | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+// Makes the journal and settings files read-only, or their folder. Root ignores permissions:
+// the program under test then runs as an unprivileged user, who owns what it may write and
+// nothing else.
+bool makeReadOnly(const JournalFolder& folder, bool readOnlyFolder, bool settingsToo = true) {
+    QStringList files = {journalPath(folder), folder.filePath(Schema::settingsFileName())};
+    if (readOnlyFolder) {
+        // Files writable, the folder not: the engine cannot make its rollback journal.
+        for (const QString& path : files) {
+            giveToUnprivilegedUser(path);
+            if (!QFile::setPermissions(path, readOnlyMode | QFile::WriteOwner))
+                return false;
+        }
+        return QFile::setPermissions(folder.path(), folderReadOnlyMode);
+    }
+    giveToUnprivilegedUser(folder.path());
+    if (!QFile::setPermissions(folder.path(), folderReadOnlyMode | QFile::WriteOwner))
+        return false;
+    if (!settingsToo) {
+        giveToUnprivilegedUser(files.last());
+        files.removeLast();
+    }
+    for (const QString& path : files) {
+        if (!QFile::setPermissions(path, readOnlyMode))
+            return false;
+    }
+    return true;
+}
+
+// Makes the folder writable again, so that it can be removed.
+void giveBack(const JournalFolder& folder) {
+    QFile::setPermissions(folder.path(), folderReadOnlyMode | QFile::WriteOwner);
+}
 
 QString describe(const ChildResult& result) {
     return QStringLiteral("exit %1 signal %2: %3")
@@ -191,24 +229,7 @@ void FaultsTest::readOnlyJournal() {
     fillJournal(folder);
     const QString journal = journalPath(folder);
     const QString settings = folder.filePath(Schema::settingsFileName());
-    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const auto readWrite = readOnly | QFile::WriteOwner;
-    const auto folderReadOnly = readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    // Root ignores permissions: the probe then runs as an unprivileged user, who owns what
-    // it may write and nothing else.
-    if (readOnlyFolder) {
-        // Files writable, the folder not: the engine cannot make its rollback journal.
-        for (const QString& path : {journal, settings}) {
-            giveToUnprivilegedUser(path);
-            QVERIFY(QFile::setPermissions(path, readWrite));
-        }
-        QVERIFY(QFile::setPermissions(folder.path(), folderReadOnly));
-    } else {
-        giveToUnprivilegedUser(folder.path());
-        QVERIFY(QFile::setPermissions(folder.path(), folderReadOnly | QFile::WriteOwner));
-        for (const QString& path : {journal, settings})
-            QVERIFY(QFile::setPermissions(path, readOnly));
-    }
+    QVERIFY(makeReadOnly(folder, readOnlyFolder));
     const QByteArray journalBefore = fileBytes(journal);
     const QByteArray settingsBefore = fileBytes(settings);
     const QStringList namesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
@@ -218,8 +239,7 @@ void FaultsTest::readOnlyJournal() {
     options.environment = sanitizerEnvironment();
     options.user = unprivilegedUser();
     const ChildResult result = runChild(poster, {QStringLiteral("probe")}, options);
-    // Give the folder back so that it can be removed.
-    QFile::setPermissions(folder.path(), folderReadOnly | QFile::WriteOwner);
+    giveBack(folder);
     SKIP_UNLESS_USER_SWITCHED(result);
     const QString out = QString::fromUtf8(result.out);
     QVERIFY2(result.exited && result.exitCode == 0 && !hasSanitizerReport(result.err),
@@ -255,6 +275,47 @@ void FaultsTest::readOnlyJournal() {
     QCOMPARE(fileBytes(journal), journalBefore);
     QCOMPARE(fileBytes(settings), settingsBefore);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), namesBefore);
+}
+
+void FaultsTest::importIntoReadOnlyJournal_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<bool>("settingsToo");
+    QTest::newRow("read-only journal file") << false << false;
+    QTest::newRow("read-only files") << false << true;
+    QTest::newRow("read-only folder") << true << true;
+}
+
+// An import into a journal that cannot be written stores nothing, and says so: it must not
+// end as if the file had been read in.
+void FaultsTest::importIntoReadOnlyJournal() {
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(bool, settingsToo);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString input = folder.filePath(QStringLiteral("restore.txt"));
+    PlannedPost newDay = editingPost(1);
+    newDay.day = QDate(2002, 2, 2);
+    PlannedPost knownDay = editingPost(2);
+    knownDay.day = QDate(2001, 1, 1);
+    writeFileBytes(input, "SETUP 1\r\n" + exchangeLine(newDay).toUtf8() + "\r\n" +
+                              exchangeLine(knownDay).toUtf8() + "\r\n");
+    const QString journal = journalPath(folder);
+    const QString settings = folder.filePath(Schema::settingsFileName());
+    QVERIFY(makeReadOnly(folder, readOnlyFolder, settingsToo));
+    const QByteArray journalBefore = fileBytes(journal);
+    const QByteArray settingsBefore = fileBytes(settings);
+
+    ChildOptions options;
+    options.user = unprivilegedUser();
+    const ChildResult result = runTool(folder, {QStringLiteral("import"), input}, options);
+    giveBack(folder);
+    SKIP_UNLESS_USER_SWITCHED(result);
+    QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
+    QVERIFY2(result.exitCode == 1 && result.err.contains("read-only"),
+             qPrintable(describe(result)));
+    QCOMPARE(fileBytes(journal), journalBefore);
+    if (settingsToo)
+        QCOMPARE(fileBytes(settings), settingsBefore);
 }
 
 void FaultsTest::badJournalFiles_data() {

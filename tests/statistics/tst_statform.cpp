@@ -129,6 +129,7 @@ private slots:
     void contextMenuRebuildsOnce();
     void contextMenuOnlyOnTheCheckBoxes();
     void lineSegmentsTakeTheirRightPointsColour();
+    void singlePointDrawsNoLine();
     void chartLook();
     void axisLabelsStayLegible_data();
     void axisLabelsStayLegible();
@@ -403,6 +404,28 @@ void StatFormTest::lineSegmentsTakeTheirRightPointsColour() {
         QVERIFY2(best < 60 && bestOther > 120,
                  qPrintable(QStringLiteral("segment %1: %2 / %3").arg(i).arg(best).arg(bestOther)));
     }
+}
+
+void StatFormTest::singlePointDrawsNoLine() {
+    addDay(*m_folder, today, QStringLiteral("1"), {}, QStringLiteral("4"));
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* view = control<QChartView>(form, "Chart1");
+    QCOMPARE(series<QLineSeries>(form, "Chart1", "Series1")->count(), 1);
+    QTest::qWait(50);
+    const QImage image = view->grab().toImage();
+    const QRect plot = view->mapFromScene(view->chart()->plotArea()).boundingRect();
+    int linePixels = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (colourDistance(pixel, QColor(0x008000)) < 90 ||
+                colourDistance(pixel, QColor(0x0000FF)) < 90)
+                ++linePixels;
+        }
+    }
+    QCOMPARE(linePixels, 0);
 }
 
 void StatFormTest::chartLook() {

@@ -96,6 +96,7 @@ private slots:
     void build();
     void oneLookupPerDay_data();
     void oneLookupPerDay();
+    void dayLookupFollowsTheTablesChanges();
 };
 
 void StatisticsTest::weekRule_data() {
@@ -379,6 +380,56 @@ void StatisticsTest::oneLookupPerDay() {
         for (qsizetype i = 0; i < lookup.days.size(); ++i)
             QCOMPARE(lookup.days[i], from.addDays(i));
     }
+}
+
+void StatisticsTest::dayLookupFollowsTheTablesChanges() {
+    const ScopedRegionalSettings regional(QStringLiteral("C"));
+    const JournalFolder folder;
+    addRecords(folder, {u"2024-03-10|1|1"_s, u"2024-03-12|1|2"_s});
+    Connection connection(Schema::journalFileName());
+    Table journal(connection, Schema::journalTable());
+    journal.Open();
+    TableDayLookup lookup(journal);
+    auto temperatureOf = [&](QDate day) {
+        return lookup.find(day) ? lookup.temp2Text() : QStringLiteral("none");
+    };
+    auto insert = [&](const QString& date, const QString& temperature) {
+        journal.Insert();
+        journal.FieldByName(u"Datum"_s).setEditText(date);
+        journal.FieldByName(u"Temp2"_s).setEditText(temperature);
+        journal.Post();
+    };
+
+    // Before the first day the journal had, and a second record of a day.
+    insert(u"2024-03-01"_s, u"3"_s);
+    insert(u"2024-03-10"_s, u"9"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 3, 1)), u"3"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 2, 29)), u"none"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 3, 5)), u"none"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 3, 10)), u"1"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 3, 12)), u"2"_s);
+
+    // Deleting the day's first record leaves the second to be found, then none.
+    QVERIFY(lookup.find(QDate(2024, 3, 10)));
+    journal.Delete();
+    QCOMPARE(temperatureOf(QDate(2024, 3, 10)), u"9"_s);
+    journal.Delete();
+    QCOMPARE(temperatureOf(QDate(2024, 3, 10)), u"none"_s);
+
+    // A date moved far away is found on its new day only.
+    QVERIFY(lookup.find(QDate(2024, 3, 12)));
+    journal.Edit();
+    journal.FieldByName(u"Datum"_s).setEditText(u"2031-07-04"_s);
+    journal.Post();
+    QCOMPARE(temperatureOf(QDate(2024, 3, 12)), u"none"_s);
+    QCOMPARE(temperatureOf(QDate(2031, 7, 4)), u"2"_s);
+
+    // With another order, and after reading the file again, the same days are found.
+    journal.setSort(u"Temp2 ASC, Datum ASC"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 3, 1)), u"3"_s);
+    journal.Refresh();
+    QCOMPARE(temperatureOf(QDate(2031, 7, 4)), u"2"_s);
+    QCOMPARE(temperatureOf(QDate(2024, 3, 10)), u"none"_s);
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)
