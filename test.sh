@@ -23,3 +23,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 ctest --test-dir build-test --output-on-failure --timeout 600 "$@"
+
+echo "== Fuzzing the exchange reader (smoke run)"
+scripts/fuzz-smoke.sh

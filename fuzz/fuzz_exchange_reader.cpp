@@ -185,6 +185,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     new QCoreApplication(appArgc, appArgv);
 
     fixture = new Fixture;
+    // libFuzzer ends by exit(): the temporary folder goes with it.
+    std::atexit([] {
+        delete fixture;
+        fixture = nullptr;
+    });
     // On tmpfs the merge's commits cost no disk flush, so far more inputs run per second.
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm/cumulet-fuzz-XXXXXX")
