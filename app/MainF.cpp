@@ -39,6 +39,10 @@
 #include "Help.h"
 #define CUMULET_HAVE_HELP 1
 #endif
+#if __has_include("FindF.h")
+#include "FindF.h"
+#define CUMULET_HAVE_FIND 1
+#endif
 #if __has_include("AboutF.h")
 #include "AboutF.h"
 #define CUMULET_HAVE_ABOUT 1
@@ -202,6 +206,12 @@ void TMainForm::buildMenu() {
     About1 =
         item(Help1, "About1", QStringLiteral("About..."), QKeySequence(), &TMainForm::About1Click);
 
+#ifdef CUMULET_HAVE_FIND
+    OnThisDay1 = item(View1, "OnThisDay1", QStringLiteral("On This Day"), QKeySequence(),
+                      &TMainForm::OnThisDay1Click);
+    Find1 = item(Edit1, "Find1", QStringLiteral("Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+                 &TMainForm::Find1Click);
+#endif
     for (QMenu* each : {File1, View1, Edit1, List2, ools1, Help1})
         m_menus->addMenu(each);
 }
@@ -433,6 +443,36 @@ void TMainForm::CumuletHelp1Click() {
 #ifdef CUMULET_HAVE_HELP
     OpenManual(this);
 #endif
+}
+
+// ---- Find and On This Day ----
+
+void TMainForm::Find1Click() {
+#ifdef CUMULET_HAVE_FIND
+    auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
+    if (!form)
+        form = new TFindForm(*this, [this](QDate day) { showFoundDay(day); }, this);
+    form->showFind();
+#endif
+}
+
+void TMainForm::OnThisDay1Click() {
+#ifdef CUMULET_HAVE_FIND
+    auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
+    if (!form)
+        form = new TFindForm(*this, [this](QDate day) { showFoundDay(day); }, this);
+    form->showOnThisDay(selectedDay());
+#endif
+}
+
+void TMainForm::showFoundDay(QDate day) {
+    if (m_listMode)
+        Details1Click();
+    setSelectedDay(day);
+    selectDay();
+    if (isMinimized())
+        showNormal();
+    raise();
 }
 
 void TMainForm::About1Click() {

@@ -51,6 +51,10 @@ public:
     void Preferences1Click();
     void CumuletHelp1Click();
     void About1Click();
+    void Find1Click();
+    void OnThisDay1Click();
+    // The day in Details mode, the window raised: where the Find window leads.
+    void showFoundDay(QDate day);
 
     // MainWindowServices
     JournalStore& store() override { return m_store; }
@@ -97,8 +101,10 @@ public:
     QAction* PreviousDay1;
     QAction* NextDay1;
     QAction* oday1;
+    QAction* OnThisDay1 = nullptr;
     QMenu* Edit1;
     QAction* Delete1;
+    QAction* Find1 = nullptr;
     QMenu* List2;
     QAction* First1;
     QAction* Previous1;

@@ -971,6 +971,11 @@ const QVariant& Table::valueAt(int row, int fieldIndex) const {
         .values[static_cast<std::size_t>(fieldIndex)];
 }
 
+const QVariant& Table::storedValueAt(int position, int fieldIndex) const {
+    return m_rows[static_cast<std::size_t>(m_order[static_cast<std::size_t>(position)])]
+        .values[static_cast<std::size_t>(fieldIndex)];
+}
+
 QString Table::textAt(int row, int fieldIndex) const {
     return Field::textOf(fieldAt(fieldIndex).DataType(), valueAt(row, fieldIndex),
                          RegionalSettings::current());

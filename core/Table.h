@@ -104,6 +104,11 @@ public:
     // A visible record's value without moving (row 0..RecordCount()-1).
     const QVariant& valueAt(int row, int fieldIndex) const;
     QString textAt(int row, int fieldIndex) const;
+    // Every stored record whatever the filter, in the current order (position
+    // 0..storedCount()-1), without moving the current record: for readers of the whole journal
+    // such as the search, which must not depend on the List mode's range.
+    int storedCount() const { return static_cast<int>(m_order.size()); }
+    const QVariant& storedValueAt(int position, int fieldIndex) const;
 
 private:
     friend class Field;

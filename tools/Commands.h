@@ -13,5 +13,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runStats(const QStringList& args, QTextStream& out, QTextStream& err);
 int runReport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runFind(const QStringList& args, QTextStream& out, QTextStream& err);
+int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cumulet::tool

@@ -19,7 +19,10 @@ int usage(QTextStream& err) {
            "  cumulet-tool import FILE\n"
            "  cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
            "--period day|week|month [--types 1,2,...]\n"
-           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n";
+           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n"
+           "  cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
+           "[--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+           "  cumulet-tool on-this-day [--date YYYY-MM-DD]\n";
     return 2;
 }
 
@@ -55,5 +58,9 @@ int main(int argc, char* argv[]) {
         return runStats(rest, out, err);
     if (command == QStringLiteral("report"))
         return runReport(rest, out, err);
+    if (command == QStringLiteral("find"))
+        return runFind(rest, out, err);
+    if (command == QStringLiteral("on-this-day"))
+        return runOnThisDay(rest, out, err);
     return usage(err);
 }

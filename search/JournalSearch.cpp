@@ -1,0 +1,198 @@
+#include "JournalSearch.h"
+
+#include "Field.h"
+#include "RegionalSettings.h"
+#include "Table.h"
+#include "TextFold.h"
+
+#include <algorithm>
+
+namespace cumulet {
+
+namespace {
+
+int fieldIndex(const Table& journal, const char* name) {
+    const Field* field = journal.FindField(QString::fromLatin1(name));
+    return field ? field->index() : -1;
+}
+
+const QString* stringIn(const QVariant& value) {
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData())
+                                                : nullptr;
+}
+
+bool numberIn(const QVariant& value, double& number) {
+    if (value.typeId() == QMetaType::Double) {
+        number = *static_cast<const double*>(value.constData());
+        return true;
+    }
+    if (value.isNull())
+        return false;
+    bool ok = false;
+    number = value.toDouble(&ok);
+    return ok;
+}
+
+int typeIn(const QVariant& value) {
+    if (value.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(value.constData());
+    if (value.isNull())
+        return -1;
+    bool ok = false;
+    const int code = value.toInt(&ok);
+    return ok ? code : -1;
+}
+
+} // namespace
+
+bool JournalSearch::noteMatches(const QString& note, const QStringList& terms) {
+    for (const QString& term : terms) {
+        if (TextFold::find(note, term) < 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<SearchHit> JournalSearch::search(const Table& journal,
+                                             const SearchCriteria& criteria) {
+    std::vector<SearchHit> hits;
+    if (!journal.Active() || criteria.isEmpty())
+        return hits;
+    const int datum = fieldIndex(journal, "Datum");
+    const int typ = fieldIndex(journal, "Typ");
+    const std::array<int, 3> temp = {fieldIndex(journal, "Temp1"), fieldIndex(journal, "Temp2"),
+                                     fieldIndex(journal, "Temp3")};
+    const int notering = fieldIndex(journal, "Notering");
+    if (datum < 0)
+        return hits;
+
+    const QStringList terms = searchTerms(criteria.text);
+    const bool typeFilter = criteria.typeFilter();
+    const int count = journal.storedCount();
+    for (int position = 0; position < count; ++position) {
+        const QDate day = Field::dayOf(journal.storedValueAt(position, datum));
+        if (!day.isValid())
+            continue;
+        if (criteria.from.isValid() && day < criteria.from)
+            continue;
+        if (criteria.to.isValid() && day > criteria.to)
+            continue;
+        if (criteria.onThisDay.isValid() && (day.month() != criteria.onThisDay.month() ||
+                                             day.day() != criteria.onThisDay.day()))
+            continue;
+        const int type = typ >= 0 ? typeIn(journal.storedValueAt(position, typ)) : -1;
+        if (typeFilter && (type < 1 || type > 12 || !criteria.types.test(static_cast<std::size_t>(type))))
+            continue;
+        const QString* note =
+            notering >= 0 ? stringIn(journal.storedValueAt(position, notering)) : nullptr;
+        if (!terms.isEmpty() && (!note || !noteMatches(*note, terms)))
+            continue;
+        SearchHit hit;
+        for (std::size_t i = 0; i < temp.size(); ++i)
+            hit.hasTemp[i] =
+                temp[i] >= 0 && numberIn(journal.storedValueAt(position, temp[i]), hit.temps[i]);
+        if (criteria.condition != TemperatureCondition::None) {
+            bool met = false;
+            for (std::size_t i = 0; i < temp.size(); ++i) {
+                if (!hit.hasTemp[i])
+                    continue;
+                met = met || (criteria.condition == TemperatureCondition::Below
+                                  ? hit.temps[i] < criteria.value
+                                  : hit.temps[i] > criteria.value);
+            }
+            if (!met)
+                continue;
+        }
+        if (note)
+            hit.note = *note;
+        hit.day = day;
+        hit.type = type;
+        hits.push_back(std::move(hit));
+    }
+    // The table may be sorted by another column (List mode): the hits come in date order.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SearchHit& a, const SearchHit& b) { return a.day < b.day; });
+    return hits;
+}
+
+void JournalSearch::sort(std::vector<SearchHit>& hits, HitOrder order, bool descending) {
+    if (order == HitOrder::Date) {
+        std::stable_sort(hits.begin(), hits.end(), [descending](const SearchHit& a, const SearchHit& b) {
+            return descending ? b.day < a.day : a.day < b.day;
+        });
+        return;
+    }
+    const std::size_t column = order == HitOrder::Temp1 ? 0 : (order == HitOrder::Temp2 ? 1 : 2);
+    std::stable_sort(hits.begin(), hits.end(), [=](const SearchHit& a, const SearchHit& b) {
+        if (a.hasTemp[column] != b.hasTemp[column])
+            return a.hasTemp[column]; // days without the temperature last, either way
+        if (a.hasTemp[column] && a.temps[column] != b.temps[column])
+            return descending ? b.temps[column] < a.temps[column]
+                              : a.temps[column] < b.temps[column];
+        return a.day < b.day;
+    });
+}
+
+NoteLine JournalSearch::matchingLine(const QString& note, const QStringList& terms) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= note.size(); ++i) {
+        if (i == note.size() || note.at(i) == QLatin1Char('\n') || note.at(i) == QLatin1Char('\r')) {
+            lines << QStringView(note).mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    auto matchesOn = [&terms](QStringView line) {
+        QList<QPair<qsizetype, qsizetype>> found;
+        for (const QString& term : terms) {
+            qsizetype end = 0;
+            for (qsizetype at = TextFold::find(line, term, 0, &end); at >= 0;
+                 at = TextFold::find(line, term, end, &end))
+                found << qMakePair(at, end - at);
+        }
+        std::sort(found.begin(), found.end());
+        // Overlapping occurrences ("sno" and "snow") are shown as one.
+        QList<QPair<qsizetype, qsizetype>> merged;
+        for (const auto& range : found) {
+            if (!merged.isEmpty() && range.first <= merged.last().first + merged.last().second) {
+                const qsizetype end = std::max(merged.last().first + merged.last().second,
+                                               range.first + range.second);
+                merged.last().second = end - merged.last().first;
+            } else {
+                merged << range;
+            }
+        }
+        return merged;
+    };
+    for (const QStringView line : lines) {
+        if (terms.isEmpty())
+            break;
+        const auto found = matchesOn(line);
+        if (!found.isEmpty())
+            return {line.toString(), found};
+    }
+    for (const QStringView line : lines) {
+        if (!line.trimmed().isEmpty())
+            return {line.toString(), {}};
+    }
+    return {};
+}
+
+QString JournalSearch::toolLine(const SearchHit& hit) {
+    const RegionalSettings& settings = RegionalSettings::current();
+    QStringList columns;
+    columns << hit.day.toString(Qt::ISODate)
+            << (hit.type >= 0 ? RegionalSettings::integerText(hit.type) : QString());
+    for (std::size_t i = 0; i < hit.temps.size(); ++i)
+        columns << (hit.hasTemp[i] ? settings.floatText(hit.temps[i]) : QString());
+    QString note = hit.note;
+    note.replace(QStringLiteral("\r\n"), QStringLiteral("\u00b6"));
+    note.replace(QLatin1Char('\n'), QChar(0x00b6));
+    note.replace(QLatin1Char('\r'), QChar(0x00b6));
+    // A tab in a note would shift the columns after it.
+    note.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    columns << note;
+    return columns.join(QLatin1Char('\t'));
+}
+
+} // namespace cumulet

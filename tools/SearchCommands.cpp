@@ -1,0 +1,194 @@
+#include "Commands.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "Errors.h"
+#include "JournalSearch.h"
+#include "RegionalSettings.h"
+#include "Schema.h"
+#include "Table.h"
+#include "WeatherTypes.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <optional>
+
+namespace cumulet::tool {
+
+namespace {
+
+const QString findUsage = QStringLiteral(
+    "Usage: cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
+    "[--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+    "Lists the days whose note holds every word (case and accents ignored; an argument with "
+    "blanks, or words in double quotes, is a phrase), of the given types, with a temperature "
+    "below or above T, within the dates.\n");
+
+const QString onThisDayUsage = QStringLiteral(
+    "Usage: cumulet-tool on-this-day [--date YYYY-MM-DD]\n"
+    "Lists the same calendar day (today without --date) in every year of the journal, newest "
+    "first; 29 February in the leap years only.\n");
+
+int fail(QTextStream& err, const QString& problem) {
+    err << problem << '\n';
+    return 2;
+}
+
+std::optional<QDate> isoDate(const QString& text) {
+    // Exactly YYYY-MM-DD: Qt would also take "2024-1-5".
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// The system's number format first, then a full stop, which every shell script writes.
+std::optional<double> temperature(const QString& text) {
+    if (const std::optional<double> value = RegionalSettings::current().parseFloat(text))
+        return value;
+    return RegionalSettings::fromFormats(QStringLiteral("yyyy-MM-dd"), QLatin1Char('.'))
+        .parseFloat(text);
+}
+
+std::optional<int> typeCode(const QString& text) {
+    if (const std::optional<qint64> code =
+            RegionalSettings::parseInteger(text, WeatherTypes::First, WeatherTypes::Last))
+        return static_cast<int>(*code);
+    for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
+        if (WeatherTypes::name(code).compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+            return code;
+    }
+    return std::nullopt;
+}
+
+// Writes the hits and the count; the journal in the working folder is read as the windows
+// read it.
+int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out,
+              QTextStream& err) {
+    try {
+        Connection connection(Schema::journalFileName());
+        Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
+        journal.Open();
+        std::vector<SearchHit> hits = JournalSearch::search(journal, criteria);
+        if (newestFirst)
+            JournalSearch::sort(hits, HitOrder::Date, true);
+        for (const SearchHit& hit : hits)
+            out << JournalSearch::toolLine(hit) << '\n';
+        out << hits.size() << " days\n";
+        journal.Close();
+    } catch (const CumuletError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// Parses; on a problem writes it and gives the exit status, on --help the usage and 0.
+std::optional<int> parse(QCommandLineParser& parser, const QStringList& args,
+                         const QString& usage, QTextStream& out, QTextStream& err) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    parser.addOption(help);
+    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args))
+        return fail(err, parser.errorText());
+    if (parser.isSet(help)) {
+        out << usage;
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption type(QStringLiteral("type"), QString(), QStringLiteral("NAME|CODE"));
+    const QCommandLineOption below(QStringLiteral("below"), QString(), QStringLiteral("T"));
+    const QCommandLineOption above(QStringLiteral("above"), QString(), QStringLiteral("T"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("D"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("D"));
+    parser.addOptions({type, below, above, from, to});
+    parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("[WORDS...]"));
+    if (const std::optional<int> status = parse(parser, args, findUsage, out, err))
+        return *status;
+
+    SearchCriteria criteria;
+    QStringList words;
+    for (const QString& word : parser.positionalArguments()) {
+        // The shell has taken the quotes off a phrase; its blanks show what it was.
+        if (!word.contains(QLatin1Char('"')) && word.trimmed().contains(QLatin1Char(' ')))
+            words << QLatin1Char('"') + word + QLatin1Char('"');
+        else
+            words << word;
+    }
+    criteria.text = words.join(QLatin1Char(' '));
+
+    if (parser.isSet(type)) {
+        criteria.types.reset();
+        for (const QString& name : parser.values(type)) {
+            const std::optional<int> code = typeCode(name);
+            if (!code)
+                return fail(err, QStringLiteral("'%1' is not a weather type (a name or a code "
+                                                "from 1 to 12).")
+                                     .arg(name));
+            criteria.types.set(static_cast<std::size_t>(*code));
+        }
+    }
+    if (parser.isSet(below) && parser.isSet(above))
+        return fail(err, QStringLiteral("Give --below or --above, not both."));
+    for (const auto& [option, condition] :
+         {std::pair{&below, TemperatureCondition::Below},
+          std::pair{&above, TemperatureCondition::Above}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString text = parser.value(*option);
+        const std::optional<double> value = temperature(text);
+        if (!value)
+            return fail(err, QStringLiteral("'%1' is not a valid floating point value.").arg(text));
+        criteria.condition = condition;
+        criteria.value = *value;
+    }
+    for (const auto& [option, date] : {std::pair{&from, &criteria.from}, std::pair{&to, &criteria.to}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const std::optional<QDate> day = isoDate(parser.value(*option));
+        if (!day)
+            return fail(err, QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.")
+                                 .arg(parser.value(*option)));
+        *date = *day;
+    }
+    if (criteria.from.isValid() && criteria.to.isValid() && criteria.from > criteria.to)
+        return fail(err, QStringLiteral("--from is after --to."));
+    if (criteria.isEmpty())
+        return fail(err, QStringLiteral("Type a word or choose a filter."));
+    return runSearch(criteria, false, out, err);
+}
+
+int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    parser.addOption(date);
+    if (const std::optional<int> status = parse(parser, args, onThisDayUsage, out, err))
+        return *status;
+    if (!parser.positionalArguments().isEmpty())
+        return fail(err,
+                    QStringLiteral("Unknown argument '%1'.").arg(parser.positionalArguments().first()));
+    SearchCriteria criteria;
+    criteria.onThisDay = Clock::today();
+    if (parser.isSet(date)) {
+        const std::optional<QDate> day = isoDate(parser.value(date));
+        if (!day)
+            return fail(err, QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.")
+                                 .arg(parser.value(date)));
+        criteria.onThisDay = *day;
+    }
+    return runSearch(criteria, true, out, err);
+}
+
+} // namespace cumulet::tool
