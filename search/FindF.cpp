@@ -3,10 +3,10 @@
 #include "Dialogs.h"
 #include "FindResultsModel.h"
 #include "Guard.h"
+#include "JournalStore.h"
 #include "MainWindowServices.h"
 #include "RegionalSettings.h"
 #include "Table.h"
-#include "JournalStore.h"
 #include "WeatherTypes.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -52,13 +52,14 @@ public:
         document.setHtml(index.data(FindResultsModel::NoteHtmlRole).toString());
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = item.palette;
-        context.palette.setColor(QPalette::Text, item.palette.color(
-                                                     item.state & QStyle::State_Selected
-                                                         ? QPalette::HighlightedText
-                                                         : QPalette::Text));
+        context.palette.setColor(QPalette::Text,
+                                 item.palette.color(item.state & QStyle::State_Selected
+                                                        ? QPalette::HighlightedText
+                                                        : QPalette::Text));
         painter->save();
         const QRect area = item.rect;
-        painter->translate(area.left(), area.top() + (area.height() - document.size().height()) / 2);
+        painter->translate(area.left(),
+                           area.top() + (area.height() - document.size().height()) / 2);
         painter->setClipRect(QRect(0, 0, area.width(), area.height()));
         document.documentLayout()->draw(painter, context);
         painter->restore();
@@ -185,8 +186,8 @@ void TFindForm::buildControls() {
     header->setStretchLastSection(true);
     header->resizeSection(FindResultsModel::DateColumn, 90);
     header->resizeSection(FindResultsModel::WeatherColumn, 150);
-    for (int column :
-         {FindResultsModel::MorningColumn, FindResultsModel::DayColumn, FindResultsModel::EveningColumn})
+    for (int column : {FindResultsModel::MorningColumn, FindResultsModel::DayColumn,
+                       FindResultsModel::EveningColumn})
         header->resizeSection(column, 64);
     ResultsView->installEventFilter(this);
     layout->addWidget(ResultsView, 1);
@@ -375,12 +376,11 @@ void TFindForm::ResultsHeaderClick(int column) {
         header->blockSignals(false);
         return;
     }
-    const Qt::SortOrder order = column == m_model->sortColumn()
-                                    ? (m_model->sortOrder() == Qt::AscendingOrder
-                                           ? Qt::DescendingOrder
-                                           : Qt::AscendingOrder)
-                                    : (column == FindResultsModel::DateColumn ? Qt::DescendingOrder
-                                                                              : Qt::AscendingOrder);
+    const Qt::SortOrder order =
+        column == m_model->sortColumn()
+            ? (m_model->sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                          : Qt::AscendingOrder)
+            : (column == FindResultsModel::DateColumn ? Qt::DescendingOrder : Qt::AscendingOrder);
     const QDate kept = currentDay();
     m_model->sort(column, order);
     header->blockSignals(true);

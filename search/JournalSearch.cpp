@@ -53,8 +53,7 @@ bool JournalSearch::noteMatches(const QString& note, const QStringList& terms) {
     return true;
 }
 
-std::vector<SearchHit> JournalSearch::search(const Table& journal,
-                                             const SearchCriteria& criteria) {
+std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchCriteria& criteria) {
     std::vector<SearchHit> hits;
     if (!journal.Active() || criteria.isEmpty())
         return hits;
@@ -77,11 +76,12 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal,
             continue;
         if (criteria.to.isValid() && day > criteria.to)
             continue;
-        if (criteria.onThisDay.isValid() && (day.month() != criteria.onThisDay.month() ||
-                                             day.day() != criteria.onThisDay.day()))
+        if (criteria.onThisDay.isValid() &&
+            (day.month() != criteria.onThisDay.month() || day.day() != criteria.onThisDay.day()))
             continue;
         const int type = typ >= 0 ? typeIn(journal.storedValueAt(position, typ)) : -1;
-        if (typeFilter && (type < 1 || type > 12 || !criteria.types.test(static_cast<std::size_t>(type))))
+        if (typeFilter &&
+            (type < 1 || type > 12 || !criteria.types.test(static_cast<std::size_t>(type))))
             continue;
         const QString* note =
             notering >= 0 ? stringIn(journal.storedValueAt(position, notering)) : nullptr;
@@ -117,9 +117,10 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal,
 
 void JournalSearch::sort(std::vector<SearchHit>& hits, HitOrder order, bool descending) {
     if (order == HitOrder::Date) {
-        std::stable_sort(hits.begin(), hits.end(), [descending](const SearchHit& a, const SearchHit& b) {
-            return descending ? b.day < a.day : a.day < b.day;
-        });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [descending](const SearchHit& a, const SearchHit& b) {
+                             return descending ? b.day < a.day : a.day < b.day;
+                         });
         return;
     }
     const std::size_t column = order == HitOrder::Temp1 ? 0 : (order == HitOrder::Temp2 ? 1 : 2);
@@ -137,7 +138,8 @@ NoteLine JournalSearch::matchingLine(const QString& note, const QStringList& ter
     QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= note.size(); ++i) {
-        if (i == note.size() || note.at(i) == QLatin1Char('\n') || note.at(i) == QLatin1Char('\r')) {
+        if (i == note.size() || note.at(i) == QLatin1Char('\n') ||
+            note.at(i) == QLatin1Char('\r')) {
             lines << QStringView(note).mid(start, i - start);
             start = i + 1;
         }

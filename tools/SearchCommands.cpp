@@ -90,8 +90,8 @@ int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out
 }
 
 // Parses; on a problem writes it and gives the exit status, on --help the usage and 0.
-std::optional<int> parse(QCommandLineParser& parser, const QStringList& args,
-                         const QString& usage, QTextStream& out, QTextStream& err) {
+std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& usage,
+                         QTextStream& out, QTextStream& err) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     parser.addOption(help);
@@ -142,9 +142,8 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (parser.isSet(below) && parser.isSet(above))
         return fail(err, QStringLiteral("Give --below or --above, not both."));
-    for (const auto& [option, condition] :
-         {std::pair{&below, TemperatureCondition::Below},
-          std::pair{&above, TemperatureCondition::Above}}) {
+    for (const auto& [option, condition] : {std::pair{&below, TemperatureCondition::Below},
+                                            std::pair{&above, TemperatureCondition::Above}}) {
         if (!parser.isSet(*option))
             continue;
         const QString text = parser.value(*option);
@@ -154,7 +153,8 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         criteria.condition = condition;
         criteria.value = *value;
     }
-    for (const auto& [option, date] : {std::pair{&from, &criteria.from}, std::pair{&to, &criteria.to}}) {
+    for (const auto& [option, date] :
+         {std::pair{&from, &criteria.from}, std::pair{&to, &criteria.to}}) {
         if (!parser.isSet(*option))
             continue;
         const std::optional<QDate> day = isoDate(parser.value(*option));
@@ -177,15 +177,17 @@ int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (const std::optional<int> status = parse(parser, args, onThisDayUsage, out, err))
         return *status;
     if (!parser.positionalArguments().isEmpty())
-        return fail(err,
-                    QStringLiteral("Unknown argument '%1'.").arg(parser.positionalArguments().first()));
+        return fail(
+            err,
+            QStringLiteral("Unknown argument '%1'.").arg(parser.positionalArguments().first()));
     SearchCriteria criteria;
     criteria.onThisDay = Clock::today();
     if (parser.isSet(date)) {
         const std::optional<QDate> day = isoDate(parser.value(date));
         if (!day)
-            return fail(err, QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.")
-                                 .arg(parser.value(date)));
+            return fail(
+                err,
+                QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.").arg(parser.value(date)));
         criteria.onThisDay = *day;
     }
     return runSearch(criteria, true, out, err);

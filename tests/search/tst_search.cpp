@@ -86,8 +86,8 @@ void SearchTest::initTestCase() {
     m_folder = std::make_unique<test::JournalFolder>();
     test::loadSearchJournal(*m_folder);
     m_connection = std::make_unique<Connection>(Schema::journalFileName());
-    m_journal = std::make_unique<Table>(*m_connection, Schema::journalTable(),
-                                        Schema::journalFields(true));
+    m_journal =
+        std::make_unique<Table>(*m_connection, Schema::journalTable(), Schema::journalFields(true));
     m_journal->Open();
 }
 
@@ -108,16 +108,13 @@ void SearchTest::finds_data() {
     QTest::newRow("one word missing finds nothing") << words("fog rain") << QStringList();
     QTest::newRow("phrase, blanks of any length")
         << words("\"late frost\"") << list({"2020-04-14", "2023-04-14"});
-    QTest::newRow("phrase and a word")
-        << words("\"late frost\" tulips") << list({"2020-04-14"});
+    QTest::newRow("phrase and a word") << words("\"late frost\" tulips") << list({"2020-04-14"});
     QTest::newRow("unterminated quote: the words as they are") << words("\"late frost") << frost;
-    QTest::newRow("accent in the note")
-        << words("sno") << list({"2022-04-14", "2022-12-24"});
+    QTest::newRow("accent in the note") << words("sno") << list({"2022-04-14", "2022-12-24"});
     QTest::newRow("accent typed") << words("SNÖ") << list({"2022-04-14", "2022-12-24"});
     QTest::newRow("accent typed, plain note") << words("cafe") << list({"2021-06-01"});
     QTest::newRow("accent typed, accented note") << words("Café") << list({"2021-06-01"});
-    QTest::newRow("combining mark in the note")
-        << words("snö till") << list({"2022-12-24"});
+    QTest::newRow("combining mark in the note") << words("snö till") << list({"2022-12-24"});
     QTest::newRow("blanks only: nothing asked") << words("   ") << QStringList();
     QTest::newRow("nothing asked") << SearchCriteria() << QStringList();
 
@@ -136,20 +133,18 @@ void SearchTest::finds_data() {
     QTest::newRow("below, any of the three")
         << temperature(TemperatureCondition::Below, -2)
         << list({"2020-04-14", "2021-04-17", "2022-04-14", "2022-12-24"});
-    QTest::newRow("below is strict") << temperature(TemperatureCondition::Below, -4)
-                                     << list({"2022-12-24"});
-    QTest::newRow("above") << temperature(TemperatureCondition::Above, 29)
-                           << list({"2022-07-01"});
-    QTest::newRow("above is strict") << temperature(TemperatureCondition::Above, 35)
-                                     << QStringList();
+    QTest::newRow("below is strict")
+        << temperature(TemperatureCondition::Below, -4) << list({"2022-12-24"});
+    QTest::newRow("above") << temperature(TemperatureCondition::Above, 29) << list({"2022-07-01"});
+    QTest::newRow("above is strict")
+        << temperature(TemperatureCondition::Above, 35) << QStringList();
 
     SearchCriteria range;
     range.from = QDate(2021, 1, 1);
     range.to = QDate(2022, 12, 31);
-    QTest::newRow("date range, inclusive")
-        << range
-        << list({"2021-04-17", "2021-06-01", "2021-06-02", "2022-04-14", "2022-07-01",
-                       "2022-12-24"});
+    QTest::newRow("date range, inclusive") << range
+                                           << list({"2021-04-17", "2021-06-01", "2021-06-02",
+                                                    "2022-04-14", "2022-07-01", "2022-12-24"});
     SearchCriteria coldInRange = range;
     coldInRange.condition = TemperatureCondition::Below;
     coldInRange.value = 0;
@@ -164,19 +159,16 @@ void SearchTest::finds_data() {
 
     SearchCriteria april;
     april.onThisDay = QDate(2026, 4, 14);
-    QTest::newRow("on this day") << april
-                                 << list({"2020-04-14", "2022-04-14", "2023-04-14"});
+    QTest::newRow("on this day") << april << list({"2020-04-14", "2022-04-14", "2023-04-14"});
     SearchCriteria leap;
     leap.onThisDay = QDate(2024, 2, 29);
-    QTest::newRow("29 February: the leap years only")
-        << leap << list({"2020-02-29", "2024-02-29"});
+    QTest::newRow("29 February: the leap years only") << leap << list({"2020-02-29", "2024-02-29"});
     SearchCriteria lastOfFebruary;
     lastOfFebruary.onThisDay = QDate(2021, 2, 28);
     QTest::newRow("28 February: no 29th") << lastOfFebruary << list({"2023-02-28"});
     SearchCriteria aprilWithWord = april;
     aprilWithWord.text = QStringLiteral("frost");
-    QTest::newRow("on this day and a word")
-        << aprilWithWord << list({"2020-04-14", "2023-04-14"});
+    QTest::newRow("on this day and a word") << aprilWithWord << list({"2020-04-14", "2023-04-14"});
 }
 
 void SearchTest::finds() {
@@ -228,12 +220,11 @@ void SearchTest::noteLine_data() {
         << QStringLiteral("Rain all day\nlate frost") << QStringLiteral("frost rain")
         << QStringList() << QStringLiteral("Rain all day") << QStringLiteral("Rain");
     QTest::newRow("every occurrence, in the note's own case and accents")
-        << QStringLiteral("Snö och SNO, snöfall") << QStringLiteral("sno")
-        << QStringList() << QStringLiteral("Snö och SNO, snöfall")
-        << QStringLiteral("Snö|SNO|snö");
+        << QStringLiteral("Snö och SNO, snöfall") << QStringLiteral("sno") << QStringList()
+        << QStringLiteral("Snö och SNO, snöfall") << QStringLiteral("Snö|SNO|snö");
     QTest::newRow("overlapping terms shown as one")
-        << QStringLiteral("snowfall") << QStringLiteral("snow fall sno")
-        << QStringList() << QStringLiteral("snowfall") << QStringLiteral("snowfall");
+        << QStringLiteral("snowfall") << QStringLiteral("snow fall sno") << QStringList()
+        << QStringLiteral("snowfall") << QStringLiteral("snowfall");
     QTest::newRow("phrase over a double blank")
         << QStringLiteral("a late  frost") << QStringLiteral("\"late frost\"") << QStringList()
         << QStringLiteral("a late  frost") << QStringLiteral("late  frost");
@@ -262,7 +253,8 @@ void SearchTest::toolLine_data() {
 
     QTest::newRow("line breaks as pilcrows")
         << QStringLiteral("en_US") << QStringLiteral("tulips")
-        << QStringLiteral("2020-04-14\t11\t-2.5\t4\t1\tLate Frost in the garden.\u00b6Tulips lost.");
+        << QStringLiteral(
+               "2020-04-14\t11\t-2.5\t4\t1\tLate Frost in the garden.\u00b6Tulips lost.");
     QTest::newRow("CR LF is one break")
         << QStringLiteral("en_US") << QStringLiteral("warning")
         << QStringLiteral("2023-04-14\t7\t5\t9\t7\tRain all day\u00b6late  frost warning");
@@ -271,10 +263,10 @@ void SearchTest::toolLine_data() {
         << QStringLiteral("2021-06-02\t\t22\t\t19\ta tab inside");
     QTest::newRow("system decimal separator")
         << QStringLiteral("de_DE") << QStringLiteral("tulips")
-        << QStringLiteral("2020-04-14\t11\t-2,5\t4\t1\tLate Frost in the garden.\u00b6Tulips lost.");
-    QTest::newRow("all null temperatures")
-        << QStringLiteral("en_US") << QStringLiteral("again")
-        << QStringLiteral("2019-11-06\t11\t\t\t\tfog again");
+        << QStringLiteral(
+               "2020-04-14\t11\t-2,5\t4\t1\tLate Frost in the garden.\u00b6Tulips lost.");
+    QTest::newRow("all null temperatures") << QStringLiteral("en_US") << QStringLiteral("again")
+                                           << QStringLiteral("2019-11-06\t11\t\t\t\tfog again");
 }
 
 namespace {
@@ -296,9 +288,12 @@ void SearchTest::toolLine() {
 void SearchTest::folding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("folded");
-    QTest::newRow("case and accents") << QStringLiteral("Über Åska Café") << QStringLiteral("uber aska cafe");
-    QTest::newRow("stroke letters") << QStringLiteral("Ørsted Łódź") << QStringLiteral("orsted lodz");
-    QTest::newRow("combining marks dropped") << QStringLiteral("Sno\u0308") << QStringLiteral("sno");
+    QTest::newRow("case and accents")
+        << QStringLiteral("Über Åska Café") << QStringLiteral("uber aska cafe");
+    QTest::newRow("stroke letters")
+        << QStringLiteral("Ørsted Łódź") << QStringLiteral("orsted lodz");
+    QTest::newRow("combining marks dropped")
+        << QStringLiteral("Sno\u0308") << QStringLiteral("sno");
     QTest::newRow("blanks of every kind")
         << QStringLiteral(" a\t\u00a0b\r\nc ") << QStringLiteral("a b c");
     QTest::newRow("sharp s stays") << QStringLiteral("Straße") << QStringLiteral("straße");

@@ -1,0 +1,154 @@
+// Find on the 100-year journal: one keystroke in the search field to the updated result
+// model (the last letter of each text typed, the text before it already searched), the
+// search alone, and opening the Find and On This Day windows.
+#include "Clock.h"
+#include "Dialogs.h"
+#include "FindF.h"
+#include "FindResultsModel.h"
+#include "JournalGenerator.h"
+#include "JournalSearch.h"
+#include "MainF.h"
+#include "Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace cumulet;
+
+namespace {
+
+constexpr int Years = 100;
+const QDate lastDay(2025, 12, 31);
+
+const QString& journalFolder() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    static QString path;
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        bench::generateJournal(dir->path(), Years);
+        path = dir->path();
+    }
+    return path;
+}
+
+TMainForm& mainWindow() {
+    static std::unique_ptr<TMainForm> form;
+    if (!form) {
+        QDir::setCurrent(journalFolder());
+        Clock::setToday(lastDay);
+        form = std::make_unique<TMainForm>();
+        form->FormShow();
+        form->show();
+        QApplication::processEvents();
+    }
+    return *form;
+}
+
+TFindForm* openFind() {
+    mainWindow().Find1->trigger();
+    return mainWindow().findChild<TFindForm*>(QStringLiteral("FindForm"));
+}
+
+struct Typed {
+    const char* label;
+    const char* text;
+    bool below; // with "below 0" chosen as well
+};
+
+// Words common and rare, a word with an accent, all-but-every-note, several words, a phrase,
+// a filter alone (about a third of the days) and a word that is nowhere (a whole pass).
+constexpr Typed cases[] = {
+    {"common word", "frost", false},        {"rare pair", "gusts dimma", false},
+    {"accent", "\u00fcber", false},         {"in most notes", "e", false},
+    {"phrase", "\"from the west\"", false}, {"nowhere", "hail", false},
+    {"below 0 and a word", "sun", true},
+};
+
+void BM_Keystroke(benchmark::State& state) {
+    const Typed& typed = cases[state.range(0)];
+    state.SetLabel(typed.label);
+    TFindForm* find = openFind();
+    find->TempCondition->setCurrentIndex(typed.below ? 1 : 0);
+    find->TempEdit->setText(typed.below ? QStringLiteral("0") : QString());
+    const QString text = QString::fromUtf8(typed.text);
+    const QString before = text.left(text.size() - 1);
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        find->SearchEdit->setText(before);
+        state.ResumeTiming();
+        find->SearchEdit->setText(text);
+        found = find->results().rowCount();
+    }
+    state.counters["days found"] = found;
+    find->close();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_Keystroke)
+    ->DenseRange(0, static_cast<int>(std::size(cases)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The search over the journal table without the model, for comparison.
+void BM_SearchOnly(benchmark::State& state) {
+    const Typed& typed = cases[state.range(0)];
+    state.SetLabel(typed.label);
+    SearchCriteria criteria;
+    criteria.text = QString::fromUtf8(typed.text);
+    if (typed.below)
+        criteria.condition = TemperatureCondition::Below;
+    const Table& journal = mainWindow().ADOTable1;
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = JournalSearch::search(journal, criteria).size();
+    state.counters["days found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_SearchOnly)
+    ->DenseRange(0, static_cast<int>(std::size(cases)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Ctrl+F to the window shown with its first state, and View > On This Day to its list.
+void BM_OpenWindow(benchmark::State& state) {
+    const bool onThisDay = state.range(0) == 1;
+    state.SetLabel(onThisDay ? "On This Day" : "Find");
+    TMainForm& form = mainWindow();
+    for (auto _ : state) {
+        (onThisDay ? form.OnThisDay1 : form.Find1)->trigger();
+        TFindForm* find = form.findChild<TFindForm*>(QStringLiteral("FindForm"));
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (!find || !find->isVisible())
+            state.SkipWithError("no window");
+        else if (onThisDay && find->results().rowCount() != Years)
+            state.SkipWithError("not one day per year");
+        delete find;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWindow)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Dialogs::setRecordOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
