@@ -451,7 +451,8 @@ void TMainForm::Find1Click() {
 #ifdef CUMULET_HAVE_FIND
     auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
     if (!form)
-        form = new TFindForm(*this, [this](QDate day) { showFoundDay(day); }, this);
+        form = new TFindForm(
+            *this, [this](QDate day) { showFoundDay(day); }, this);
     form->showFind();
 #endif
 }
@@ -460,7 +461,8 @@ void TMainForm::OnThisDay1Click() {
 #ifdef CUMULET_HAVE_FIND
     auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
     if (!form)
-        form = new TFindForm(*this, [this](QDate day) { showFoundDay(day); }, this);
+        form = new TFindForm(
+            *this, [this](QDate day) { showFoundDay(day); }, this);
     form->showOnThisDay(selectedDay());
 #endif
 }
