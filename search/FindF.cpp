@@ -23,12 +23,14 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cumulet {
 
@@ -269,7 +271,25 @@ QString TFindForm::countText() const {
     return m_countLabel->text();
 }
 
+void TFindForm::placeBesideMain() {
+    if (m_placed)
+        return;
+    m_placed = true;
+    // Beside the main window where the screen has room, so that both stay in sight.
+    const QWidget* main = m_main.mainWidget();
+    const QScreen* screen = main ? main->screen() : nullptr;
+    if (!main || !screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside(main->frameGeometry().topRight() + QPoint(8, 0), frameGeometry().size());
+    move(QPoint(std::clamp(beside.left(), room.left(),
+                           std::max(room.left(), room.right() - beside.width())),
+                std::clamp(beside.top(), room.top(),
+                           std::max(room.top(), room.bottom() - beside.height()))));
+}
+
 void TFindForm::showFind() {
+    placeBesideMain();
     show();
     raise();
     activateWindow();
@@ -448,6 +468,7 @@ void TFindForm::showOnThisDay(QDate day) {
     ResultsView->clearSelection();
     ResultsView->setCurrentIndex(QModelIndex());
     runSearch();
+    placeBesideMain();
     show();
     raise();
     activateWindow();

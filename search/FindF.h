@@ -93,6 +93,7 @@ private:
     void markError(QLineEdit* edit, bool error);
     void updateButtons();
     QDate currentDay() const;
+    void placeBesideMain();
 
     MainWindowServices& m_main;
     std::function<void(QDate)> m_showDay;
@@ -102,6 +103,7 @@ private:
     SearchCriteria m_criteria;
     SavedSearch m_saved;
     bool m_restoring = false;
+    bool m_placed = false;
 };
 
 } // namespace cumulet

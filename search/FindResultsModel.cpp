@@ -48,11 +48,20 @@ FindResultsModel::FindResultsModel(QObject* parent)
     : QAbstractTableModel(parent) {}
 
 void FindResultsModel::setHits(std::vector<SearchHit> hits, QStringList terms) {
-    beginResetModel();
-    m_hits = std::move(hits);
+    // Rows out and in rather than a reset, which would give the columns their default widths
+    // on every keystroke.
+    if (!m_hits.empty()) {
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_hits.size()) - 1);
+        m_hits.clear();
+        endRemoveRows();
+    }
     m_terms = std::move(terms);
+    if (hits.empty())
+        return;
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(hits.size()) - 1);
+    m_hits = std::move(hits);
     applyOrder(true);
-    endResetModel();
+    endInsertRows();
 }
 
 int FindResultsModel::rowOf(QDate day) const {
