@@ -520,6 +520,9 @@ void TFindForm::closeEvent(QCloseEvent* event) {
     // Deleted later: until then the main window must not find it for its next command.
     setObjectName(QStringLiteral("ClosedFindForm"));
     QWidget::closeEvent(event);
+    // The keyboard goes back to the main window, for its next command.
+    if (QWidget* main = m_main.mainWidget(); main && main->isVisible())
+        main->activateWindow();
 }
 
 bool TFindForm::event(QEvent* event) {

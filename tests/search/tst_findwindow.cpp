@@ -66,8 +66,8 @@ void FindWindowTest::cleanup() {
 TFindForm* FindWindowTest::openFind() {
     QTest::keyClick(m_main->form.get(), Qt::Key_F, Qt::ControlModifier);
     m_find = m_main->form->findChild<TFindForm*>(QStringLiteral("FindForm"));
-    if (m_find)
-        QTest::qWaitForWindowExposed(m_find);
+    if (m_find && !QTest::qWaitForWindowExposed(m_find))
+        qWarning("the Find window was not exposed");
     return m_find;
 }
 
@@ -185,7 +185,9 @@ void FindWindowTest::typeBoxesFilter() {
     QVERIFY(openFind());
     QTest::mouseClick(m_find->NoTypesButton, Qt::LeftButton);
     QCOMPARE(shownDays(), QStringList());
-    QTest::mouseClick(m_find->findChild<QCheckBox*>(QStringLiteral("TypeBox11")), Qt::LeftButton);
+    QCheckBox* fog = m_find->findChild<QCheckBox*>(QStringLiteral("TypeBox11"));
+    QTest::mouseClick(fog, Qt::LeftButton, {}, QPoint(6, fog->height() / 2));
+    QVERIFY(fog->isChecked());
     QCOMPARE(shownDays(), days({"2020-04-14", "2019-11-06", "2019-11-05"}));
     QTest::keyClicks(m_find->SearchEdit, QStringLiteral("again"));
     QCOMPARE(shownDays(), days({"2019-11-06"}));
