@@ -42,6 +42,25 @@ HitOrder orderOf(int column) {
     }
 }
 
+// The line as shown: when the first word found lies far into a long line, the line starts a
+// few words before it, so that the bold words are in sight in a narrow column.
+NoteLine shownLine(const QString& note, const QStringList& terms) {
+    NoteLine line = JournalSearch::matchingLine(note, terms);
+    constexpr qsizetype farInto = 32;
+    constexpr qsizetype before = 16;
+    if (line.matches.isEmpty() || line.matches.first().first <= farInto)
+        return line;
+    const qsizetype blank =
+        line.text.lastIndexOf(QLatin1Char(' '), line.matches.first().first - before);
+    if (blank <= 0)
+        return line;
+    const qsizetype dropped = blank + 1;
+    line.text = QChar(0x2026) + line.text.mid(dropped);
+    for (auto& match : line.matches)
+        match.first -= dropped - 1;
+    return line;
+}
+
 } // namespace
 
 FindResultsModel::FindResultsModel(QObject* parent)
@@ -126,14 +145,13 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
             return found.hasTemp[i] ? settings.floatText(found.temps[i]) : QString();
         }
         case NoteColumn:
-            return role == Qt::ToolTipRole ? found.note
-                                           : JournalSearch::matchingLine(found.note, m_terms).text;
+            return role == Qt::ToolTipRole ? found.note : shownLine(found.note, m_terms).text;
         default:
             return QVariant();
         }
     }
     if (role == NoteHtmlRole && index.column() == NoteColumn) {
-        const NoteLine line = JournalSearch::matchingLine(found.note, m_terms);
+        const NoteLine line = shownLine(found.note, m_terms);
         QString html;
         qsizetype at = 0;
         for (const auto& [start, length] : line.matches) {

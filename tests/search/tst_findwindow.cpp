@@ -22,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void typingListsTheDays();
+    void longLineShownFromNearTheWord();
     void enterShowsTheDayAndWindowStaysOpen();
     void doubleClickLeavesListMode();
     void badTemperatureSearchesWithoutIt_data();
@@ -110,6 +111,20 @@ void FindWindowTest::typingListsTheDays() {
                  .data(FindResultsModel::NoteHtmlRole)
                  .toString(),
              QStringLiteral("Late <b>Frost</b> in the garden."));
+}
+
+void FindWindowTest::longLineShownFromNearTheWord() {
+    test::addDay(m_main->folder, QDate(2018, 5, 1), QStringLiteral("2"), {}, {}, {},
+                 QStringLiteral("A long walk along the river, past the old mill and the church, "
+                                "before the blizzard came"));
+    m_main->journal().Refresh();
+    QVERIFY(openFind());
+    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("blizz"));
+    const QModelIndex note = m_find->results().index(0, FindResultsModel::NoteColumn);
+    QCOMPARE(note.data().toString(), QStringLiteral("\u2026church, before the blizzard came"));
+    QCOMPARE(note.data(FindResultsModel::NoteHtmlRole).toString(),
+             QStringLiteral("\u2026church, before the <b>blizz</b>ard came"));
+    QVERIFY(note.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("A long walk")));
 }
 
 void FindWindowTest::enterShowsTheDayAndWindowStaysOpen() {
