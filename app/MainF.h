@@ -51,6 +51,8 @@ public:
     void Preferences1Click();
     void CumuletHelp1Click();
     void About1Click();
+    void Summary1Click();
+    void ExportCSV1Click();
 
     // MainWindowServices
     JournalStore& store() override { return m_store; }
@@ -112,6 +114,8 @@ public:
     QAction* CumuletHelp1;
     QAction* N4;
     QAction* About1;
+    QAction* Summary1 = nullptr;
+    QAction* ExportCSV1 = nullptr;
 
     QWidget* ClientArea;
     QStatusBar* StatusBar1;

@@ -13,5 +13,9 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runStats(const QStringList& args, QTextStream& out, QTextStream& err);
 int runReport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runSummary(const QStringList& args, QTextStream& out, QTextStream& err);
+// "export --csv FILE" and "import --csv FILE": the journal as CSV.
+int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cumulet::tool

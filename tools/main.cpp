@@ -19,7 +19,9 @@ int usage(QTextStream& err) {
            "  cumulet-tool import FILE\n"
            "  cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
            "--period day|week|month [--types 1,2,...]\n"
-           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n";
+           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n"
+           "  cumulet-tool summary [--year YYYY] [--csv]\n"
+           "  cumulet-tool export --csv FILE | import --csv FILE\n";
     return 2;
 }
 
@@ -47,6 +49,12 @@ int main(int argc, char* argv[]) {
     const QStringList rest = args.mid(1);
     if (command == QStringLiteral("init"))
         return runInit(rest, out, err);
+    if (command == QStringLiteral("summary"))
+        return runSummary(rest, out, err);
+    if (command == QStringLiteral("export") && rest.filter(QStringLiteral("--csv")).size() > 0)
+        return runCsvExport(rest, out, err);
+    if (command == QStringLiteral("import") && rest.filter(QStringLiteral("--csv")).size() > 0)
+        return runCsvImport(rest, out, err);
     if (command == QStringLiteral("export"))
         return runExport(rest, out, err);
     if (command == QStringLiteral("import"))
