@@ -64,11 +64,10 @@ ClimateJournal ClimateJournal::fromTable(const Table& journal, bool fahrenheit) 
     // Stable, so that of several records of one day the first in the table's order stays.
     std::stable_sort(result.days.begin(), result.days.end(),
                      [](const ClimateDay& a, const ClimateDay& b) { return a.date < b.date; });
-    result.days.erase(std::unique(result.days.begin(), result.days.end(),
-                                  [](const ClimateDay& a, const ClimateDay& b) {
-                                      return a.date == b.date;
-                                  }),
-                      result.days.end());
+    result.days.erase(
+        std::unique(result.days.begin(), result.days.end(),
+                    [](const ClimateDay& a, const ClimateDay& b) { return a.date == b.date; }),
+        result.days.end());
     return result;
 }
 
@@ -76,8 +75,7 @@ bool ClimateJournal::fahrenheitSetting(Table& settings) {
     if (!Lookups::locateSettings(settings))
         return false;
     const std::optional<qint64> unit = RegionalSettings::parseInteger(
-        settings.FieldByName(QStringLiteral("Gradformat")).EditText(), -2147483648LL,
-        2147483647LL);
+        settings.FieldByName(QStringLiteral("Gradformat")).EditText(), -2147483648LL, 2147483647LL);
     return unit && *unit == 1;
 }
 

@@ -67,8 +67,7 @@ public:
         m_previous = day.date;
     }
 
-    SummaryRow finish(SummaryRow::Kind kind, int year, int month,
-                      std::optional<double> normal) {
+    SummaryRow finish(SummaryRow::Kind kind, int year, int month, std::optional<double> normal) {
         m_row.kind = kind;
         m_row.year = year;
         m_row.month = month;
@@ -203,13 +202,11 @@ const QList<ClimateSummary::Column>& ClimateSummary::columns() {
             {QStringLiteral("days"), QStringLiteral("Days"),
              QStringLiteral("Days recorded in the journal"), false},
             {QStringLiteral("mean_morning"), QStringLiteral("Mean morning"),
-             QStringLiteral("Mean of the morning temperatures (days without one left out)"),
-             false},
+             QStringLiteral("Mean of the morning temperatures (days without one left out)"), false},
             {QStringLiteral("mean_day"), QStringLiteral("Mean day"),
              QStringLiteral("Mean of the day temperatures (days without one left out)"), false},
             {QStringLiteral("mean_evening"), QStringLiteral("Mean evening"),
-             QStringLiteral("Mean of the evening temperatures (days without one left out)"),
-             false},
+             QStringLiteral("Mean of the evening temperatures (days without one left out)"), false},
             {QStringLiteral("highest"), QStringLiteral("Highest"),
              QStringLiteral("Highest of all morning, day and evening temperatures"), false},
             {QStringLiteral("highest_date"), QStringLiteral("Highest on"),
@@ -298,8 +295,7 @@ QStringList cells(const SummaryRow& row, QString period, Number&& number, Date&&
 
 } // namespace
 
-QStringList ClimateSummary::displayCells(const SummaryRow& row,
-                                         const RegionalSettings& settings) {
+QStringList ClimateSummary::displayCells(const SummaryRow& row, const RegionalSettings& settings) {
     QString period;
     if (row.kind == SummaryRow::Kind::Month)
         period = QLocale::system().standaloneMonthName(row.month, QLocale::LongFormat);

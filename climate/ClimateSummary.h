@@ -39,12 +39,12 @@ struct SummaryRow {
     std::optional<double> meanEvening;
     ClimateExtreme highest; // of all three temperatures
     ClimateExtreme lowest;
-    std::optional<int> frostDays;  // the day's lowest below freezing
-    std::optional<int> iceDays;    // the day's highest below freezing
-    std::optional<int> summerDays; // the day's highest at or above 25 °C / 77 °F
-    QDate lastFrost;               // last frost day of January to June (year and total rows)
-    QDate firstFrost;              // first frost day of July to December (year and total rows)
-    std::optional<double> departure; // mean day temperature minus its normal
+    std::optional<int> frostDays;     // the day's lowest below freezing
+    std::optional<int> iceDays;       // the day's highest below freezing
+    std::optional<int> summerDays;    // the day's highest at or above 25 °C / 77 °F
+    QDate lastFrost;                  // last frost day of January to June (year and total rows)
+    QDate firstFrost;                 // first frost day of July to December (year and total rows)
+    std::optional<double> departure;  // mean day temperature minus its normal
     std::array<int, 13> typeCounts{}; // by code 1..12
     ClimateRun longestRun;
 

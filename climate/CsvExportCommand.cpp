@@ -16,13 +16,14 @@ void RunCsvExportCommand(MainWindowServices& main) {
     const QString caption =
         listed ? QStringLiteral("Export CSV: the %1 days listed").arg(journal.RecordCount())
                : QStringLiteral("Export CSV: the whole journal");
-    const QString name = ImageExport::saveFileName(main.mainWidget(), caption,
-                                                   QStringLiteral("WeatherData.csv"),
-                                                   {QStringLiteral("CSV file (*.csv)")});
+    const QString name =
+        ImageExport::saveFileName(main.mainWidget(), caption, QStringLiteral("WeatherData.csv"),
+                                  {QStringLiteral("CSV file (*.csv)")});
     if (name.isEmpty())
         return;
     if (!JournalCsv::exportFile(name, journal))
-        Dialogs::message(main.mainWidget(), QStringLiteral("Error! Can not create file %1").arg(name));
+        Dialogs::message(main.mainWidget(),
+                         QStringLiteral("Error! Can not create file %1").arg(name));
 }
 
 } // namespace cumulet

@@ -12,12 +12,13 @@ void RunSummaryCommand(MainWindowServices& main) {
     // A changed day pending in the day view is stored first, so that the summary counts it.
     store.ADOTable1.CheckBrowseMode();
     const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.ADOTable2);
-    TSummaryForm form(ClimateJournal::fromTable(store.ADOTable1, fahrenheit),
-                      [&main](QDate day) {
-                          main.setSelectedDay(day);
-                          main.selectDay();
-                      },
-                      main.mainWidget());
+    TSummaryForm form(
+        ClimateJournal::fromTable(store.ADOTable1, fahrenheit),
+        [&main](QDate day) {
+            main.setSelectedDay(day);
+            main.selectDay();
+        },
+        main.mainWidget());
     form.exec();
 }
 

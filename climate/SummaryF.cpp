@@ -94,8 +94,10 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     layout->addLayout(top);
     layout->addWidget(splitter, 1);
 
-    connect(YearCB, &QComboBox::activated, this, [this] { guarded(this, [this] { YearCBChange(); }); });
-    connect(CopyBtn, &QPushButton::clicked, this, [this] { guarded(this, [this] { CopyBtnClick(); }); });
+    connect(YearCB, &QComboBox::activated, this,
+            [this] { guarded(this, [this] { YearCBChange(); }); });
+    connect(CopyBtn, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { CopyBtnClick(); }); });
     connect(SaveCsvBtn, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { SaveCsvBtnClick(); }); });
     connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -124,8 +126,10 @@ void TSummaryForm::showPeriod(int year) {
         m_model->setRows(ClimateSummary::allYears(m_journal));
         // The glance shows the latest year until one is chosen.
         const int latest = m_journal.yearSpan().second;
-        Glance->setGlance(YearGlance::build(m_journal, latest > 0 ? latest : QDate::currentDate().year()));
-        GlanceHint->setText(QStringLiteral("Choose a year (or double-click one) to see it at a glance"));
+        Glance->setGlance(
+            YearGlance::build(m_journal, latest > 0 ? latest : QDate::currentDate().year()));
+        GlanceHint->setText(
+            QStringLiteral("Choose a year (or double-click one) to see it at a glance"));
     } else {
         m_model->setRows(ClimateSummary::year(m_journal, year));
         Glance->setGlance(YearGlance::build(m_journal, year));
@@ -148,8 +152,8 @@ void TSummaryForm::CopyBtnClick() {
 }
 
 void TSummaryForm::SaveCsvBtnClick() {
-    const QString suggested = m_year == 0 ? QStringLiteral("summary.csv")
-                                          : QStringLiteral("summary-%1.csv").arg(m_year);
+    const QString suggested =
+        m_year == 0 ? QStringLiteral("summary.csv") : QStringLiteral("summary-%1.csv").arg(m_year);
     const QString name = ImageExport::saveFileName(this, QStringLiteral("Save as CSV"), suggested,
                                                    {QStringLiteral("CSV file (*.csv)")});
     if (name.isEmpty())

@@ -57,8 +57,7 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 ||
-        section >= ClimateSummary::columns().size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= ClimateSummary::columns().size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const ClimateSummary::Column& column = ClimateSummary::columns()[section];
     if (role == Qt::DisplayRole)

@@ -18,9 +18,10 @@ YearGlance YearGlance::build(const ClimateJournal& journal, int year) {
     for (std::size_t i = journal.lowerBound(QDate(year, 1, 1));
          i < journal.days.size() && journal.days[i].date.year() == year; ++i) {
         const ClimateDay& day = journal.days[i];
-        glance.cells[static_cast<std::size_t>(day.date.month() - 1)]
-                    [static_cast<std::size_t>(day.date.day() - 1)]
-                        .day = &day;
+        glance
+            .cells[static_cast<std::size_t>(day.date.month() - 1)]
+                  [static_cast<std::size_t>(day.date.day() - 1)]
+            .day = &day;
     }
     return glance;
 }

@@ -11,7 +11,7 @@ namespace cumulet {
 // The days of one year as a calendar of 12 rows (months) by 31 columns (days).
 struct YearGlance {
     struct Cell {
-        QDate date;            // invalid for a date that does not exist (31 April)
+        QDate date;                      // invalid for a date that does not exist (31 April)
         const ClimateDay* day = nullptr; // the record, or none
     };
     int year = 0;

@@ -35,8 +35,8 @@ QColor colourOf(std::uint32_t rgb) {
 }
 
 QRectF cellRect(int month, int dayOfMonth) {
-    return QRectF(labelWidth + (dayOfMonth - 1) * cellWidth, headerHeight + (month - 1) * cellHeight,
-                  cellWidth, cellHeight);
+    return QRectF(labelWidth + (dayOfMonth - 1) * cellWidth,
+                  headerHeight + (month - 1) * cellHeight, cellWidth, cellHeight);
 }
 
 } // namespace
@@ -67,8 +67,7 @@ QSize YearGlanceView::minimumSizeHint() const {
 }
 
 QTransform YearGlanceView::placement(const QRectF& target) const {
-    const double scale =
-        std::min(target.width() / pictureWidth, target.height() / pictureHeight);
+    const double scale = std::min(target.width() / pictureWidth, target.height() / pictureHeight);
     const double dx = target.left() + (target.width() - pictureWidth * scale) / 2;
     const double dy = target.top() + (target.height() - pictureHeight * scale) / 2;
     return QTransform(scale, 0, 0, scale, dx, dy);
@@ -119,8 +118,8 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
                 std::optional<QColor> fill;
                 if (m_byTemperature) {
                     if (cell.day->day)
-                        fill = colourOf(YearGlance::temperatureColour(*cell.day->day,
-                                                                      m_glance.fahrenheit));
+                        fill = colourOf(
+                            YearGlance::temperatureColour(*cell.day->day, m_glance.fahrenheit));
                 } else if (cell.day->type > 0) {
                     fill = colourOf(WeatherTypes::find(cell.day->type)->rgb);
                 }
@@ -149,8 +148,8 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
         for (int i = 0; i <= 10; ++i) {
             const double value = YearGlance::scaleCentre(m_glance.fahrenheit) +
                                  (i - 5) / 5.0 * YearGlance::scaleSpan(m_glance.fahrenheit);
-            gradient.setColorAt(i / 10.0,
-                                colourOf(YearGlance::temperatureColour(value, m_glance.fahrenheit)));
+            gradient.setColorAt(
+                i / 10.0, colourOf(YearGlance::temperatureColour(value, m_glance.fahrenheit)));
         }
         painter.fillRect(bar, gradient);
         painter.setPen(grid);

@@ -23,9 +23,9 @@ namespace cumulet {
 namespace {
 
 const QStringList& headerFields() {
-    static const QStringList fields = {QStringLiteral("date"),    QStringLiteral("type"),
+    static const QStringList fields = {QStringLiteral("date"),      QStringLiteral("type"),
                                        QStringLiteral("type_name"), QStringLiteral("morning"),
-                                       QStringLiteral("day"),     QStringLiteral("evening"),
+                                       QStringLiteral("day"),       QStringLiteral("evening"),
                                        QStringLiteral("note")};
     return fields;
 }
@@ -155,8 +155,8 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
             ++report.lines;
         report.skipped = report.lines;
         report.refused = true;
-        report.problems << QStringLiteral("Line 1: the header is not \"%1\"; nothing was read")
-                               .arg(header());
+        report.problems
+            << QStringLiteral("Line 1: the header is not \"%1\"; nothing was read").arg(header());
         return report;
     }
 
@@ -187,8 +187,8 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
                 continue;
             }
             const QString dateText = fields[0].trimmed();
-            const QDate day = dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate)
-                                                    : QDate();
+            const QDate day =
+                dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
             if (!day.isValid()) {
                 skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
                 continue;
@@ -256,7 +256,7 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
 }
 
 std::optional<JournalCsv::Report> JournalCsv::importFile(const QString& fileName,
-                                                        JournalStore& store) {
+                                                         JournalStore& store) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -14,8 +14,8 @@ namespace {
 // Parses "--csv FILE"; 0 when a file was named, otherwise the exit status.
 int csvFile(const QStringList& args, const char* command, QTextStream& out, QTextStream& err,
             QString& fileName) {
-    const QString usage = QStringLiteral("Usage: cumulet-tool %1 --csv FILE\n")
-                              .arg(QString::fromLatin1(command));
+    const QString usage =
+        QStringLiteral("Usage: cumulet-tool %1 --csv FILE\n").arg(QString::fromLatin1(command));
     QCommandLineParser parser;
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("The CSV file."),
                                        QStringLiteral("FILE"));

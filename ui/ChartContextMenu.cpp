@@ -29,24 +29,22 @@ void ChartContextMenu::paint(QChartView* view, QPainter& painter, const QRectF& 
 }
 
 void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& points) {
-    const QString title = view->chart()->title().isEmpty() ? QStringLiteral("chart")
-                                                           : view->chart()->title();
+    const QString title =
+        view->chart()->title().isEmpty() ? QStringLiteral("chart") : view->chart()->title();
     ImageExport::addImageActions(
         menu, view,
         [view](QPainter& painter, const QRectF& target) { paint(view, painter, target); }, title);
     QAction* data = menu.addAction(QStringLiteral("Save data as CSV..."));
     data->setObjectName(QStringLiteral("SaveChartData"));
     QObject::connect(data, &QAction::triggered, view, [view, points, title] {
-        const QString name =
-            ImageExport::saveFileName(view, QStringLiteral("Save data as CSV"),
-                                      title + QStringLiteral(".csv"),
-                                      {QStringLiteral("CSV file (*.csv)")});
+        const QString name = ImageExport::saveFileName(view, QStringLiteral("Save data as CSV"),
+                                                       title + QStringLiteral(".csv"),
+                                                       {QStringLiteral("CSV file (*.csv)")});
         if (name.isEmpty())
             return;
         const QByteArray bytes = csv(points()).toUtf8();
         QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             ImageExport::reportNotSaved(view, name);
     });
 }

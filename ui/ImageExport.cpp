@@ -96,9 +96,8 @@ void ImageExport::addImageActions(QMenu& menu, QWidget* widget, const Paint& pai
                                   const QString& title) {
     QAction* copyAction = menu.addAction(QStringLiteral("Copy"));
     copyAction->setObjectName(QStringLiteral("CopyImage"));
-    QObject::connect(copyAction, &QAction::triggered, widget, [widget, paint] {
-        copy(paint, widget->size(), widget->devicePixelRatioF());
-    });
+    QObject::connect(copyAction, &QAction::triggered, widget,
+                     [widget, paint] { copy(paint, widget->size(), widget->devicePixelRatioF()); });
     QAction* saveAction = menu.addAction(QStringLiteral("Save as image..."));
     saveAction->setObjectName(QStringLiteral("SaveImage"));
     QObject::connect(saveAction, &QAction::triggered, widget, [widget, paint, title] {

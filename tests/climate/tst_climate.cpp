@@ -3,6 +3,7 @@
 #include "ClimateJournal.h"
 #include "ClimateSummary.h"
 #include "Csv.h"
+#include "HandMadeJournal.h"
 #include "JournalCsv.h"
 #include "JournalStore.h"
 #include "TestSupport.h"
@@ -22,26 +23,12 @@ std::optional<double> t(double value) {
 constexpr std::nullopt_t none = std::nullopt;
 
 ClimateDay day(const char* iso, int type, std::optional<double> morning, std::optional<double> d,
-               std::optional<double> evening, const char* note = "") {
-    return {QDate::fromString(QString::fromLatin1(iso), Qt::ISODate), type, morning, d, evening,
-            QString::fromUtf8(note)};
+               std::optional<double> evening) {
+    return climateDay(iso, type, morning, d, evening);
 }
 
-// 2023 has frost in both halves, a tie for the highest (25 on 20 May and 15 July) and for
-// the lowest (-5 on 30 January and 1 December), a month without temperatures (March) and a
-// run of snow from 30 January over the month's end to 1 February. 2024 has no frost.
 ClimateJournal handMade() {
-    ClimateJournal journal;
-    journal.days = {
-        day("2023-01-30", 8, t(-5), t(-2), t(-4)),  day("2023-01-31", 8, t(-1), t(3), t(0)),
-        day("2023-02-01", 8, t(0), t(2), t(1)),     day("2023-02-02", 1, none, t(4), none),
-        day("2023-03-10", 5, none, none, none),     day("2023-04-02", 2, t(-0.5), t(8), t(3)),
-        day("2023-05-20", 1, t(10), t(25), t(15)),  day("2023-07-15", 1, t(18), t(25), t(20)),
-        day("2023-10-20", 7, t(-1.5), t(6), t(2)),  day("2023-11-05", 7, t(-3), t(1), t(-2)),
-        day("2023-12-01", 8, t(-5), t(-1), t(-3)),  day("2024-01-15", 3, t(2), t(6), t(4)),
-        day("2024-07-01", 1, t(15), t(24.9), t(18)), day("2024-07-02", 1, t(16), t(26), t(20)),
-    };
-    return journal;
+    return handMadeJournal();
 }
 
 void compareValue(const std::optional<double>& actual, std::optional<double> expected,
@@ -90,14 +77,14 @@ void ClimateTest::allYears() {
     QCOMPARE(y23.period(), QStringLiteral("2023"));
     QCOMPARE(y23.days, 11);
     compareValue(y23.meanMorning, 12.0 / 9, "2023 mean morning"); // 9 mornings
-    compareValue(y23.meanDay, 7.1, "2023 mean day");               // 71 over 10 days
+    compareValue(y23.meanDay, 7.1, "2023 mean day");              // 71 over 10 days
     compareValue(y23.meanEvening, 32.0 / 9, "2023 mean evening");
     compareValue(y23.highest.value, 25, "2023 highest");
     QCOMPARE(y23.highest.date, d("2023-05-20")); // not 15 July: the first on the tie
     compareValue(y23.lowest.value, -5, "2023 lowest");
-    QCOMPARE(y23.lowest.date, d("2023-01-30")); // not 1 December
-    QCOMPARE(y23.frostDays, std::optional<int>(6)); // 1 February's lowest is 0: no frost
-    QCOMPARE(y23.iceDays, std::optional<int>(2));   // 30 January and 1 December
+    QCOMPARE(y23.lowest.date, d("2023-01-30"));      // not 1 December
+    QCOMPARE(y23.frostDays, std::optional<int>(6));  // 1 February's lowest is 0: no frost
+    QCOMPARE(y23.iceDays, std::optional<int>(2));    // 30 January and 1 December
     QCOMPARE(y23.summerDays, std::optional<int>(2)); // 25 reached twice
     QCOMPARE(y23.lastFrost, d("2023-04-02"));
     QCOMPARE(y23.firstFrost, d("2023-10-20"));
@@ -194,11 +181,10 @@ void ClimateTest::thresholdsByUnit() {
     QFETCH(bool, fahrenheit);
     ClimateJournal journal;
     journal.fahrenheit = fahrenheit;
-    journal.days = {day("2020-01-10", 1, t(30), t(35), t(33)),
-                    day("2020-01-11", 1, t(20), t(31), t(25)),
-                    day("2020-07-01", 1, t(60), t(77), t(70)),
-                    day("2020-07-02", 1, t(60), t(76.9), t(70)),
-                    day("2020-08-01", 1, t(31.9), t(80), t(60))};
+    journal.days = {
+        day("2020-01-10", 1, t(30), t(35), t(33)), day("2020-01-11", 1, t(20), t(31), t(25)),
+        day("2020-07-01", 1, t(60), t(77), t(70)), day("2020-07-02", 1, t(60), t(76.9), t(70)),
+        day("2020-08-01", 1, t(31.9), t(80), t(60))};
     const SummaryRow row = ClimateSummary::allYears(journal).value(0);
     QTEST(row.frostDays.value_or(-1), "frost");
     QTEST(row.iceDays.value_or(-1), "ice");
@@ -216,8 +202,8 @@ void ClimateTest::csvAndDisplayCells() {
     QCOMPARE(csv[3], QStringLiteral("7.1"));
     QCOMPARE(csv[6], QStringLiteral("2023-05-20"));
     QCOMPARE(csv[12], QStringLiteral("2023-04-02"));
-    QCOMPARE(csv.mid(csv.size() - 3),
-             (QStringList{QStringLiteral("Snow"), QStringLiteral("3"), QStringLiteral("2023-01-30")}));
+    QCOMPARE(csv.mid(csv.size() - 3), (QStringList{QStringLiteral("Snow"), QStringLiteral("3"),
+                                                   QStringLiteral("2023-01-30")}));
     QCOMPARE(ClimateSummary::csvCells(rows[1])[12], QString()); // no frost in 2024
 
     // Shown: one decimal in the system's format, dates as DateText.
@@ -272,10 +258,10 @@ void ClimateTest::csvReader_data() {
                                 << L{{QStringLiteral("a"), QStringLiteral("b")},
                                      {QStringLiteral("c"), QStringLiteral("d")}}
                                 << QStringList{e, e} << QList<int>{1, 2};
-    QTest::newRow("LF, CR and no end") << QStringLiteral("a\nb\rc")
-                                       << L{{QStringLiteral("a")}, {QStringLiteral("b")},
-                                            {QStringLiteral("c")}}
-                                       << QStringList{e, e, e} << QList<int>{1, 2, 3};
+    QTest::newRow("LF, CR and no end")
+        << QStringLiteral("a\nb\rc")
+        << L{{QStringLiteral("a")}, {QStringLiteral("b")}, {QStringLiteral("c")}}
+        << QStringList{e, e, e} << QList<int>{1, 2, 3};
     QTest::newRow("quoted comma and quote")
         << QStringLiteral("\"x, y\",\"say \"\"hi\"\"\"\r\n")
         << L{{QStringLiteral("x, y"), QStringLiteral("say \"hi\"")}} << QStringList{e}
@@ -285,8 +271,8 @@ void ClimateTest::csvReader_data() {
         << L{{QStringLiteral("one\r\ntwo\nthree"), QStringLiteral("z")}, {QStringLiteral("next")}}
         << QStringList{e, e} << QList<int>{1, 4};
     QTest::newRow("empty fields") << QStringLiteral(",,\r\n\"\",x,\r\n")
-                                  << L{{e, e, e}, {e, QStringLiteral("x"), e}}
-                                  << QStringList{e, e} << QList<int>{1, 2};
+                                  << L{{e, e, e}, {e, QStringLiteral("x"), e}} << QStringList{e, e}
+                                  << QList<int>{1, 2};
     QTest::newRow("non-ASCII and BOM")
         << QStringLiteral("\uFEFFdate,n\u00f6te\r\n2024-01-01,\u00c5ngstr\u00f6m \u2603\r\n")
         << L{{QStringLiteral("date"), QStringLiteral("n\u00f6te")},
@@ -302,7 +288,8 @@ void ClimateTest::csvReader_data() {
         << L{{QStringLiteral("ab"), QStringLiteral("c")}, {QStringLiteral("d")}}
         << QStringList{QStringLiteral("text follows a closing quote"), e} << QList<int>{1, 2};
     QTest::newRow("unclosed quote")
-        << QStringLiteral("x,\"open\r\nrest") << L{{QStringLiteral("x"), QStringLiteral("open\r\nrest")}}
+        << QStringLiteral("x,\"open\r\nrest")
+        << L{{QStringLiteral("x"), QStringLiteral("open\r\nrest")}}
         << QStringList{QStringLiteral("a quoted field is not closed")} << QList<int>{1};
 }
 
@@ -370,17 +357,18 @@ void ClimateTest::journalCsvRoundTrip() {
         store.ADOTable1.Open();
         exported = JournalCsv::write(store.ADOTable1);
     }
-    QCOMPARE(exported,
-             QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
-                            "2023-12-31,0,,,0.30000000000000004,2,\r\n"
-                            "2024-01-02,8,Snow,-3.25,-1,,\"") +
-                 QString(note).replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\"\r\n"));
+    QCOMPARE(exported, QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
+                                      "2023-12-31,0,,,0.30000000000000004,2,\r\n"
+                                      "2024-01-02,8,Snow,-3.25,-1,,\"") +
+                           QString(note).replace(u'"', QStringLiteral("\"\"")) +
+                           QStringLiteral("\"\r\n"));
 
     JournalFolder target;
     JournalStore store;
     store.ADOTable1.Open();
     const JournalCsv::Report report = JournalCsv::read(exported, store);
-    QCOMPARE(report.summary(), QStringLiteral("Read 2 lines: 2 days added, 0 replaced, 0 skipped."));
+    QCOMPARE(report.summary(),
+             QStringLiteral("Read 2 lines: 2 days added, 0 replaced, 0 skipped."));
     // Read back from the file the import wrote, the journal gives the same CSV again.
     QCOMPARE(target.journalRows().size(), 2);
     JournalStore reopened;
@@ -390,22 +378,23 @@ void ClimateTest::journalCsvRoundTrip() {
 
 void ClimateTest::journalCsvImportReport() {
     JournalFolder folder;
-    addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("5"),
-           QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("old"));
+    addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"),
+           QStringLiteral("7"), QStringLiteral("old"));
     JournalStore store;
     store.ADOTable1.Open();
-    const QString text = QStringLiteral(
-        "date,type,type_name,morning,day,evening,note\r\n"
-        "2024-03-01,2,Clear,,8.5,,replaced\r\n"           // line 2: the day exists
-        "2024-03-02,4,Partly cloudy,1,2,3,\"new,\n day\"\r\n" // lines 3-4
-        "03/02/2024,1,Sunny,1,2,3,x\r\n"                  // line 5: not ISO
-        "2024-03-03,13,,1,2,3,x\r\n"                      // line 6: no such type
-        "2024-03-04,1,,1,2,3\r\n"                         // line 7: six fields
-        "2024-03-05,1,,1,2x,3,x\r\n"                      // line 8: not a number
-        "2024-03-05,1,,1,\"2\"x,3,x\r\n"                  // line 9: broken quoting
-        "2024-03-02,5,,,,,again\r\n");                    // line 10: the same day again
+    const QString text =
+        QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
+                       "2024-03-01,2,Clear,,8.5,,replaced\r\n" // line 2: the day exists
+                       "2024-03-02,4,Partly cloudy,1,2,3,\"new,\n day\"\r\n" // lines 3-4
+                       "03/02/2024,1,Sunny,1,2,3,x\r\n"                      // line 5: not ISO
+                       "2024-03-03,13,,1,2,3,x\r\n"                          // line 6: no such type
+                       "2024-03-04,1,,1,2,3\r\n"                             // line 7: six fields
+                       "2024-03-05,1,,1,2x,3,x\r\n"                          // line 8: not a number
+                       "2024-03-05,1,,1,\"2\"x,3,x\r\n" // line 9: broken quoting
+                       "2024-03-02,5,,,,,again\r\n");   // line 10: the same day again
     const JournalCsv::Report report = JournalCsv::read(text, store);
-    QCOMPARE(report.summary(), QStringLiteral("Read 8 lines: 1 days added, 2 replaced, 5 skipped."));
+    QCOMPARE(report.summary(),
+             QStringLiteral("Read 8 lines: 1 days added, 2 replaced, 5 skipped."));
     QCOMPARE(report.problems.size(), 5);
     QVERIFY(report.problems[0].startsWith(QStringLiteral("Line 5: ")));
     QVERIFY(report.problems[1].startsWith(QStringLiteral("Line 6: ")));
@@ -447,8 +436,7 @@ void ClimateTest::journalCsvListedDaysOnly() {
     const QStringList lines = JournalCsv::write(store.ADOTable1).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.mid(1), (QStringList{QStringLiteral("2024-05-02,4,Partly cloudy,,1,,"),
                                         QStringLiteral("2024-05-03,3,Mostly sunny,,2,,"),
-                                        QStringLiteral("2024-05-04,2,Clear,,3,,"),
-                                        QString()}));
+                                        QStringLiteral("2024-05-04,2,Clear,,3,,"), QString()}));
 }
 
 QTEST_GUILESS_MAIN(ClimateTest)
