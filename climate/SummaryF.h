@@ -3,6 +3,7 @@
 #include "ClimateJournal.h"
 
 #include <QDialog>
+#include <QModelIndex>
 #include <functional>
 
 class QComboBox;

@@ -38,8 +38,8 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return index.column() == 0 || ClimateSummary::columns()[index.column()].isDate ||
                        index.column() == static_cast<int>(ClimateSummary::columns().size()) - 3
-                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+                   ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
+                   : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::FontRole:
         if (row.kind == SummaryRow::Kind::Total) {
             QFont bold;

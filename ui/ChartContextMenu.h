@@ -11,6 +11,8 @@ class QAbstractBarSeries;
 class QChartView;
 QT_END_NAMESPACE
 class QMenu;
+class QPainter;
+class QRectF;
 
 namespace cumulet {
 

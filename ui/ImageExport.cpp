@@ -3,12 +3,15 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 #include <optional>
@@ -40,8 +43,10 @@ bool ImageExport::save(const QString& fileName, const Paint& paint, QSize size, 
     if (fileName.isEmpty())
         return false;
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator generator;
-        generator.setFileName(fileName);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(title);
@@ -50,10 +55,26 @@ bool ImageExport::save(const QString& fileName, const Paint& paint, QSize size, 
             return false;
         painter.setRenderHint(QPainter::Antialiasing);
         paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        if (!painter.end())
+        painter.end();
+        // The generator gives the drawing's size in millimetres at its own resolution, which
+        // each viewer converts back at another; in pixels every viewer opens it at the size
+        // it was drawn.
+        QString svg = QString::fromUtf8(buffer.data());
+        const qsizetype start = svg.indexOf(QStringLiteral("<svg"));
+        const qsizetype end = svg.indexOf(u'>', start);
+        if (start >= 0 && end > start) {
+            QString head = svg.mid(start, end - start);
+            static const QRegularExpression width(QStringLiteral("\\bwidth=\"[^\"]*\""));
+            static const QRegularExpression height(QStringLiteral("\\bheight=\"[^\"]*\""));
+            head.replace(width, QStringLiteral("width=\"%1\"").arg(size.width()));
+            head.replace(height, QStringLiteral("height=\"%1\"").arg(size.height()));
+            svg.replace(start, end - start, head);
+        }
+        const QByteArray bytes = svg.toUtf8();
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
-        // QSvgGenerator reports no write failure of its own.
-        return QFileInfo(fileName).size() > 0;
+        return file.commit();
     }
     return image(paint, size, ratio).save(fileName, "PNG");
 }

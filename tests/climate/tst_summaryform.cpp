@@ -176,7 +176,7 @@ void SummaryFormTest::glanceColourings() {
     QVERIFY(glance->colourByTemperature());
     QCOMPARE(pixel(7, 15), YearGlance::temperatureColour(25, false));
     QCOMPARE(pixel(1, 30), YearGlance::temperatureColour(-2, false));
-    // 2 February has a day temperature of 4 but no type: coloured only by temperature.
+    // 2 February is Sunny by type, and 4 degrees by temperature.
     QCOMPARE(pixel(2, 2), YearGlance::temperatureColour(4, false));
     QTest::mouseClick(form->ByTypeRB, Qt::LeftButton);
     QCOMPARE(pixel(7, 15), 0xFBEA8Cu);
@@ -193,7 +193,6 @@ void SummaryFormTest::savesPictures() {
     QFETCH(QString, name);
     const auto form = open();
     form->showPeriod(2023);
-    form->Glance->resize(800, 400);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     ImageExport::setNextSaveFileName(path);
@@ -201,19 +200,19 @@ void SummaryFormTest::savesPictures() {
     if (name.endsWith(QStringLiteral(".svg"))) {
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.defaultSize(), QSize(800, 400));
+        QCOMPARE(svg.defaultSize(), form->Glance->size());
         // Vector: the month names are text, not pixels.
         QVERIFY(readAll(path).contains(QStringLiteral(">Jan<")));
     } else {
         const QString saved = name.contains(u'.') ? path : path + QStringLiteral(".png");
         QImage image(saved);
         QVERIFY2(!image.isNull(), qPrintable(saved));
-        QCOMPARE(image.size(), QSize(800, 400) * form->Glance->devicePixelRatioF());
+        QCOMPARE(image.size(), form->Glance->size() * form->Glance->devicePixelRatioF());
     }
 
     chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("CopyImage"));
     QCOMPARE(QApplication::clipboard()->image().size(),
-             QSize(800, 400) * form->Glance->devicePixelRatioF());
+             form->Glance->size() * form->Glance->devicePixelRatioF());
 }
 
 void SummaryFormTest::savesTableAsCsvAndCopies() {

@@ -74,15 +74,15 @@ void ToolClimateTest::summaryCsv_data() {
     QTest::addColumn<bool>("fahrenheit");
     QTest::addColumn<QString>("row");
     // Means (-3 + 20) / 2 and so on; one year, so its departure from itself is 0. In °C
-    // January freezes (frost and ice) and July is a summer day; in °F July's 20 freezes too
-    // and 30 is no summer day.
+    // January freezes (frost and ice) and July is a summer day; in °F July's highest, 30, is
+    // below 32 too (frost and ice) and no summer day.
     QTest::newRow("Celsius") << false
                              << QStringLiteral("2025,2,8.5,14.5,11.5,30,2025-07-10,-3,2025-01-05,"
                                                "1,1,1,2025-01-05,,0,1,0,0,0,0,0,0,1,0,0,0,0,Snow,1,"
                                                "2025-01-05\r\n");
     QTest::newRow("Fahrenheit") << true
                                 << QStringLiteral("2025,2,8.5,14.5,11.5,30,2025-07-10,-3,2025-01-"
-                                                  "05,2,1,0,2025-01-05,2025-07-10,0,1,0,0,0,0,0,"
+                                                  "05,2,2,0,2025-01-05,2025-07-10,0,1,0,0,0,0,0,"
                                                   "0,1,0,0,0,0,Snow,1,2025-01-05\r\n");
 }
 
