@@ -126,7 +126,9 @@ void SummaryFormTest::doubleClickShowsDay() {
     auto doubleClick = [grid](int row, int column) {
         const QModelIndex index = grid->model()->index(row, column);
         grid->scrollTo(index);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        const QPoint at = grid->visualRect(index).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     };
     doubleClick(0, 8);  // lowest of 2023: first on the tie
     doubleClick(0, 13); // first autumn frost
