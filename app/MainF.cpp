@@ -43,6 +43,11 @@
 #include "FindF.h"
 #define CUMULET_HAVE_FIND 1
 #endif
+#if __has_include("SummaryCommand.h")
+#include "CsvExportCommand.h"
+#include "SummaryCommand.h"
+#define CUMULET_HAVE_CLIMATE 1
+#endif
 #if __has_include("AboutF.h")
 #include "AboutF.h"
 #define CUMULET_HAVE_ABOUT 1
@@ -162,6 +167,8 @@ void TMainForm::buildMenu() {
                        &TMainForm::Importdata1Click);
     N3 = separator(File1, "N3");
     Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), QKeySequence(), &TMainForm::Exit1Click);
+    ExportCSV1 = item(File1, "ExportCSV1", QStringLiteral("Export CSV..."), QKeySequence(),
+                      &TMainForm::ExportCSV1Click);
 
     View1 = menu("View1", QStringLiteral("View"));
     List1 = item(View1, "List1", QStringLiteral("List"), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -198,6 +205,8 @@ void TMainForm::buildMenu() {
     N1 = separator(ools1, "N1");
     Preferences1 = item(ools1, "Preferences1", QStringLiteral("Preferences..."), QKeySequence(),
                         &TMainForm::Preferences1Click);
+    Summary1 = item(ools1, "Summary1", QStringLiteral("Summary..."), QKeySequence(),
+                    &TMainForm::Summary1Click);
 
     Help1 = menu("Help1", QStringLiteral("Help"));
     CumuletHelp1 = item(Help1, "CumuletHelp1", QStringLiteral("Cumulet Help"),
@@ -481,6 +490,20 @@ void TMainForm::About1Click() {
 #ifdef CUMULET_HAVE_ABOUT
     TAboutForm form(this);
     form.exec();
+#endif
+}
+
+void TMainForm::Summary1Click() {
+#ifdef CUMULET_HAVE_CLIMATE
+    handOverAndFocusDatePicker();
+    RunSummaryCommand(*this);
+#endif
+}
+
+void TMainForm::ExportCSV1Click() {
+#ifdef CUMULET_HAVE_CLIMATE
+    handOverAndFocusDatePicker();
+    RunCsvExportCommand(*this);
 #endif
 }
 

@@ -55,6 +55,8 @@ public:
     void OnThisDay1Click();
     // The day in Details mode, the window raised: where the Find window leads.
     void showFoundDay(QDate day);
+    void Summary1Click();
+    void ExportCSV1Click();
 
     // MainWindowServices
     JournalStore& store() override { return m_store; }
@@ -118,6 +120,8 @@ public:
     QAction* CumuletHelp1;
     QAction* N4;
     QAction* About1;
+    QAction* Summary1 = nullptr;
+    QAction* ExportCSV1 = nullptr;
 
     QWidget* ClientArea;
     QStatusBar* StatusBar1;

@@ -1,5 +1,6 @@
 #include "StatF.h"
 
+#include "ChartContextMenu.h"
 #include "Clock.h"
 #include "DayLookup.h"
 #include "EnterAsTab.h"
@@ -325,6 +326,10 @@ void TStatForm::buildCharts() {
 
     grid->addWidget(Chart1, 0, 0);
     grid->addWidget(Chart2, 0, 0);
+    ChartContextMenu::attach(Chart1, [this] {
+        return ChartContextMenu::fromLine(m_temperatureLabels, Series1->points());
+    });
+    ChartContextMenu::attach(Chart2, [this] { return ChartContextMenu::fromBarSets(LineSeries1); });
 
     fitTemperatureAxis();
     fitTypeAxis();

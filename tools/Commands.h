@@ -15,5 +15,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err);
 int runReport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runFind(const QStringList& args, QTextStream& out, QTextStream& err);
 int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err);
+int runSummary(const QStringList& args, QTextStream& out, QTextStream& err);
+// "export --csv FILE" and "import --csv FILE": the journal as CSV.
+int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cumulet::tool

@@ -22,7 +22,9 @@ int usage(QTextStream& err) {
            "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n"
            "  cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
            "[--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
-           "  cumulet-tool on-this-day [--date YYYY-MM-DD]\n";
+           "  cumulet-tool on-this-day [--date YYYY-MM-DD]\n"
+           "  cumulet-tool summary [--year YYYY] [--csv]\n"
+           "  cumulet-tool export --csv FILE | import --csv FILE\n";
     return 2;
 }
 
@@ -50,6 +52,12 @@ int main(int argc, char* argv[]) {
     const QStringList rest = args.mid(1);
     if (command == QStringLiteral("init"))
         return runInit(rest, out, err);
+    if (command == QStringLiteral("summary"))
+        return runSummary(rest, out, err);
+    if (command == QStringLiteral("export") && rest.filter(QStringLiteral("--csv")).size() > 0)
+        return runCsvExport(rest, out, err);
+    if (command == QStringLiteral("import") && rest.filter(QStringLiteral("--csv")).size() > 0)
+        return runCsvImport(rest, out, err);
     if (command == QStringLiteral("export"))
         return runExport(rest, out, err);
     if (command == QStringLiteral("import"))

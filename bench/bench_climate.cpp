@@ -1,0 +1,126 @@
+// The climate summary over generated journals: the summary of all years and the year at a
+// glance of a 100-year journal (each from the open journal table, reading included), the
+// glance painted, and the Summary window from its creation to being shown and painted.
+#include "ClimateJournal.h"
+#include "ClimateSummary.h"
+#include "JournalCsv.h"
+#include "JournalGenerator.h"
+#include "JournalStore.h"
+#include "RegionalSettings.h"
+#include "SummaryF.h"
+#include "YearGlance.h"
+#include "YearGlanceView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace cumulet;
+
+namespace {
+
+// One generated journal per size, opened once as the main window holds it.
+JournalStore& openJournal(int years) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    static std::map<int, std::unique_ptr<JournalStore>> stores;
+    auto& dir = folders[years];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        bench::generateJournal(dir->path(), years);
+    }
+    QDir::setCurrent(dir->path());
+    auto& store = stores[years];
+    if (!store) {
+        store = std::make_unique<JournalStore>();
+        store->ADOTable1.Open();
+        store->ADOTable2.Open();
+    }
+    return *store;
+}
+
+void BM_AllYearsSummary(benchmark::State& state) {
+    JournalStore& store = openJournal(static_cast<int>(state.range(0)));
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const QList<SummaryRow> summary = ClimateSummary::allYears(journal);
+        rows = summary.size();
+        benchmark::DoNotOptimize(summary.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_AllYearsSummary)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The months of one year need the whole journal too, for the normals.
+void BM_YearSummary(benchmark::State& state) {
+    JournalStore& store = openJournal(100);
+    for (auto _ : state) {
+        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        benchmark::DoNotOptimize(ClimateSummary::year(journal, 2025).data());
+    }
+}
+BENCHMARK(BM_YearSummary)->Unit(benchmark::kMillisecond);
+
+void BM_YearGlance100Years(benchmark::State& state) {
+    JournalStore& store = openJournal(100);
+    for (auto _ : state) {
+        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const YearGlance glance = YearGlance::build(journal, 1970);
+        benchmark::DoNotOptimize(&glance);
+    }
+}
+BENCHMARK(BM_YearGlance100Years)->Unit(benchmark::kMillisecond);
+
+// Reading, building and painting the glance at 1200 by 600 in both colourings.
+void BM_YearGlancePainted100Years(benchmark::State& state) {
+    JournalStore& store = openJournal(100);
+    YearGlanceView view;
+    view.setColourByTemperature(state.range(0) != 0);
+    QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        view.setGlance(YearGlance::build(journal, 1970));
+        QPainter painter(&image);
+        view.paintGlance(painter, QRectF(0, 0, 1200, 600));
+    }
+}
+BENCHMARK(BM_YearGlancePainted100Years)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What Tools > Summary... does up to a painted window: read, build, create, show, paint.
+void BM_SummaryWindowOpen(benchmark::State& state) {
+    JournalStore& store = openJournal(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TSummaryForm form(ClimateJournal::fromTable(store.ADOTable1, false), {});
+        form.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(form.grab().cacheKey());
+        form.close();
+    }
+}
+BENCHMARK(BM_SummaryWindowOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_CsvExport100Years(benchmark::State& state) {
+    JournalStore& store = openJournal(100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JournalCsv::write(store.ADOTable1).size());
+}
+BENCHMARK(BM_CsvExport100Years)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,360 @@
+#include "ClimateSummary.h"
+
+#include "Csv.h"
+#include "RegionalSettings.h"
+#include "WeatherTypes.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace cumulet {
+
+namespace {
+
+// Gathers the days of one period, in date order.
+class Accumulator {
+public:
+    Accumulator(bool fahrenheit, bool halfYearFrost)
+        : m_freezing(ClimateSummary::freezing(fahrenheit))
+        , m_summer(ClimateSummary::summerThreshold(fahrenheit))
+        , m_halfYearFrost(halfYearFrost) {}
+
+    void add(const ClimateDay& day) {
+        ++m_row.days;
+        const std::optional<double> values[3] = {day.morning, day.day, day.evening};
+        std::optional<double> low;
+        std::optional<double> high;
+        for (int i = 0; i < 3; ++i) {
+            if (!values[i])
+                continue;
+            const double v = *values[i];
+            m_sums[i] += v;
+            ++m_counts[i];
+            low = low ? std::min(*low, v) : v;
+            high = high ? std::max(*high, v) : v;
+        }
+        if (low) {
+            // Strict comparisons: on ties the first day stays.
+            if (!m_row.lowest.value || *low < *m_row.lowest.value)
+                m_row.lowest = {low, day.date};
+            if (!m_row.highest.value || *high > *m_row.highest.value)
+                m_row.highest = {high, day.date};
+            ++m_daysWithTemperature;
+            const bool frost = *low < m_freezing;
+            m_frost += frost ? 1 : 0;
+            m_ice += *high < m_freezing ? 1 : 0;
+            m_summerDays += *high >= m_summer ? 1 : 0;
+            if (frost && m_halfYearFrost) {
+                if (day.date.month() <= 6)
+                    m_row.lastFrost = day.date;
+                else if (!m_row.firstFrost.isValid())
+                    m_row.firstFrost = day.date;
+            }
+        }
+        if (day.type >= 1 && day.type <= 12) {
+            ++m_row.typeCounts[static_cast<std::size_t>(day.type)];
+            if (m_run.type == day.type && m_previous.isValid() &&
+                m_previous.addDays(1) == day.date) {
+                ++m_run.days;
+            } else {
+                m_run = {day.type, 1, day.date};
+            }
+            if (m_run.days > m_row.longestRun.days)
+                m_row.longestRun = m_run;
+        } else {
+            m_run = {};
+        }
+        m_previous = day.date;
+    }
+
+    SummaryRow finish(SummaryRow::Kind kind, int year, int month, std::optional<double> normal) {
+        m_row.kind = kind;
+        m_row.year = year;
+        m_row.month = month;
+        auto mean = [this](int i) -> std::optional<double> {
+            if (m_counts[i] == 0)
+                return std::nullopt;
+            return m_sums[i] / m_counts[i];
+        };
+        m_row.meanMorning = mean(0);
+        m_row.meanDay = mean(1);
+        m_row.meanEvening = mean(2);
+        if (m_daysWithTemperature > 0) {
+            m_row.frostDays = m_frost;
+            m_row.iceDays = m_ice;
+            m_row.summerDays = m_summerDays;
+        }
+        if (m_row.meanDay && normal)
+            m_row.departure = *m_row.meanDay - *normal;
+        return m_row;
+    }
+
+private:
+    double m_freezing;
+    double m_summer;
+    bool m_halfYearFrost;
+    SummaryRow m_row;
+    double m_sums[3] = {0, 0, 0};
+    int m_counts[3] = {0, 0, 0};
+    int m_daysWithTemperature = 0;
+    int m_frost = 0;
+    int m_ice = 0;
+    int m_summerDays = 0;
+    ClimateRun m_run;
+    QDate m_previous;
+};
+
+struct Normals {
+    std::array<std::optional<double>, 13> month; // by month 1..12
+    std::optional<double> all;
+};
+
+Normals normalsOf(const ClimateJournal& journal) {
+    std::array<double, 13> sums{};
+    std::array<int, 13> counts{};
+    for (const ClimateDay& day : journal.days) {
+        if (!day.day)
+            continue;
+        const auto m = static_cast<std::size_t>(day.date.month());
+        sums[m] += *day.day;
+        ++counts[m];
+        sums[0] += *day.day;
+        ++counts[0];
+    }
+    Normals normals;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        if (counts[m] > 0)
+            normals.month[m] = sums[m] / counts[m];
+    }
+    if (counts[0] > 0)
+        normals.all = sums[0] / counts[0];
+    return normals;
+}
+
+QString oneDecimal(double value, const RegionalSettings& settings) {
+    QString text = QString::number(value, 'f', 1);
+    if (text == QStringLiteral("-0.0"))
+        text = QStringLiteral("0.0");
+    text.replace(u'.', settings.decimalSeparator());
+    return text;
+}
+
+} // namespace
+
+QString SummaryRow::period() const {
+    switch (kind) {
+    case Kind::Year:
+        return QString::number(year);
+    case Kind::Month:
+        return QStringLiteral("%1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    case Kind::Total:
+        break;
+    }
+    return QStringLiteral("total");
+}
+
+QList<SummaryRow> ClimateSummary::allYears(const ClimateJournal& journal) {
+    QList<SummaryRow> rows;
+    const auto [first, last] = journal.yearSpan();
+    if (first > last)
+        return rows;
+    const Normals normals = normalsOf(journal);
+    rows.reserve(last - first + 1);
+    std::size_t i = 0;
+    for (int y = first; y <= last; ++y) {
+        Accumulator acc(journal.fahrenheit, true);
+        for (; i < journal.days.size() && journal.days[i].date.year() == y; ++i)
+            acc.add(journal.days[i]);
+        rows.append(acc.finish(SummaryRow::Kind::Year, y, 0, normals.all));
+    }
+    return rows;
+}
+
+QList<SummaryRow> ClimateSummary::year(const ClimateJournal& journal, int year) {
+    QList<SummaryRow> rows;
+    const Normals normals = normalsOf(journal);
+    Accumulator total(journal.fahrenheit, true);
+    std::size_t i = journal.lowerBound(QDate(year, 1, 1));
+    for (int m = 1; m <= 12; ++m) {
+        // A run that crosses a month's end counts in each month for its days there, and
+        // whole in the total.
+        Accumulator acc(journal.fahrenheit, false);
+        for (; i < journal.days.size() && journal.days[i].date.year() == year &&
+               journal.days[i].date.month() == m;
+             ++i) {
+            acc.add(journal.days[i]);
+            total.add(journal.days[i]);
+        }
+        rows.append(acc.finish(SummaryRow::Kind::Month, year, m,
+                               normals.month[static_cast<std::size_t>(m)]));
+    }
+    rows.append(total.finish(SummaryRow::Kind::Total, year, 0, normals.all));
+    return rows;
+}
+
+const QList<ClimateSummary::Column>& ClimateSummary::columns() {
+    static const QList<Column> list = [] {
+        QList<Column> made = {
+            {QStringLiteral("period"), QStringLiteral("Period"),
+             QStringLiteral("The year, or the month of the chosen year; the last row is the "
+                            "year's total"),
+             false},
+            {QStringLiteral("days"), QStringLiteral("Days"),
+             QStringLiteral("Days recorded in the journal"), false},
+            {QStringLiteral("mean_morning"), QStringLiteral("Mean morning"),
+             QStringLiteral("Mean of the morning temperatures (days without one left out)"), false},
+            {QStringLiteral("mean_day"), QStringLiteral("Mean day"),
+             QStringLiteral("Mean of the day temperatures (days without one left out)"), false},
+            {QStringLiteral("mean_evening"), QStringLiteral("Mean evening"),
+             QStringLiteral("Mean of the evening temperatures (days without one left out)"), false},
+            {QStringLiteral("highest"), QStringLiteral("Highest"),
+             QStringLiteral("Highest of all morning, day and evening temperatures"), false},
+            {QStringLiteral("highest_date"), QStringLiteral("Highest on"),
+             QStringLiteral("First day the highest temperature was reached (double-click to "
+                            "show the day)"),
+             true},
+            {QStringLiteral("lowest"), QStringLiteral("Lowest"),
+             QStringLiteral("Lowest of all morning, day and evening temperatures"), false},
+            {QStringLiteral("lowest_date"), QStringLiteral("Lowest on"),
+             QStringLiteral("First day the lowest temperature was reached (double-click to "
+                            "show the day)"),
+             true},
+            {QStringLiteral("frost_days"), QStringLiteral("Frost days"),
+             QStringLiteral("Days whose lowest temperature was below freezing (0 \u00b0C or "
+                            "32 \u00b0F, by the journal's unit)"),
+             false},
+            {QStringLiteral("ice_days"), QStringLiteral("Ice days"),
+             QStringLiteral("Days whose highest temperature stayed below freezing (0 \u00b0C "
+                            "or 32 \u00b0F)"),
+             false},
+            {QStringLiteral("summer_days"), QStringLiteral("Summer days"),
+             QStringLiteral("Days whose highest temperature reached 25 \u00b0C (77 \u00b0F) or "
+                            "more"),
+             false},
+            {QStringLiteral("last_frost"), QStringLiteral("Last spring frost"),
+             QStringLiteral("Last frost day from January to June (years only; double-click to "
+                            "show the day)"),
+             true},
+            {QStringLiteral("first_frost"), QStringLiteral("First autumn frost"),
+             QStringLiteral("First frost day from July to December (years only; double-click "
+                            "to show the day)"),
+             true},
+            {QStringLiteral("departure"), QStringLiteral("Departure"),
+             QStringLiteral("Mean day temperature minus its normal: the mean day temperature "
+                            "of that calendar month (of all days for a year) over the whole "
+                            "journal"),
+             false},
+        };
+        for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
+            const QString name = WeatherTypes::name(code);
+            made.append({name, name, QStringLiteral("Days of the type \"%1\"").arg(name), false});
+        }
+        made.append({QStringLiteral("longest_run_type"), QStringLiteral("Longest run"),
+                     QStringLiteral("Weather type of the longest run of consecutive days of one "
+                                    "type (the first on ties)"),
+                     false});
+        made.append({QStringLiteral("longest_run_days"), QStringLiteral("Run days"),
+                     QStringLiteral("Length of the longest run in days"), false});
+        made.append({QStringLiteral("longest_run_start"), QStringLiteral("Run from"),
+                     QStringLiteral("First day of the longest run (double-click to show the day)"),
+                     true});
+        return made;
+    }();
+    return list;
+}
+
+namespace {
+
+// Indexes of the columns that follow the type counts.
+constexpr int typeColumnFirst = 15;
+constexpr int runTypeColumn = typeColumnFirst + 12;
+
+template <typename Number, typename Date, typename Mean>
+QStringList cells(const SummaryRow& row, QString period, Number&& number, Date&& date,
+                  Mean&& mean) {
+    auto opt = [&](const std::optional<double>& v, auto&& format) {
+        return v ? format(*v) : QString();
+    };
+    auto count = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
+    QStringList made;
+    made.reserve(runTypeColumn + 3);
+    made << period << QString::number(row.days) << opt(row.meanMorning, mean)
+         << opt(row.meanDay, mean) << opt(row.meanEvening, mean) << opt(row.highest.value, number)
+         << date(row.highest.date) << opt(row.lowest.value, number) << date(row.lowest.date)
+         << count(row.frostDays) << count(row.iceDays) << count(row.summerDays)
+         << date(row.lastFrost) << date(row.firstFrost) << opt(row.departure, mean);
+    for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code)
+        made << QString::number(row.typeCounts[static_cast<std::size_t>(code)]);
+    if (row.longestRun.type > 0)
+        made << WeatherTypes::name(row.longestRun.type) << QString::number(row.longestRun.days)
+             << date(row.longestRun.start);
+    else
+        made << QString() << QString() << QString();
+    return made;
+}
+
+} // namespace
+
+QStringList ClimateSummary::displayCells(const SummaryRow& row, const RegionalSettings& settings) {
+    QString period;
+    if (row.kind == SummaryRow::Kind::Month)
+        period = QLocale::system().standaloneMonthName(row.month, QLocale::LongFormat);
+    else if (row.kind == SummaryRow::Kind::Total)
+        period = QStringLiteral("Total");
+    else
+        period = QString::number(row.year);
+    QStringList made = cells(
+        row, period, [&](double v) { return settings.floatText(v); },
+        [&](QDate d) { return d.isValid() ? settings.DateText(d) : QString(); },
+        [&](double v) { return oneDecimal(v, settings); });
+    // A departure shows its sign, as a difference does.
+    if (row.departure && *row.departure >= 0.05)
+        made[14].prepend(u'+');
+    return made;
+}
+
+QStringList ClimateSummary::csvCells(const SummaryRow& row) {
+    auto number = [](double v) { return csv::number(v); };
+    return cells(
+        row, row.period(), number,
+        [](QDate d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }, number);
+}
+
+QDate ClimateSummary::cellDate(const SummaryRow& row, int column) {
+    switch (column) {
+    case 6:
+        return row.highest.date;
+    case 8:
+        return row.lowest.date;
+    case 12:
+        return row.lastFrost;
+    case 13:
+        return row.firstFrost;
+    case runTypeColumn + 2:
+        return row.longestRun.type > 0 ? row.longestRun.start : QDate();
+    default:
+        return {};
+    }
+}
+
+QString ClimateSummary::toCsv(const QList<SummaryRow>& rows) {
+    QStringList header;
+    for (const Column& column : columns())
+        header << column.key;
+    QString text = csv::record(header);
+    for (const SummaryRow& row : rows)
+        text += csv::record(csvCells(row));
+    return text;
+}
+
+QString ClimateSummary::toTsv(const QList<SummaryRow>& rows, const RegionalSettings& settings) {
+    QStringList header;
+    for (const Column& column : columns())
+        header << column.caption;
+    QString text = header.join(u'\t') + u'\n';
+    for (const SummaryRow& row : rows)
+        text += displayCells(row, settings).join(u'\t') + u'\n';
+    return text;
+}
+
+} // namespace cumulet

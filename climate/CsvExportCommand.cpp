@@ -1,0 +1,29 @@
+#include "CsvExportCommand.h"
+
+#include "Dialogs.h"
+#include "ImageExport.h"
+#include "JournalCsv.h"
+#include "JournalStore.h"
+#include "MainWindowServices.h"
+
+namespace cumulet {
+
+void RunCsvExportCommand(MainWindowServices& main) {
+    Table& journal = main.store().ADOTable1;
+    // A changed day pending in the day view is stored, and so exported.
+    journal.CheckBrowseMode();
+    const bool listed = journal.Filtered();
+    const QString caption =
+        listed ? QStringLiteral("Export CSV: the %1 days listed").arg(journal.RecordCount())
+               : QStringLiteral("Export CSV: the whole journal");
+    const QString name =
+        ImageExport::saveFileName(main.mainWidget(), caption, QStringLiteral("WeatherData.csv"),
+                                  {QStringLiteral("CSV file (*.csv)")});
+    if (name.isEmpty())
+        return;
+    if (!JournalCsv::exportFile(name, journal))
+        Dialogs::message(main.mainWidget(),
+                         QStringLiteral("Error! Can not create file %1").arg(name));
+}
+
+} // namespace cumulet

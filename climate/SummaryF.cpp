@@ -1,0 +1,181 @@
+#include "SummaryF.h"
+
+#include "Dialogs.h"
+#include "Guard.h"
+#include "ImageExport.h"
+#include "RegionalSettings.h"
+#include "SummaryModel.h"
+#include "YearGlance.h"
+#include "YearGlanceView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace cumulet {
+
+TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> showDay,
+                           QWidget* parent)
+    : QDialog(parent)
+    , m_journal(std::move(journal))
+    , m_showDay(std::move(showDay))
+    , m_model(new SummaryModel(this)) {
+    setObjectName(QStringLiteral("SummaryForm"));
+    setWindowTitle(QStringLiteral("Summary"));
+    setSizeGripEnabled(true);
+    resize(1000, 680);
+
+    auto* top = new QHBoxLayout;
+    auto* periodLabel = new QLabel(QStringLiteral("Period:"), this);
+    YearCB = new QComboBox(this);
+    YearCB->setObjectName(QStringLiteral("YearCB"));
+    YearCB->addItem(QStringLiteral("All years"), 0);
+    const auto [first, last] = m_journal.yearSpan();
+    for (int y = last; y >= first; --y)
+        YearCB->addItem(QString::number(y), y);
+    periodLabel->setBuddy(YearCB);
+    CopyBtn = new QPushButton(QStringLiteral("Copy"), this);
+    CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
+    CopyBtn->setToolTip(QStringLiteral("Copy the table to the clipboard, tab-separated"));
+    SaveCsvBtn = new QPushButton(QStringLiteral("Save as CSV..."), this);
+    SaveCsvBtn->setObjectName(QStringLiteral("SaveCsvBtn"));
+    top->addWidget(periodLabel);
+    top->addWidget(YearCB);
+    top->addStretch(1);
+    top->addWidget(CopyBtn);
+    top->addWidget(SaveCsvBtn);
+
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setModel(m_model);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Grid->verticalHeader()->hide();
+    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
+    Grid->horizontalHeader()->setHighlightSections(false);
+
+    auto* glancePanel = new QWidget(this);
+    auto* glanceLayout = new QVBoxLayout(glancePanel);
+    glanceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* toggles = new QHBoxLayout;
+    ByTypeRB = new QRadioButton(QStringLiteral("Colour by weather type"), glancePanel);
+    ByTypeRB->setObjectName(QStringLiteral("ByTypeRB"));
+    ByTypeRB->setChecked(true);
+    ByTemperatureRB = new QRadioButton(QStringLiteral("Colour by day temperature"), glancePanel);
+    ByTemperatureRB->setObjectName(QStringLiteral("ByTemperatureRB"));
+    GlanceHint = new QLabel(glancePanel);
+    GlanceHint->setObjectName(QStringLiteral("GlanceHint"));
+    toggles->addWidget(ByTypeRB);
+    toggles->addWidget(ByTemperatureRB);
+    toggles->addStretch(1);
+    toggles->addWidget(GlanceHint);
+    Glance = new YearGlanceView(glancePanel);
+    glanceLayout->addLayout(toggles);
+    glanceLayout->addWidget(Glance, 1);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->addWidget(Grid);
+    splitter->addWidget(glancePanel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(splitter, 1);
+
+    connect(YearCB, &QComboBox::activated, this,
+            [this] { guarded(this, [this] { YearCBChange(); }); });
+    connect(CopyBtn, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { CopyBtnClick(); }); });
+    connect(SaveCsvBtn, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { SaveCsvBtnClick(); }); });
+    connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        guarded(this, [this, index] { GridDoubleClick(index); });
+    });
+    connect(ByTypeRB, &QRadioButton::clicked, this, [this] { ColourClick(); });
+    connect(ByTemperatureRB, &QRadioButton::clicked, this, [this] { ColourClick(); });
+    connect(Glance, &YearGlanceView::dayClicked, this, [this](QDate date) {
+        guarded(this, [this, date] {
+            if (m_showDay)
+                m_showDay(date);
+        });
+    });
+
+    showPeriod(0);
+}
+
+TSummaryForm::~TSummaryForm() = default;
+
+void TSummaryForm::showPeriod(int year) {
+    m_year = year;
+    const int index = YearCB->findData(year);
+    if (index >= 0)
+        YearCB->setCurrentIndex(index);
+    if (year == 0) {
+        m_model->setRows(ClimateSummary::allYears(m_journal));
+        // The glance shows the latest year until one is chosen.
+        const int latest = m_journal.yearSpan().second;
+        Glance->setGlance(
+            YearGlance::build(m_journal, latest > 0 ? latest : QDate::currentDate().year()));
+        GlanceHint->setText(
+            QStringLiteral("Choose a year (or double-click one) to see it at a glance"));
+    } else {
+        m_model->setRows(ClimateSummary::year(m_journal, year));
+        Glance->setGlance(YearGlance::build(m_journal, year));
+        GlanceHint->setText(QStringLiteral("Click a day to show it"));
+    }
+    Grid->resizeColumnsToContents();
+}
+
+void TSummaryForm::YearCBChange() {
+    showPeriod(YearCB->currentData().toInt());
+}
+
+void TSummaryForm::ColourClick() {
+    Glance->setColourByTemperature(ByTemperatureRB->isChecked());
+}
+
+void TSummaryForm::CopyBtnClick() {
+    QApplication::clipboard()->setText(
+        ClimateSummary::toTsv(m_model->rows(), RegionalSettings::current()));
+}
+
+void TSummaryForm::SaveCsvBtnClick() {
+    const QString suggested =
+        m_year == 0 ? QStringLiteral("summary.csv") : QStringLiteral("summary-%1.csv").arg(m_year);
+    const QString name = ImageExport::saveFileName(this, QStringLiteral("Save as CSV"), suggested,
+                                                   {QStringLiteral("CSV file (*.csv)")});
+    if (name.isEmpty())
+        return;
+    const QByteArray bytes = ClimateSummary::toCsv(m_model->rows()).toUtf8();
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        ImageExport::reportNotSaved(this, name);
+}
+
+void TSummaryForm::GridDoubleClick(const QModelIndex& index) {
+    if (!index.isValid() || index.row() >= m_model->rows().size())
+        return;
+    const SummaryRow& row = m_model->rows()[index.row()];
+    const QDate date = ClimateSummary::cellDate(row, index.column());
+    if (date.isValid()) {
+        if (m_showDay)
+            m_showDay(date);
+        return;
+    }
+    if (row.kind == SummaryRow::Kind::Year && index.column() == 0)
+        showPeriod(row.year);
+}
+
+} // namespace cumulet

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ClimateJournal.h"
+
+#include <QDialog>
+#include <QModelIndex>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace cumulet {
+
+class SummaryModel;
+class YearGlanceView;
+
+// The Summary window: the climatological summary of the journal by year ("All years") or by
+// the months of one year, and the chosen year at a glance. It works on the days handed to
+// it and shows a day through showDay.
+class TSummaryForm : public QDialog {
+    Q_OBJECT
+public:
+    TSummaryForm(ClimateJournal journal, std::function<void(QDate)> showDay,
+                 QWidget* parent = nullptr);
+    ~TSummaryForm() override;
+
+    // Shows all years (year 0) or the months of one year, in the table and the glance.
+    void showPeriod(int year);
+    void YearCBChange();
+    void SaveCsvBtnClick();
+    void CopyBtnClick();
+    void GridDoubleClick(const QModelIndex& index);
+    void ColourClick();
+
+    const ClimateJournal& journal() const { return m_journal; }
+    SummaryModel& model() { return *m_model; }
+
+    QComboBox* YearCB;
+    QPushButton* CopyBtn;
+    QPushButton* SaveCsvBtn;
+    QTableView* Grid;
+    QRadioButton* ByTypeRB;
+    QRadioButton* ByTemperatureRB;
+    QLabel* GlanceHint;
+    YearGlanceView* Glance;
+
+private:
+    ClimateJournal m_journal;
+    std::function<void(QDate)> m_showDay;
+    SummaryModel* m_model;
+    int m_year = 0;
+};
+
+} // namespace cumulet

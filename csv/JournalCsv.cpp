@@ -1,0 +1,273 @@
+#include "JournalCsv.h"
+
+#include "Connection.h"
+#include "Csv.h"
+#include "Errors.h"
+#include "Field.h"
+#include "JournalStore.h"
+#include "Lookups.h"
+#include "RegionalSettings.h"
+#include "Table.h"
+#include "WeatherTypes.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace cumulet {
+
+namespace {
+
+const QStringList& headerFields() {
+    static const QStringList fields = {QStringLiteral("date"),      QStringLiteral("type"),
+                                       QStringLiteral("type_name"), QStringLiteral("morning"),
+                                       QStringLiteral("day"),       QStringLiteral("evening"),
+                                       QStringLiteral("note")};
+    return fields;
+}
+
+int indexOf(const Table& journal, const char* name) {
+    const Field* field = journal.FindField(QString::fromLatin1(name));
+    if (!field)
+        throw CumuletError(
+            QStringLiteral("The journal has no field '%1'").arg(QString::fromLatin1(name)));
+    return field->index();
+}
+
+QString temperatureText(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    return csv::number(value.toDouble());
+}
+
+// Reads a temperature written with a point; empty gives null.
+std::optional<QVariant> temperatureValue(const QString& text, const char* what, QString& problem) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QVariant();
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok); // QString::toDouble always reads the C form
+    if (!ok || !std::isfinite(value)) {
+        problem = QStringLiteral("the %1 temperature \"%2\" is not a number")
+                      .arg(QString::fromLatin1(what), text);
+        return std::nullopt;
+    }
+    return QVariant(value);
+}
+
+// The journal's filter is off while the days are looked up, and its data source (bound
+// controls, the grid) detached; both come back afterwards.
+class QuietJournal {
+public:
+    explicit QuietJournal(JournalStore& store)
+        : m_store(store)
+        , m_wasFiltered(store.ADOTable1.Filtered()) {
+        m_store.ADOTable1.setFiltered(false);
+        m_store.DataSource1.setDataSet(nullptr);
+    }
+    ~QuietJournal() {
+        m_store.DataSource1.setDataSet(&m_store.ADOTable1);
+        try {
+            m_store.ADOTable1.setFiltered(m_wasFiltered);
+        } catch (const CumuletError&) {
+            // Nothing is pending here, so switching the filter has nothing to post.
+        }
+    }
+    QuietJournal(const QuietJournal&) = delete;
+    QuietJournal& operator=(const QuietJournal&) = delete;
+
+private:
+    JournalStore& m_store;
+    bool m_wasFiltered;
+};
+
+} // namespace
+
+QString JournalCsv::header() {
+    return headerFields().join(u',');
+}
+
+QString JournalCsv::write(const Table& journal) {
+    const int datum = indexOf(journal, "Datum");
+    const int typ = indexOf(journal, "Typ");
+    const int temp1 = indexOf(journal, "Temp1");
+    const int temp2 = indexOf(journal, "Temp2");
+    const int temp3 = indexOf(journal, "Temp3");
+    const int note = indexOf(journal, "Notering");
+    std::vector<int> rows(static_cast<std::size_t>(journal.RecordCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return Field::dayOf(journal.valueAt(a, datum)) < Field::dayOf(journal.valueAt(b, datum));
+    });
+    QString text = csv::record(headerFields());
+    for (const int row : rows) {
+        const QDate day = Field::dayOf(journal.valueAt(row, datum));
+        if (!day.isValid())
+            continue; // a record without a date has no place in a file keyed by day
+        const QVariant& type = journal.valueAt(row, typ);
+        const QString typeText = type.isNull() ? QString() : QString::number(type.toInt());
+        text += csv::record({day.toString(Qt::ISODate), typeText,
+                             type.isNull() ? QString() : WeatherTypes::name(type.toInt()),
+                             temperatureText(journal.valueAt(row, temp1)),
+                             temperatureText(journal.valueAt(row, temp2)),
+                             temperatureText(journal.valueAt(row, temp3)),
+                             journal.valueAt(row, note).toString()});
+    }
+    return text;
+}
+
+bool JournalCsv::exportFile(const QString& fileName, const Table& journal) {
+    const QByteArray bytes = write(journal).toUtf8();
+    QSaveFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString JournalCsv::Report::summary() const {
+    return QStringLiteral("Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
+        .arg(lines)
+        .arg(added)
+        .arg(replaced)
+        .arg(skipped);
+}
+
+JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
+    Report report;
+    csv::Reader reader(text);
+    QStringList fields;
+    QString error;
+    if (!reader.next(fields, error))
+        return report; // an empty file: nothing to read
+    QStringList trimmed;
+    for (const QString& each : fields)
+        trimmed << each.trimmed();
+    if (!error.isEmpty() || trimmed != headerFields()) {
+        while (reader.next(fields, error))
+            ++report.lines;
+        report.skipped = report.lines;
+        report.refused = true;
+        report.problems
+            << QStringLiteral("Line 1: the header is not \"%1\"; nothing was read").arg(header());
+        return report;
+    }
+
+    Table& journal = store.ADOTable1;
+    Field& datum = journal.FieldByName(QStringLiteral("Datum"));
+    Field& typ = journal.FieldByName(QStringLiteral("Typ"));
+    Field& temp1 = journal.FieldByName(QStringLiteral("Temp1"));
+    Field& temp2 = journal.FieldByName(QStringLiteral("Temp2"));
+    Field& temp3 = journal.FieldByName(QStringLiteral("Temp3"));
+    Field& notering = journal.FieldByName(QStringLiteral("Notering"));
+    Connection& database = store.ADOConnection1;
+    QuietJournal quiet(store);
+    database.beginTransaction();
+    try {
+        while (reader.next(fields, error)) {
+            ++report.lines;
+            const int line = reader.line();
+            auto skip = [&](const QString& why) {
+                ++report.skipped;
+                report.problems << QStringLiteral("Line %1: %2").arg(line).arg(why);
+            };
+            if (!error.isEmpty()) {
+                skip(error);
+                continue;
+            }
+            if (fields.size() != headerFields().size()) {
+                skip(QStringLiteral("%1 fields instead of 7").arg(fields.size()));
+                continue;
+            }
+            const QString dateText = fields[0].trimmed();
+            const QDate day =
+                dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
+            if (!day.isValid()) {
+                skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
+                continue;
+            }
+            const QString typeText = fields[1].trimmed();
+            QVariant type;
+            if (!typeText.isEmpty()) {
+                const std::optional<qint64> code =
+                    RegionalSettings::parseInteger(typeText, 0, WeatherTypes::Last);
+                if (!code) {
+                    skip(QStringLiteral("the type \"%1\" is not a code from 0 to 12")
+                             .arg(fields[1]));
+                    continue;
+                }
+                type = static_cast<int>(*code);
+            }
+            QString problem;
+            const std::optional<QVariant> morning = temperatureValue(fields[3], "morning", problem);
+            const std::optional<QVariant> dayTemp = temperatureValue(fields[4], "day", problem);
+            const std::optional<QVariant> evening = temperatureValue(fields[5], "evening", problem);
+            if (!morning || !dayTemp || !evening) {
+                skip(problem);
+                continue;
+            }
+
+            database.beginStep();
+            try {
+                const bool found = Lookups::locateDay(journal, day);
+                if (found) {
+                    journal.Edit();
+                } else {
+                    journal.Insert();
+                    datum.setAsVariant(day);
+                }
+                typ.setAsVariant(type);
+                temp1.setAsVariant(*morning);
+                temp2.setAsVariant(*dayTemp);
+                temp3.setAsVariant(*evening);
+                // An empty note is stored as no note, as every empty field is.
+                notering.setAsVariant(fields[6].isEmpty() ? QVariant() : QVariant(fields[6]));
+                journal.Post();
+                database.releaseStep();
+                ++(found ? report.replaced : report.added);
+            } catch (const StorageError&) {
+                // The file takes no change at all: nothing of the import stays.
+                throw;
+            } catch (const CumuletError& failure) {
+                journal.Cancel();
+                database.rollbackStep();
+                skip(failure.message());
+            }
+        }
+        database.commitTransaction();
+    } catch (...) {
+        journal.Cancel();
+        try {
+            database.rollbackTransaction();
+        } catch (const CumuletError&) {
+            // The engine ends a failed transaction itself; the rows are read again below.
+        }
+        journal.Refresh();
+        throw;
+    }
+    return report;
+}
+
+std::optional<JournalCsv::Report> JournalCsv::importFile(const QString& fileName,
+                                                         JournalStore& store) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return read(text, store);
+}
+
+} // namespace cumulet

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace cumulet {
+
+class JournalStore;
+class Table;
+
+// The journal as CSV (RFC 4180, UTF-8): the header `date,type,type_name,morning,day,evening,
+// note`, then one record per day with an ISO date, the type code and name, temperatures with
+// a point as decimal separator and the note, quoted with its line breaks where it has any.
+class JournalCsv {
+public:
+    static QString header();
+
+    // The visible records of an open journal table (so in List mode the listed days), in date
+    // order, as CSV text. Reads in place: the current record does not move.
+    static QString write(const Table& journal);
+    // write() to a file, replaced only once all of it is written; false when it cannot be.
+    static bool exportFile(const QString& fileName, const Table& journal);
+
+    struct Report {
+        qsizetype lines = 0; // records read after the header
+        qsizetype added = 0;
+        qsizetype replaced = 0;
+        qsizetype skipped = 0;
+        QStringList problems; // one per skipped line: "Line N: why"
+        bool refused = false; // the first record was not the header: nothing was read
+        // "Read N lines: A days added, R replaced, S skipped."
+        QString summary() const;
+    };
+
+    // Merges CSV text into the journal by day, by the exchange import's rules: a day that
+    // has a record is overwritten field by field (an empty field clears it), another is
+    // inserted; a record that fails is skipped and reported, and stores nothing. The merge is
+    // one transaction: a failure of the database itself is thrown and leaves the journal as
+    // it was. Text whose first record is not the header is refused whole (nothing is
+    // read) with the problem in the report and every line skipped.
+    static Report read(const QString& text, JournalStore& store);
+    // read() over a file; nothing when it cannot be opened or is not UTF-8.
+    static std::optional<Report> importFile(const QString& fileName, JournalStore& store);
+};
+
+} // namespace cumulet

@@ -1,0 +1,300 @@
+// The Summary window driven as a user would: the period chooser, header tooltips, empty
+// cells, double-click on a date, the year at a glance (hover, click, both colourings), the
+// pictures and files it saves, the statistics chart's context menu, and the two menu items
+// of the main window.
+#include "ChartContextMenu.h"
+#include "ClimateSummary.h"
+#include "HandMadeJournal.h"
+#include "ImageExport.h"
+#include "MainWindowFixture.h"
+#include "ModalCloser.h"
+#include "StatF.h"
+#include "SummaryF.h"
+#include "SummaryModel.h"
+#include "YearGlanceView.h"
+
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineSeries>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+// Opens the widget's context menu as a right click does and chooses the named item in it.
+void chooseFromContextMenu(QWidget* target, QPoint at, const QString& item) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (QAction* action = menu->findChild<QAction*>(item)) {
+            chosen = true;
+            action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QVERIFY2(chosen, qPrintable(QStringLiteral("no menu item %1").arg(item)));
+}
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class SummaryFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        Dialogs::setRecordOnly(true);
+        Dialogs::takeShownTexts();
+    }
+    void tableAndChooser();
+    void doubleClickShowsDay();
+    void glanceHoverAndClick();
+    void glanceColourings();
+    void savesPictures_data();
+    void savesPictures();
+    void savesTableAsCsvAndCopies();
+    void statisticsChartMenu();
+    void mainWindowItems();
+
+private:
+    QList<QDate> m_shown;
+    std::unique_ptr<TSummaryForm> open() {
+        m_shown.clear();
+        auto form = std::make_unique<TSummaryForm>(handMadeJournal(),
+                                                   [this](QDate day) { m_shown << day; });
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("the summary did not show");
+        return form;
+    }
+};
+
+void SummaryFormTest::tableAndChooser() {
+    const auto form = open();
+    QCOMPARE(form->YearCB->count(), 3);
+    QCOMPARE(form->YearCB->itemText(0), QStringLiteral("All years"));
+    QCOMPARE(form->model().rowCount(), 2);
+    QAbstractItemModel* model = form->Grid->model();
+    const int frost = 9;
+    QCOMPARE(model->headerData(frost, Qt::Horizontal).toString(), QStringLiteral("Frost days"));
+    QVERIFY(model->headerData(frost, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("below freezing")));
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2023"));
+    QCOMPARE(model->index(1, 12).data().toString(), QString()); // no spring frost in 2024
+
+    // The chooser by keyboard: down twice from "All years" to 2023 (newest first).
+    form->YearCB->setFocus();
+    QTest::keyClick(form->YearCB, Qt::Key_Down);
+    QTest::keyClick(form->YearCB, Qt::Key_Down);
+    QCOMPARE(form->YearCB->currentText(), QStringLiteral("2023"));
+    QCOMPARE(model->rowCount(), 13);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("January"));
+    QCOMPARE(model->index(12, 0).data().toString(), QStringLiteral("Total"));
+    // March has a record but no temperature: empty cells, not 0.
+    QCOMPARE(model->index(2, 1).data().toString(), QStringLiteral("1"));
+    for (int column = 2; column <= 14; ++column)
+        QCOMPARE(model->index(2, column).data().toString(), QString());
+    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("0.5"));
+    QCOMPARE(form->Glance->glance().year, 2023);
+}
+
+void SummaryFormTest::doubleClickShowsDay() {
+    const auto form = open();
+    QTableView* grid = form->Grid;
+    auto doubleClick = [grid](int row, int column) {
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->scrollTo(index);
+        const QPoint at = grid->visualRect(index).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(0, 8);  // lowest of 2023: first on the tie
+    doubleClick(0, 13); // first autumn frost
+    doubleClick(0, 5);  // a temperature, not a date: nothing
+    QCOMPARE(m_shown, (QList<QDate>{QDate(2023, 1, 30), QDate(2023, 10, 20)}));
+    // Double-click on a year opens its months.
+    doubleClick(1, 0);
+    QCOMPARE(form->YearCB->currentText(), QStringLiteral("2024"));
+    QCOMPARE(grid->model()->rowCount(), 13);
+}
+
+void SummaryFormTest::glanceHoverAndClick() {
+    const auto form = open();
+    form->showPeriod(2023);
+    YearGlanceView* glance = form->Glance;
+    QTest::mouseClick(glance, Qt::LeftButton, {}, glance->cellCentre(7, 15).toPoint());
+    // 31 February does not exist: a click there shows nothing.
+    QTest::mouseClick(glance, Qt::LeftButton, {}, glance->cellCentre(2, 31).toPoint());
+    QCOMPARE(m_shown, QList<QDate>{QDate(2023, 7, 15)});
+
+    const QPoint at = glance->cellCentre(1, 30).toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, glance->mapToGlobal(at));
+    QApplication::sendEvent(glance, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString text = QToolTip::text();
+    QVERIFY2(text.contains(QStringLiteral("Snow")), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("Morning -5 \u00b0C, day -2 \u00b0C, evening -4 \u00b0C")),
+        qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Snow all day")), qPrintable(text));
+    QCOMPARE(glance->toolTipFor(QDate(2023, 6, 1)), QStringLiteral("2023-06-01\nNo record"));
+}
+
+void SummaryFormTest::glanceColourings() {
+    const auto form = open();
+    form->showPeriod(2023);
+    YearGlanceView* glance = form->Glance;
+    auto pixel = [glance](int month, int day) {
+        const QImage image = glance->grab().toImage();
+        const QPointF at = glance->cellCentre(month, day) * image.devicePixelRatio();
+        return image.pixelColor(at.toPoint()).rgb() & 0xffffff;
+    };
+    // By type: 15 July is Sunny, 30 January Snow.
+    QCOMPARE(pixel(7, 15), 0xFBEA8Cu);
+    QCOMPARE(pixel(1, 30), 0xA9DFFAu);
+    QTest::mouseClick(form->ByTemperatureRB, Qt::LeftButton);
+    QVERIFY(glance->colourByTemperature());
+    QCOMPARE(pixel(7, 15), YearGlance::temperatureColour(25, false));
+    QCOMPARE(pixel(1, 30), YearGlance::temperatureColour(-2, false));
+    // 2 February is Sunny by type, and 4 degrees by temperature.
+    QCOMPARE(pixel(2, 2), YearGlance::temperatureColour(4, false));
+    QTest::mouseClick(form->ByTypeRB, Qt::LeftButton);
+    QCOMPARE(pixel(7, 15), 0xFBEA8Cu);
+}
+
+void SummaryFormTest::savesPictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << QStringLiteral("glance.svg");
+    QTest::newRow("PNG") << QStringLiteral("glance.png");
+    QTest::newRow("PNG from the filter") << QStringLiteral("glance");
+}
+
+void SummaryFormTest::savesPictures() {
+    QFETCH(QString, name);
+    const auto form = open();
+    form->showPeriod(2023);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    ImageExport::setNextSaveFileName(path);
+    chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("SaveImage"));
+    if (name.endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), form->Glance->size());
+        // Vector: the month names are text, not pixels.
+        QVERIFY(readAll(path).contains(QStringLiteral(">Jan<")));
+    } else {
+        const QString saved = name.contains(u'.') ? path : path + QStringLiteral(".png");
+        QImage image(saved);
+        QVERIFY2(!image.isNull(), qPrintable(saved));
+        QCOMPARE(image.size(), form->Glance->size() * form->Glance->devicePixelRatioF());
+    }
+
+    chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("CopyImage"));
+    QCOMPARE(QApplication::clipboard()->image().size(),
+             form->Glance->size() * form->Glance->devicePixelRatioF());
+}
+
+void SummaryFormTest::savesTableAsCsvAndCopies() {
+    const auto form = open();
+    QTemporaryDir dir;
+    ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("summary.csv")));
+    QTest::mouseClick(form->SaveCsvBtn, Qt::LeftButton);
+    const QString csv = readAll(dir.filePath(QStringLiteral("summary.csv")));
+    QCOMPARE(csv, ClimateSummary::toCsv(form->model().rows()));
+    QVERIFY(csv.contains(QStringLiteral("\r\n2023,11,")));
+
+    QTest::mouseClick(form->CopyBtn, Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 4); // header, two years, the end of the last line
+    QVERIFY(lines[0].startsWith(QStringLiteral("Period\tDays\tMean morning\t")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("2023\t11\t1.3\t7.1\t3.6\t25\t2023-05-20\t")));
+}
+
+void SummaryFormTest::statisticsChartMenu() {
+    JournalFolder folder;
+    ScopedRegionalSettings iso(QStringLiteral("C"));
+    Clock::setToday(QDate(2024, 3, 12));
+    addDay(folder, QDate(2024, 3, 10), QStringLiteral("1"), QString(), QStringLiteral("-1.5"));
+    addDay(folder, QDate(2024, 3, 11), QStringLiteral("2"), QString(), QStringLiteral("4"));
+    {
+        TStatForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTemporaryDir dir;
+        ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("points.csv")));
+        chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50),
+                              QStringLiteral("SaveChartData"));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("points.csv"))),
+                 QStringLiteral("label,value\r\n2024-03-10,-1.5\r\n2024-03-11,4\r\n"));
+
+        ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("chart.svg")));
+        chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50), QStringLiteral("SaveImage"));
+        QSvgRenderer svg(dir.filePath(QStringLiteral("chart.svg")));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), form.Chart1->size());
+        form.close();
+    }
+    Clock::setToday(QDate());
+}
+
+void SummaryFormTest::mainWindowItems() {
+    MainWindowFixture fixture;
+    addDay(fixture.folder, QDate(2024, 3, 1), QStringLiteral("1"), QString(), QStringLiteral("3"));
+    addDay(fixture.folder, QDate(2024, 3, 10), QStringLiteral("8"), QString(), QStringLiteral("-2"),
+           QString(), QStringLiteral("a, \"quoted\"\nnote"));
+    TMainForm& form = fixture.start();
+
+    // Tools > Summary... opens the window; a click on a day of the glance shows it behind.
+    bool showed = false;
+    ModalCloser closer(QStringLiteral("cumulet::TSummaryForm"), [&](QWidget* window) {
+        auto* summary = qobject_cast<TSummaryForm*>(window);
+        showed = summary && summary->model().rowCount() == 1;
+        summary->showPeriod(2024);
+        QTest::mouseClick(summary->Glance, Qt::LeftButton, {},
+                          summary->Glance->cellCentre(3, 10).toPoint());
+        summary->close();
+    });
+    fixture.action(QStringLiteral("Summary1"))->trigger();
+    QVERIFY(closer.showed());
+    QVERIFY(showed);
+    QCOMPARE(fixture.picked(), QDate(2024, 3, 10));
+
+    // File > Export CSV... in List mode writes the listed days only (the last eight days).
+    QTemporaryDir dir;
+    form.List1Click();
+    ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("listed.csv")));
+    fixture.action(QStringLiteral("ExportCSV1"))->trigger();
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("listed.csv"))),
+             QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
+                            "2024-03-10,8,Snow,,-2,,\"a, \"\"quoted\"\"\nnote\"\r\n"));
+    form.Details1Click();
+    ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("all.csv")));
+    fixture.action(QStringLiteral("ExportCSV1"))->trigger();
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("all.csv"))).count(QStringLiteral("\r\n")), 3);
+}
+
+QTEST_MAIN(SummaryFormTest)
+#include "tst_summaryform.moc"

@@ -1,0 +1,91 @@
+#include "Commands.h"
+
+#include "Errors.h"
+#include "JournalCsv.h"
+#include "JournalStore.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace cumulet::tool {
+
+namespace {
+
+// Parses "--csv FILE"; 0 when a file was named, otherwise the exit status.
+int csvFile(const QStringList& args, const char* command, QTextStream& out, QTextStream& err,
+            QString& fileName) {
+    const QString usage =
+        QStringLiteral("Usage: cumulet-tool %1 --csv FILE\n").arg(QString::fromLatin1(command));
+    QCommandLineParser parser;
+    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("The CSV file."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption helpOption(QStringLiteral("help"), QStringLiteral("This usage."));
+    parser.addOption(csvOption);
+    parser.addOption(helpOption);
+    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args)) {
+        err << parser.errorText() << '\n';
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        out << usage;
+        return -1;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "Unexpected argument '" << parser.positionalArguments().first() << "'.\n";
+        return 2;
+    }
+    if (!parser.isSet(csvOption) || parser.value(csvOption).isEmpty()) {
+        err << "Missing value after '--csv'.\n";
+        return 2;
+    }
+    fileName = parser.value(csvOption);
+    return 0;
+}
+
+} // namespace
+
+int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString fileName;
+    if (const int status = csvFile(args, "export", out, err, fileName))
+        return status < 0 ? 0 : status;
+    try {
+        JournalStore store;
+        store.ADOTable1.Open();
+        if (!JournalCsv::exportFile(fileName, store.ADOTable1)) {
+            err << "Error! Can not create file " << fileName << '\n';
+            return 1;
+        }
+    } catch (const CumuletError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString fileName;
+    if (const int status = csvFile(args, "import", out, err, fileName))
+        return status < 0 ? 0 : status;
+    try {
+        JournalStore store;
+        store.ADOTable1.Open();
+        store.ADOTable2.Open();
+        const std::optional<JournalCsv::Report> report = JournalCsv::importFile(fileName, store);
+        if (!report) {
+            err << "Cannot open file " << fileName << " (or it is not UTF-8 text)\n";
+            return 1;
+        }
+        out << report->summary() << '\n';
+        for (const QString& problem : report->problems)
+            out << problem << '\n';
+        // A file without the header was not read at all.
+        if (report->refused)
+            return 1;
+    } catch (const CumuletError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace cumulet::tool

@@ -1,0 +1,75 @@
+#include "Commands.h"
+
+#include "ClimateJournal.h"
+#include "ClimateSummary.h"
+#include "Errors.h"
+#include "JournalStore.h"
+#include "RegionalSettings.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace cumulet::tool {
+
+namespace {
+
+const char* const summaryUsage =
+    "Usage: cumulet-tool summary [--year YYYY] [--csv]\n"
+    "The climatological summary of the journal: one row per year, or with --year one row per\n"
+    "month of that year and a total row. Without --csv the table as the Summary window shows\n"
+    "it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.\n";
+
+} // namespace
+
+int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption yearOption(QStringLiteral("year"),
+                                        QStringLiteral("The year whose months are summarised."),
+                                        QStringLiteral("YYYY"));
+    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Write CSV."));
+    const QCommandLineOption helpOption(QStringLiteral("help"), QStringLiteral("This usage."));
+    parser.addOption(yearOption);
+    parser.addOption(csvOption);
+    parser.addOption(helpOption);
+    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args)) {
+        err << parser.errorText() << '\n';
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        out << summaryUsage;
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "Unexpected argument '" << parser.positionalArguments().first() << "'.\n";
+        return 2;
+    }
+    int year = 0;
+    if (parser.isSet(yearOption)) {
+        const QString text = parser.value(yearOption);
+        const std::optional<qint64> value = RegionalSettings::parseInteger(text, 1, 9999);
+        if (!value || text.size() != 4) {
+            err << "The year is written YYYY, not '" << text << "'.\n";
+            return 2;
+        }
+        year = static_cast<int>(*value);
+    }
+    try {
+        JournalStore store;
+        store.ADOTable1.Open();
+        store.ADOTable2.Open();
+        const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.ADOTable2);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, fahrenheit);
+        const QList<SummaryRow> rows =
+            year == 0 ? ClimateSummary::allYears(journal) : ClimateSummary::year(journal, year);
+        if (parser.isSet(csvOption))
+            out << ClimateSummary::toCsv(rows);
+        else
+            out << ClimateSummary::toTsv(rows, RegionalSettings::current());
+    } catch (const CumuletError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace cumulet::tool

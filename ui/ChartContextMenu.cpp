@@ -1,0 +1,78 @@
+#include "ChartContextMenu.h"
+
+#include "Csv.h"
+#include "ImageExport.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace cumulet {
+
+void ChartContextMenu::attach(QChartView* view, Points points) {
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, view,
+                     [view, points](const QPoint& at) {
+                         QMenu menu(view);
+                         menu.setObjectName(QStringLiteral("ChartContextMenu"));
+                         fillMenu(menu, view, points);
+                         menu.exec(view->mapToGlobal(at));
+                     });
+}
+
+void ChartContextMenu::paint(QChartView* view, QPainter& painter, const QRectF& target) {
+    view->render(&painter, target, view->viewport()->rect());
+}
+
+void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& points) {
+    const QString title =
+        view->chart()->title().isEmpty() ? QStringLiteral("chart") : view->chart()->title();
+    ImageExport::addImageActions(
+        menu, view,
+        [view](QPainter& painter, const QRectF& target) { paint(view, painter, target); }, title);
+    QAction* data = menu.addAction(QStringLiteral("Save data as CSV..."));
+    data->setObjectName(QStringLiteral("SaveChartData"));
+    QObject::connect(data, &QAction::triggered, view, [view, points, title] {
+        const QString name = ImageExport::saveFileName(view, QStringLiteral("Save data as CSV"),
+                                                       title + QStringLiteral(".csv"),
+                                                       {QStringLiteral("CSV file (*.csv)")});
+        if (name.isEmpty())
+            return;
+        const QByteArray bytes = csv(points()).toUtf8();
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            ImageExport::reportNotSaved(view, name);
+    });
+}
+
+QList<ChartContextMenu::Point> ChartContextMenu::fromLine(const QStringList& labels,
+                                                          const QList<QPointF>& values) {
+    QList<Point> points;
+    points.reserve(values.size());
+    for (const QPointF& value : values) {
+        const auto index = static_cast<qsizetype>(value.x());
+        points.append({labels.value(index).trimmed(), value.y()});
+    }
+    return points;
+}
+
+QList<ChartContextMenu::Point> ChartContextMenu::fromBarSets(const QAbstractBarSeries* series) {
+    QList<Point> points;
+    const QList<QBarSet*> sets = series->barSets();
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        points.append({sets[i]->label().trimmed(), sets[i]->at(i)});
+    return points;
+}
+
+QString ChartContextMenu::csv(const QList<Point>& points) {
+    QString text = csv::record({QStringLiteral("label"), QStringLiteral("value")});
+    for (const Point& point : points)
+        text += csv::record({point.label, csv::number(point.value)});
+    return text;
+}
+
+} // namespace cumulet
