@@ -1,5 +1,6 @@
 #include "MainF.h"
 
+#include "BackupPrompts.h"
 #include "Clock.h"
 #include "DataSource.h"
 #include "DatePicker.h"
@@ -10,6 +11,7 @@
 #include "Lookups.h"
 #include "MenuStates.h"
 #include "PreferencesPanel.h"
+#include "RestoreF.h"
 #include "RegionalSettings.h"
 
 #include <QApplication>
@@ -158,6 +160,9 @@ void TMainForm::buildMenu() {
                        &TMainForm::Importdata1Click);
     N3 = separator(File1, "N3");
     Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), QKeySequence(), &TMainForm::Exit1Click);
+    NBackup = separator(File1, "NBackup");
+    Restorefrombackup1 = item(File1, "Restorefrombackup1", QStringLiteral("Restore from backup..."),
+                              QKeySequence(), &TMainForm::Restorefrombackup1Click);
 
     View1 = menu("View1", QStringLiteral("View"));
     List1 = item(View1, "List1", QStringLiteral("List"), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -317,11 +322,21 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
+    BackupPrompts::backupOnClose(this, m_store);
     event->accept();
 }
 
 void TMainForm::Exit1Click() {
     close();
+}
+
+void TMainForm::Restorefrombackup1Click() {
+    // A typed value goes into the journal first, so the safety backup holds it.
+    handOverAndFocusDatePicker();
+    ADOTable1.CheckBrowseMode();
+    if (m_listMode)
+        Details1Click();
+    RunRestoreCommand(*this);
 }
 
 void TMainForm::oday1Click() {

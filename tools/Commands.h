@@ -13,5 +13,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runStats(const QStringList& args, QTextStream& out, QTextStream& err);
 int runReport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runBackup(const QStringList& args, QTextStream& out, QTextStream& err);
+int runBackups(const QStringList& args, QTextStream& out, QTextStream& err);
+int runRestore(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cumulet::tool

@@ -19,7 +19,8 @@ int usage(QTextStream& err) {
            "  cumulet-tool import FILE\n"
            "  cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
            "--period day|week|month [--types 1,2,...]\n"
-           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n";
+           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n"
+           "  cumulet-tool backup | backups | restore FILE\n";
     return 2;
 }
 
@@ -55,5 +56,11 @@ int main(int argc, char* argv[]) {
         return runStats(rest, out, err);
     if (command == QStringLiteral("report"))
         return runReport(rest, out, err);
+    if (command == QStringLiteral("backup"))
+        return runBackup(rest, out, err);
+    if (command == QStringLiteral("backups"))
+        return runBackups(rest, out, err);
+    if (command == QStringLiteral("restore"))
+        return runRestore(rest, out, err);
     return usage(err);
 }
