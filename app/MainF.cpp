@@ -11,8 +11,8 @@
 #include "Lookups.h"
 #include "MenuStates.h"
 #include "PreferencesPanel.h"
-#include "RestoreF.h"
 #include "RegionalSettings.h"
+#include "RestoreF.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -18,10 +18,10 @@ enum class BackupKind {
 struct BackupInfo {
     QString filePath;
     BackupKind kind = BackupKind::Manual;
-    QDateTime when;   // local time the snapshot was taken
-    QString source;   // the imported file's name (BeforeImport only)
-    qint64 days = 0;  // calendar days the journal holds
-    QDate lastDay;    // the latest of them; invalid when the journal is empty
+    QDateTime when;  // local time the snapshot was taken
+    QString source;  // the imported file's name (BeforeImport only)
+    qint64 days = 0; // calendar days the journal holds
+    QDate lastDay;   // the latest of them; invalid when the journal is empty
     qint64 journalBytes = 0;
     qint64 settingsBytes = 0;
 

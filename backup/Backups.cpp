@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <set>
@@ -137,8 +138,9 @@ Checked checkCopy(const QString& path, bool journal, const QString& what) {
     QSqlQuery query(copy.db());
     Checked checked;
     if (journal) {
-        if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT substr(Datum, 1, 10)), "
-                                       "MAX(substr(Datum, 1, 10)) FROM CU WHERE Datum IS NOT NULL")) ||
+        if (!query.exec(
+                QStringLiteral("SELECT COUNT(DISTINCT substr(Datum, 1, 10)), "
+                               "MAX(substr(Datum, 1, 10)) FROM CU WHERE Datum IS NOT NULL")) ||
             !query.next())
             throw CumuletError(what + query.lastError().text());
         checked.days = query.value(0).toLongLong();
@@ -166,8 +168,9 @@ void writeNew(const QString& path, const QByteArray& bytes, const QString& what)
         throw CumuletError(what + file.errorString());
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QString::fromLocal8Bit(strerror(errno));
+        const QString why = file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : QString::fromLocal8Bit(strerror(errno));
         file.close();
         QFile::remove(path);
         throw CumuletError(what + why);
@@ -181,9 +184,8 @@ QJsonObject headerOf(const BackupInfo& info) {
     header.insert(QStringLiteral("when"), info.when.toString(Qt::ISODateWithMs));
     header.insert(QStringLiteral("source"), info.source);
     header.insert(QStringLiteral("days"), info.days);
-    header.insert(QStringLiteral("lastDay"), info.lastDay.isValid()
-                                                 ? info.lastDay.toString(Qt::ISODate)
-                                                 : QString());
+    header.insert(QStringLiteral("lastDay"),
+                  info.lastDay.isValid() ? info.lastDay.toString(Qt::ISODate) : QString());
     header.insert(QStringLiteral("journalBytes"), info.journalBytes);
     header.insert(QStringLiteral("settingsBytes"), info.settingsBytes);
     return header;
@@ -226,7 +228,8 @@ Parsed parse(const QString& path, bool withData) {
         QDateTime::fromString(header.value(QStringLiteral("when")).toString(), Qt::ISODateWithMs);
     info.source = header.value(QStringLiteral("source")).toString();
     info.days = header.value(QStringLiteral("days")).toInteger();
-    info.lastDay = QDate::fromString(header.value(QStringLiteral("lastDay")).toString(), Qt::ISODate);
+    info.lastDay =
+        QDate::fromString(header.value(QStringLiteral("lastDay")).toString(), Qt::ISODate);
     info.journalBytes = header.value(QStringLiteral("journalBytes")).toInteger();
     info.settingsBytes = header.value(QStringLiteral("settingsBytes")).toInteger();
     if (!info.when.isValid())
@@ -276,8 +279,15 @@ QStringList sideFiles(const QString& databasePath) {
             databasePath + QStringLiteral("-shm")};
 }
 
+// Backups taken for an occasion rather than by the day: the import's and the restore's.
 bool isEvent(BackupKind kind) {
     return kind == BackupKind::BeforeImport || kind == BackupKind::BeforeRestore;
+}
+
+// Kept for EventDays whatever else the day holds; a backup asked for by hand is one of them,
+// so that a second one the same day does not take the first one's place.
+bool keptForDays(BackupKind kind) {
+    return kind != BackupKind::Closing;
 }
 
 } // namespace
@@ -288,11 +298,12 @@ QString Backups::backupFolder(const QString& journalFolder) {
 
 BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QString& source) {
     const QString folder = backupFolder(journalFolder);
-    const QString cannot = QStringLiteral("The journal could not be backed up into '%1': ").arg(folder);
+    const QString cannot =
+        QStringLiteral("The journal could not be backed up into '%1': ").arg(folder);
     if (!QDir().mkpath(folder))
         throw CumuletError(cannot + QStringLiteral("the folder cannot be made."));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     sweepLeftovers(folder, TempPrefix);
 
     const QDir dir(folder);
@@ -301,8 +312,12 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
     const QString settingsCopy = dir.filePath(tag + QStringLiteral("-setup.mdb"));
     const QString packed = dir.filePath(tag + Suffix);
     auto removeTemps = [&] {
-        for (const QString& path : {journalCopy, settingsCopy, packed})
+        for (const QString& path : {journalCopy, settingsCopy, packed}) {
             QFile::remove(path);
+            // A copy that failed half-way may leave its rollback journal.
+            for (const QString& side : sideFiles(path))
+                QFile::remove(side);
+        }
     };
 
     BackupInfo info;
@@ -317,6 +332,9 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
             Connection source(from);
             source.open();
             QSqlQuery vacuum(source.database());
+            // The copy follows this connection's sync setting; it is a temporary file, and the
+            // packed backup is synced once, whole.
+            vacuum.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
             vacuum.addBindValue(to);
             if (!vacuum.exec())
@@ -336,8 +354,7 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
         {
             QDataStream out(&file, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
-            out << Magic << Version
-                << QJsonDocument(headerOf(info)).toJson(QJsonDocument::Compact)
+            out << Magic << Version << QJsonDocument(headerOf(info)).toJson(QJsonDocument::Compact)
                 << qCompress(journalBytes, 6) << qCompress(settingsBytes, 9);
         }
         writeNew(packed, file, cannot);
@@ -349,11 +366,12 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
                                  .arg(info.when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
                                       BackupInfo::kindWord(kind));
         for (int attempt = 1;; ++attempt) {
-            const QString name =
-                attempt == 1 ? base + Suffix : QStringLiteral("%1-%2%3").arg(base).arg(attempt).arg(Suffix);
+            const QString name = attempt == 1
+                                     ? base + Suffix
+                                     : QStringLiteral("%1-%2%3").arg(base).arg(attempt).arg(Suffix);
             const QString target = dir.filePath(name);
-            if (::link(QFile::encodeName(packed).constData(), QFile::encodeName(target).constData()) ==
-                0) {
+            if (::link(QFile::encodeName(packed).constData(),
+                       QFile::encodeName(target).constData()) == 0) {
                 info.filePath = target;
                 break;
             }
@@ -463,7 +481,7 @@ std::vector<BackupInfo> Backups::kept(const std::vector<BackupInfo>& backups, QD
     keepNewestPer(KeepMonthly, [](QDate day) { return qint64(day.year()) * 100 + day.month(); });
     keepNewestPer(-1, [](QDate day) { return qint64(day.year()); });
     for (const BackupInfo* each : byAge) {
-        if (isEvent(each->kind) && each->when.date() >= today.addDays(-EventDays))
+        if (keptForDays(each->kind) && each->when.date() >= today.addDays(-EventDays))
             keep.insert(each);
     }
 

@@ -25,9 +25,9 @@ QString journalFolder(int years) {
 }
 
 void sizes(benchmark::State& state, const QString& folder, const BackupInfo& made) {
-    const double databases = static_cast<double>(
-        QFileInfo(folder + QStringLiteral("/cu.mdb")).size() +
-        QFileInfo(folder + QStringLiteral("/setup.mdb")).size());
+    const double databases =
+        static_cast<double>(QFileInfo(folder + QStringLiteral("/cu.mdb")).size() +
+                            QFileInfo(folder + QStringLiteral("/setup.mdb")).size());
     const double packed = static_cast<double>(QFileInfo(made.filePath).size());
     state.counters["databases_kB"] = databases / 1024;
     state.counters["backup_kB"] = packed / 1024;

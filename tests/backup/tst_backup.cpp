@@ -1,7 +1,7 @@
 // Taking, listing, rotating, checking and restoring backups of the journal's two files,
 // without a window.
-#include "Backups.h"
 #include "BackupPrompts.h"
+#include "Backups.h"
 #include "Clock.h"
 #include "Errors.h"
 #include "TestSupport.h"
@@ -36,7 +36,8 @@ private slots:
 
 namespace {
 
-// Every row of a table with the type SQLite holds each value as, so that 1.5 and "1.5" differ.
+// Every row of CU or setup with the type SQLite holds each value as, so that 1.5 and "1.5"
+// differ.
 QList<QVariantList> typedRows(const QString& path, const QString& table) {
     QList<QVariantList> rows;
     const QString name = QStringLiteral("typed-rows");
@@ -45,16 +46,14 @@ QList<QVariantList> typedRows(const QString& path, const QString& table) {
         db.setDatabaseName(path);
         if (!db.open())
             return rows;
-        QSqlQuery columns(db);
-        // The table names are the test's own constants.
-        columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
-        QStringList selected{QStringLiteral("rowid")};
-        while (columns.next())
-            selected << QStringLiteral("typeof(%1)").arg(columns.value(0).toString())
-                     << columns.value(0).toString();
         QSqlQuery query(db);
-        query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                       .arg(selected.join(QStringLiteral(", ")), table));
+        query.exec(table == QStringLiteral("CU")
+                       ? QStringLiteral("SELECT rowid, typeof(Datum), Datum, typeof(Typ), Typ, "
+                                        "typeof(Temp1), Temp1, typeof(Temp2), Temp2, "
+                                        "typeof(Temp3), Temp3, typeof(Notering), Notering "
+                                        "FROM CU ORDER BY rowid")
+                       : QStringLiteral("SELECT rowid, typeof(Nyckel), Nyckel, typeof(Gradformat), "
+                                        "Gradformat FROM setup ORDER BY rowid"));
         while (query.next()) {
             QVariantList row;
             for (int i = 0; i < query.record().count(); ++i)
@@ -144,8 +143,7 @@ void BackupTest::rotationOverTwoYearsOfCloses() {
                                   QDate(2026, 12, 1)};
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         Clock::setToday(day);
-        folder.execJournal(
-            QStringLiteral("UPDATE CU SET Temp1 = %1").arg(first.daysTo(day)));
+        folder.execJournal(QStringLiteral("UPDATE CU SET Temp1 = COALESCE(Temp1, 0) + 1"));
         if (imports.contains(day))
             Backups::takeBeforeImport(folder.path(), QStringLiteral("/tmp/WeatherData.txt"));
         Backups::takeOnClose(folder.path());
@@ -179,8 +177,8 @@ void BackupTest::rotationOverTwoYearsOfCloses() {
 }
 
 void BackupTest::rotationKeepsTheNewest_data() {
-    QTest::addColumn<QList<int>>("kinds");      // BackupKind of each backup
-    QTest::addColumn<QList<int>>("daysBack");   // its age in days on `today`
+    QTest::addColumn<QList<int>>("kinds");    // BackupKind of each backup
+    QTest::addColumn<QList<int>>("daysBack"); // its age in days on `today`
     QTest::addColumn<QList<int>>("keptIndexes");
     // An import backup older than 30 days is the newest: it stays.
     QTest::newRow("only an old import") << QList<int>{2} << QList<int>{90} << QList<int>{0};
@@ -188,14 +186,15 @@ void BackupTest::rotationKeepsTheNewest_data() {
         << QList<int>{2, 0, 0} << QList<int>{40, 400, 800} << QList<int>{0, 1, 2};
     QTest::newRow("two imports, both old")
         << QList<int>{2, 3} << QList<int>{40, 41} << QList<int>{0};
-    // A clock set back keeps everything of the "future" that the rule would.
+    // Day 7 back shares its ISO week with day 3 and its month with today: it goes.
     QTest::newRow("eight closes in a row")
         << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
-        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-    QTest::newRow("eight closes, six days apart")
-        << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1}
-        << QList<int>{0, 6, 12, 18, 24, 30, 36, 42, 48}
-        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    // Seven days with a backup are kept whatever their gaps; of the rest, 6 May goes (May's
+    // newest is 30 May) and 30 April stays as April's.
+    QTest::newRow("nine closes, six days apart")
+        << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1} << QList<int>{0, 6, 12, 18, 24, 30, 36, 42, 48}
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 8};
 }
 
 void BackupTest::rotationKeepsTheNewest() {

@@ -1,6 +1,7 @@
 // The restore window reached from the File menu, the backup when the main window closes and
 // the offer to restore at start-up, driven as the user drives them.
 #include "Backups.h"
+#include "DatePicker.h"
 #include "MainWindowFixture.h"
 #include "ModalCloser.h"
 #include "StartUp.h"
@@ -64,6 +65,9 @@ void RestoreWindowTest::restoreFromTheMenuShowsTheSameDay() {
 
     QStringList listed;
     ModalCloser closer(QStringLiteral("cumulet::TRestoreForm"), [&](QWidget* window) {
+        // To look at the window: run on a display with CUMULET_SHOTS set to a folder.
+        if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty())
+            window->grab().save(shots + QStringLiteral("/restore-window.png"));
         auto* list = window->findChild<QTreeWidget*>(QStringLiteral("BackupList"));
         for (int row = 0; row < list->topLevelItemCount(); ++row)
             listed << list->topLevelItem(row)->text(1) + QLatin1Char('|') +
@@ -84,7 +88,8 @@ void RestoreWindowTest::restoreFromTheMenuShowsTheSameDay() {
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 1);
     const QStringList texts = Dialogs::takeShownTexts();
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts[0].startsWith(QStringLiteral("Restore the backup of 3/11/2024")), qPrintable(texts[0]));
+    QVERIFY2(texts[0].startsWith(QStringLiteral("Restore the backup of 3/11/2024")),
+             qPrintable(texts[0]));
 
     // And the journal as it was is one restore away.
     const std::vector<BackupInfo> now = Backups::list(main.folder.path());
@@ -126,7 +131,8 @@ void RestoreWindowTest::refusedRestoreLeavesTheJournal() {
     QVERIFY(stayedOpen);
     const QStringList texts = Dialogs::takeShownTexts();
     QCOMPARE(texts.size(), 2);
-    QVERIFY2(texts[1].contains(QStringLiteral("damaged")) || texts[1].contains(QStringLiteral("cut short")),
+    QVERIFY2(texts[1].contains(QStringLiteral("damaged")) ||
+                 texts[1].contains(QStringLiteral("cut short")),
              qPrintable(texts[1]));
     QCOMPARE(bytesOf(main.folder.filePath(QStringLiteral("cu.mdb"))), journal);
     QCOMPARE(memoText(main), QStringLiteral("kept"));

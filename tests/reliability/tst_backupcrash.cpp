@@ -63,9 +63,11 @@ void fillDays(const QString& journal, int count, int firstIndex = 0) {
         QVERIFY(db.open());
         QVERIFY(db.transaction());
         QSqlQuery insert(db);
-        QVERIFY(insert.prepare(QStringLiteral(
-            "INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, Notering) VALUES (?, ?, ?, ?, ?, ?)")));
-        auto orNull = [](const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); };
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, "
+                                              "Notering) VALUES (?, ?, ?, ?, ?, ?)")));
+        auto orNull = [](const QString& text) {
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        };
         for (int i = firstIndex; i < firstIndex + count; ++i) {
             const PlannedPost day = importedDay(i);
             insert.addBindValue(day.day.toString(Qt::ISODate));
@@ -157,8 +159,8 @@ void BackupCrashTest::killDuringBackup() {
 
     int killed = 0;
     for (int run = 0; run < Kills; ++run) {
-        // Spread over the whole run, from the start of the program to its end.
-        const qint64 at = runTime * (run + 1) / (Kills + 1);
+        // Spread over the whole run, from the start of the program to a little past its end.
+        const qint64 at = runTime * (run + 1) * 11 / (Kills * 10);
         if (killAfter(folder.path(), {QStringLiteral("backup")}, at))
             ++killed;
         QCOMPARE(integrityCheck(journal), QStringLiteral("ok"));
@@ -180,19 +182,23 @@ void BackupCrashTest::killDuringRestore() {
     const QString journal = folder.filePath(Schema::journalFileName());
     fillDays(journal, 3653);
     const QList<QVariantList> stateA = tableRows(journal, Schema::journalTable());
-    const BackupInfo backupA = Backups::take(folder.path(), BackupKind::Manual);
+    // Copies beyond the rotation's reach: the restores' safety backups pile up meanwhile.
+    QTemporaryDir kept;
+    const QString backupA = kept.filePath(QStringLiteral("a.cubak"));
+    const QString backupB = kept.filePath(QStringLiteral("b.cubak"));
+    QVERIFY(QFile::copy(Backups::take(folder.path(), BackupKind::Manual).filePath, backupA));
     fillDays(journal, 400, 3653);
     const QList<QVariantList> stateB = tableRows(journal, Schema::journalTable());
-    const BackupInfo backupB = Backups::take(folder.path(), BackupKind::Manual);
-    const qint64 runTime = timeOfTool(folder.path(), {QStringLiteral("restore"), backupA.filePath});
+    QVERIFY(QFile::copy(Backups::take(folder.path(), BackupKind::Manual).filePath, backupB));
+    const qint64 runTime = timeOfTool(folder.path(), {QStringLiteral("restore"), backupA});
     QCOMPARE(tableRows(journal, Schema::journalTable()), stateA);
-    Backups::restore(folder.path(), backupB.filePath, false);
+    Backups::restore(folder.path(), backupB, false);
 
     int killed = 0;
     int landed = 0;
     for (int run = 0; run < Kills; ++run) {
-        const qint64 at = runTime * (run + 1) / (Kills + 1);
-        if (killAfter(folder.path(), {QStringLiteral("restore"), backupA.filePath}, at))
+        const qint64 at = runTime * (run + 1) * 11 / (Kills * 10);
+        if (killAfter(folder.path(), {QStringLiteral("restore"), backupA}, at))
             ++killed;
         QCOMPARE(integrityCheck(journal), QStringLiteral("ok"));
         const QList<QVariantList> rows = tableRows(journal, Schema::journalTable());
@@ -201,7 +207,7 @@ void BackupCrashTest::killDuringRestore() {
         checkListedAreWhole(folder.path());
         if (rows == stateA) {
             ++landed;
-            Backups::restore(folder.path(), backupB.filePath, false);
+            Backups::restore(folder.path(), backupB, false);
         }
     }
     QVERIFY2(killed >= Kills / 2, qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
@@ -233,6 +239,8 @@ void BackupCrashTest::backupWhileAnotherProgramPosts() {
     poster.waitForFinished(60000);
     out += poster.readAllStandardOutput();
     const qint64 posted = out.count('\n');
+    QCOMPARE(made.size(), std::size_t(12));
+    QCOMPARE(Backups::list(folder.path()).size(), made.size());
 
     QTemporaryDir unpacked;
     for (const BackupInfo& backup : made) {
