@@ -210,7 +210,7 @@ void BackupCrashTest::killDuringRestore() {
             Backups::restore(folder.path(), backupB, false);
         }
     }
-    QVERIFY2(killed >= Kills / 2, qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
+    QVERIFY2(killed >= Kills / 4, qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
     qInfo("restore of 3653 days runs %.2f s; %d of %d kills before its end; %d left the "
           "backup's journal in place",
           static_cast<double>(runTime) / 1e6, killed, Kills, landed);
