@@ -1,5 +1,6 @@
 #include "MainF.h"
 
+#include "BackupPrompts.h"
 #include "Clock.h"
 #include "DataSource.h"
 #include "DatePicker.h"
@@ -11,6 +12,7 @@
 #include "MenuStates.h"
 #include "PreferencesPanel.h"
 #include "RegionalSettings.h"
+#include "RestoreF.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,8 +169,11 @@ void TMainForm::buildMenu() {
                        &TMainForm::Importdata1Click);
     N3 = separator(File1, "N3");
     Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), QKeySequence(), &TMainForm::Exit1Click);
+    NBackup = separator(File1, "NBackup");
     ExportCSV1 = item(File1, "ExportCSV1", QStringLiteral("Export CSV..."), QKeySequence(),
                       &TMainForm::ExportCSV1Click);
+    Restorefrombackup1 = item(File1, "Restorefrombackup1", QStringLiteral("Restore from backup..."),
+                              QKeySequence(), &TMainForm::Restorefrombackup1Click);
 
     View1 = menu("View1", QStringLiteral("View"));
     List1 = item(View1, "List1", QStringLiteral("List"), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -336,11 +341,21 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
+    BackupPrompts::backupOnClose(this, m_store);
     event->accept();
 }
 
 void TMainForm::Exit1Click() {
     close();
+}
+
+void TMainForm::Restorefrombackup1Click() {
+    // A typed value goes into the journal first, so the safety backup holds it.
+    handOverAndFocusDatePicker();
+    ADOTable1.CheckBrowseMode();
+    if (m_listMode)
+        Details1Click();
+    RunRestoreCommand(*this);
 }
 
 void TMainForm::oday1Click() {

@@ -37,6 +37,7 @@ public:
     void Print1Click();
     void Importdata1Click();
     void Exit1Click();
+    void Restorefrombackup1Click();
     void List1Click();
     void Details1Click();
     void PreviousDay1Click();
@@ -96,6 +97,8 @@ public:
     QAction* Importdata1;
     QAction* N3;
     QAction* Exit1;
+    QAction* NBackup;
+    QAction* Restorefrombackup1;
     QMenu* View1;
     QAction* List1;
     QAction* Details1;

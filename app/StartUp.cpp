@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "BackupPrompts.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "MainF.h"
@@ -8,6 +9,29 @@
 #include <QIcon>
 
 namespace cumulet {
+
+namespace {
+
+// A journal that could not be opened may come back from its newest backup, if the user
+// wants: true once it is restored and the window has opened it. When the restored journal
+// does not open either, failure becomes that error.
+bool openedFromBackup(TMainForm& form, QString& failure) {
+    // The failed opening may have left a connection on the files that are to be replaced.
+    form.FormClose();
+    form.ADOConnection1.close();
+    form.ADOConnection2.close();
+    if (!BackupPrompts::offerRestoreAtStartUp(nullptr))
+        return false;
+    try {
+        form.FormShow();
+    } catch (const CumuletError& error) {
+        failure = error.message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int runCumulet(QApplication& application) {
     // The manual's file name, for whoever opens it; it lies beside the program.
@@ -19,8 +43,11 @@ int runCumulet(QApplication& application) {
     try {
         form.FormShow();
     } catch (const CumuletError& error) {
-        Dialogs::error(nullptr, error.message());
-        return 1;
+        QString failure = error.message();
+        if (!openedFromBackup(form, failure)) {
+            Dialogs::error(nullptr, failure);
+            return 1;
+        }
     }
     form.show();
     return QApplication::exec();

@@ -1,4 +1,5 @@
 #include "ImportPanel.h"
+#include "BackupPrompts.h"
 
 #include "Dialogs.h"
 #include "ExchangeFile.h"
@@ -165,6 +166,8 @@ void ImportPanel::BitBtn4Click() {
             Dialogs::error(window, QStringLiteral("Cannot open file %1").arg(fileName));
             return;
         }
+        if (!BackupPrompts::backupBeforeImport(window, fileName))
+            return;
         showLines(std::move(*lines));
         ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
         const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(

@@ -1,8 +1,10 @@
+#include "Backups.h"
 #include "Commands.h"
 #include "Errors.h"
 #include "ExchangeFile.h"
 #include "JournalStore.h"
 
+#include <QDir>
 #include <QTextStream>
 
 namespace cumulet::tool {
@@ -50,6 +52,7 @@ int runImport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     if (!fileArgument(args, "import", err, fileName))
         return 2;
     try {
+        Backups::takeBeforeImport(QDir::currentPath(), fileName);
         JournalStore store;
         openStore(store);
         const std::optional<ExchangeFile::ReadResult> result =

@@ -24,7 +24,8 @@ int usage(QTextStream& err) {
            "[--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
            "  cumulet-tool on-this-day [--date YYYY-MM-DD]\n"
            "  cumulet-tool summary [--year YYYY] [--csv]\n"
-           "  cumulet-tool export --csv FILE | import --csv FILE\n";
+           "  cumulet-tool export --csv FILE | import --csv FILE\n"
+           "  cumulet-tool backup | backups | restore FILE\n";
     return 2;
 }
 
@@ -70,5 +71,11 @@ int main(int argc, char* argv[]) {
         return runFind(rest, out, err);
     if (command == QStringLiteral("on-this-day"))
         return runOnThisDay(rest, out, err);
+    if (command == QStringLiteral("backup"))
+        return runBackup(rest, out, err);
+    if (command == QStringLiteral("backups"))
+        return runBackups(rest, out, err);
+    if (command == QStringLiteral("restore"))
+        return runRestore(rest, out, err);
     return usage(err);
 }

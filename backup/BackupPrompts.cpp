@@ -1,0 +1,92 @@
+#include "BackupPrompts.h"
+
+#include "Backups.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "JournalStore.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace cumulet {
+
+namespace {
+
+bool& journalReplaced() {
+    static bool replaced = false;
+    return replaced;
+}
+
+// Rows this run's connection changed; SQLite counts them per connection.
+qint64 changesThrough(const Connection& connection) {
+    if (!connection.isOpen())
+        return 0;
+    QSqlQuery query(connection.database());
+    if (!query.exec(QStringLiteral("SELECT total_changes()")) || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+
+} // namespace
+
+void BackupPrompts::noteJournalReplaced() {
+    journalReplaced() = true;
+}
+
+void BackupPrompts::backupOnClose(QWidget* parent, JournalStore& store) {
+    if (!journalReplaced() && changesThrough(store.ADOConnection1) == 0 &&
+        changesThrough(store.ADOConnection2) == 0)
+        return;
+    try {
+        Backups::takeOnClose(QDir::currentPath());
+        journalReplaced() = false;
+    } catch (const CumuletError& error) {
+        Dialogs::message(parent, error.message());
+    }
+}
+
+bool BackupPrompts::backupBeforeImport(QWidget* parent, const QString& importedFile) {
+    try {
+        Backups::takeBeforeImport(QDir::currentPath(), importedFile);
+        return true;
+    } catch (const CumuletError& error) {
+        Dialogs::message(parent, QStringLiteral("Nothing was imported, because the journal could "
+                                                "not be backed up first. ") +
+                                     error.message());
+        return false;
+    }
+}
+
+QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 days) {
+    // The sentence is English, so are its date and number.
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    return QStringLiteral("The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?")
+        .arg(missing ? QStringLiteral("missing") : QStringLiteral("damaged"),
+             english.toString(day, QStringLiteral("d MMMM yyyy")),
+             QLocale(QLocale::English, QLocale::UnitedStates).toString(days),
+             days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+}
+
+bool BackupPrompts::offerRestoreAtStartUp(QWidget* parent) {
+    const QString folder = QDir::currentPath();
+    bool missing = false;
+    if (Backups::journalProblem(folder, &missing).isEmpty())
+        return false;
+    const BackupInfo newest = Backups::newestGood(folder);
+    if (newest.filePath.isEmpty())
+        return false;
+    if (!Dialogs::confirm(parent, QStringLiteral("Confirm"),
+                          startUpQuestion(missing, newest.when.date(), newest.days)))
+        return false;
+    try {
+        Backups::restoreDamaged(folder, newest.filePath);
+    } catch (const CumuletError& error) {
+        Dialogs::message(parent, error.message());
+        return false;
+    }
+    noteJournalReplaced();
+    return true;
+}
+
+} // namespace cumulet

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+namespace cumulet {
+
+class JournalStore;
+
+// The moments the program backs up or restores by itself, each with the one message the user
+// reads when it fails. The journal is the one in the working folder.
+class BackupPrompts {
+public:
+    // On closing: when the journal or the settings changed in this run (or a restore replaced
+    // them), takes the day's closing backup. A failure is told in one message; the program
+    // closes all the same.
+    static void backupOnClose(QWidget* parent, JournalStore& store);
+    // Before an import of `importedFile`: true once the backup is in place. False after
+    // telling the user why it failed; then nothing must be imported.
+    static bool backupBeforeImport(QWidget* parent, const QString& importedFile);
+    // At start-up, when the journal could not be opened: if "cu.mdb" is missing or damaged
+    // and a sound backup exists, asks whether to restore the newest one and does it on Yes.
+    // True when the journal was restored (the caller opens it again).
+    static bool offerRestoreAtStartUp(QWidget* parent);
+
+    // The question asked at start-up for a backup taken on `day` holding `days` days.
+    static QString startUpQuestion(bool missing, const QDate& day, qint64 days);
+
+    // Tells the closing backup that the journal files were replaced in this run.
+    static void noteJournalReplaced();
+};
+
+} // namespace cumulet

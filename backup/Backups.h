@@ -1,0 +1,70 @@
+#pragma once
+
+#include "BackupInfo.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace cumulet {
+
+// The one place that knows the journal's two files ("cu.mdb", "setup.mdb") as a pair and the
+// "backups" folder beside them. Every backup is taken, checked, packed and renamed into place
+// here, so a backup that is listed is always whole; every restore and every pre-import
+// backup goes through here too.
+//
+// A folder argument is the journal's folder (the working folder for the program and the
+// tool). Failures throw CumuletError with the message the user reads.
+class Backups {
+public:
+    static QString backupFolder(const QString& journalFolder);
+
+    // Takes a snapshot of both databases with SQLite's VACUUM INTO (consistent while another
+    // program writes), checks it with PRAGMA integrity_check, packs it with zlib under a
+    // temporary name and only then renames it into place; then runs the rotation. A failure
+    // leaves the journal untouched and no backup listed. `source` names the imported file.
+    static BackupInfo take(const QString& journalFolder, BackupKind kind,
+                           const QString& source = {});
+    // The backup of a close: at most one per calendar day, a later one replacing the day's
+    // earlier closing backup once it is in place.
+    static BackupInfo takeOnClose(const QString& journalFolder);
+    // The backup before merging the exchange file `importedFile` in.
+    static BackupInfo takeBeforeImport(const QString& journalFolder, const QString& importedFile);
+
+    // The whole backups, newest first. Files that are not backups, or whose header cannot be
+    // read, and the temporary files of backups under way are not listed.
+    static std::vector<BackupInfo> list(const QString& journalFolder);
+    // Reads a backup's header; throws when the file is not a readable backup.
+    static BackupInfo readInfo(const QString& backupFile);
+    // Unpacks both databases and checks them; throws naming the damage.
+    static void verify(const QString& backupFile);
+
+    // Which of the listed backups the rotation keeps on `today`: the newest backup of each of
+    // the last 7 days with a closing or manual backup, of each of the last 5 such ISO weeks,
+    // of each of the last 12 such months and of every year; manual, import and restore
+    // backups for 30 days; and always the newest backup of all.
+    static std::vector<BackupInfo> kept(const std::vector<BackupInfo>& backups, QDate today);
+    // Deletes what kept() does not keep. Returns the number of files deleted.
+    static int rotate(const QString& journalFolder);
+
+    // Replaces both databases with the backup's, after checking it and (with safetyBackup)
+    // after taking a BeforeRestore backup of the journal as it is now; returns that backup's
+    // information (empty when none was taken). The journal must not be open here. A damaged
+    // backup is refused and the journal stays as it was.
+    static BackupInfo restore(const QString& journalFolder, const QString& backupFile,
+                              bool safetyBackup = true);
+    // For a journal that cannot be opened: keeps the damaged "cu.mdb" beside as
+    // "cu.mdb.damaged" (never deleting it), then restores the backup without a safety backup.
+    static void restoreDamaged(const QString& journalFolder, const QString& backupFile);
+
+    // Why "cu.mdb" cannot serve as a journal (missing, not a database, damaged, no table CU),
+    // or an empty text when it opens and checks sound. `missing` tells the first case apart.
+    static QString journalProblem(const QString& journalFolder, bool* missing = nullptr);
+    // The newest listed backup that unpacks and checks sound, or an empty info.
+    static BackupInfo newestGood(const QString& journalFolder);
+
+    // A backup file named on a command line: a path, or a name inside the backups folder.
+    static QString resolve(const QString& journalFolder, const QString& name);
+};
+
+} // namespace cumulet
