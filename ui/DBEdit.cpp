@@ -32,17 +32,10 @@ bool changesText(const QKeyEvent* event) {
 DBEdit::DBEdit(QWidget* parent)
     : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] {
-        m_modified = true;
+        setModified(true);
         // Text that arrived without a key press (the context menu's Paste) still needs Edit.
-        guarded(window(), [this] { dataaware::startEditing(table(), m_enteringEdit); });
+        guarded(window(), [this] { startEditing(); });
     });
-}
-
-Field* DBEdit::field() const {
-    Table* source = table();
-    if (!source || !source->Active() || m_dataField.isEmpty())
-        return nullptr;
-    return source->FindField(m_dataField);
 }
 
 bool DBEdit::isValidChar(FieldType type, QChar c) {
@@ -68,25 +61,7 @@ void DBEdit::showFieldText() {
     const QString text = shown ? shown->EditText() : QString();
     if (text != this->text())
         setText(text);
-    m_modified = false;
-}
-
-void DBEdit::dataEvent(DataEvent event, const Field* changed) {
-    if (m_enteringEdit)
-        return;
-    if (event == DataEvent::RecordChanged && changed && changed != field())
-        return;
-    showFieldText();
-}
-
-void DBEdit::updateData() {
-    if (!m_modified)
-        return;
-    Field* target = field();
-    if (!target)
-        return;
-    target->setEditText(text());
-    m_modified = false;
+    setModified(false);
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
@@ -104,7 +79,7 @@ void DBEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
         bool editing = false;
-        guarded(window(), [&] { editing = dataaware::startEditing(table(), m_enteringEdit); });
+        guarded(window(), [&] { editing = startEditing(); });
         if (!editing) {
             QApplication::beep();
             event->accept();
@@ -116,15 +91,7 @@ void DBEdit::keyPressEvent(QKeyEvent* event) {
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!m_modified || !dataaware::handsOverOn(event->reason()))
-        return;
-    try {
-        updateData();
-    } catch (const CumuletError& error) {
-        dataaware::refuseFocusLoss(this, error.message());
-    } catch (const std::exception& error) {
-        dataaware::refuseFocusLoss(this, QString::fromLocal8Bit(error.what()));
-    }
+    handOverOnFocusLoss(this, event->reason());
 }
 
 } // namespace cumulet

@@ -1,27 +1,28 @@
 #include "DataAware.h"
 
 #include "Dialogs.h"
+#include "Errors.h"
+#include "Field.h"
 #include "Table.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QWidget>
 
-namespace cumulet::dataaware {
+namespace cumulet {
+
+namespace dataaware {
 
 bool startEditing(Table* table, bool& enteringEdit) {
     if (!table || !table->Active())
         return false;
     if (table->editing())
         return true;
-    enteringEdit = true;
-    try {
+    {
+        const QScopedValueRollback entering(enteringEdit, true);
         table->Edit();
-    } catch (...) {
-        enteringEdit = false;
-        throw;
     }
-    enteringEdit = false;
     return table->editing();
 }
 
@@ -38,4 +39,47 @@ void refuseFocusLoss(QWidget* box, const QString& message) {
     box->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace cumulet::dataaware
+} // namespace dataaware
+
+Field* FieldLink::field() const {
+    Table* source = table();
+    if (!source || !source->Active() || m_dataField.isEmpty())
+        return nullptr;
+    return source->FindField(m_dataField);
+}
+
+void FieldLink::updateData() {
+    if (!m_modified)
+        return;
+    Field* target = field();
+    if (!target)
+        return;
+    target->setEditText(boxText());
+    m_modified = false;
+}
+
+void FieldLink::dataEvent(DataEvent event, const Field* changed) {
+    if (m_enteringEdit)
+        return;
+    if (event == DataEvent::RecordChanged && changed && changed != field())
+        return;
+    showFieldText();
+}
+
+bool FieldLink::startEditing() {
+    return dataaware::startEditing(table(), m_enteringEdit);
+}
+
+void FieldLink::handOverOnFocusLoss(QWidget* box, Qt::FocusReason reason) {
+    if (!m_modified || !dataaware::handsOverOn(reason))
+        return;
+    try {
+        updateData();
+    } catch (const CumuletError& error) {
+        dataaware::refuseFocusLoss(box, error.message());
+    } catch (const std::exception& error) {
+        dataaware::refuseFocusLoss(box, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace cumulet
