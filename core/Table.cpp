@@ -330,7 +330,7 @@ void Table::Post() {
         if (!query.exec())
             m_connection.fail(query.lastError());
     }
-    unm_days.add(dayOfRow(id), id);
+    m_days.remove(dayOfRow(id), id);
     posted.values = m_buffer;
     m_days.add(dayOfRow(id), id);
     m_state = DataSetState::Browse;
@@ -376,7 +376,7 @@ void Table::Delete() {
     if (!query.exec())
         m_connection.fail(query.lastError());
 
-    unm_days.add(dayOfRow(id), id);
+    m_days.remove(dayOfRow(id), id);
     row(id).alive = false;
     m_order.erase(std::find(m_order.begin(), m_order.end(), id));
     const int position = m_current;

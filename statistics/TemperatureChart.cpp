@@ -17,7 +17,7 @@ namespace cumulet {
 using chartlook::colourOf;
 
 TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
-    : QChartView(parent)
+    : StatisticsChartView(parent)
     , m_series(new QLineSeries)
     , m_axisX(new QCategoryAxis)
     , m_axisY(new QValueAxis) {
@@ -42,8 +42,7 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     m_axisX->setRange(-0.5, 0.5);
 }
 
-void TemperatureChart::resizeEvent(QResizeEvent* event) {
-    QChartView::resizeEvent(event);
+void TemperatureChart::fitToSize() {
     fitValueAxis();
     layOutLabels();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Statistics.h"
+#include "StatisticsChartView.h"
 
-#include <QChartView>
 #include <QList>
 #include <QStringList>
 #include <cstdint>
@@ -19,22 +18,19 @@ namespace cumulet {
 // The statistics window's temperature chart (object name "Chart1"): one line through the
 // points in the order given, each segment in the colour of its right-hand point. It fits its
 // value axis and thins or turns its labels to its own size whenever it is resized.
-class TemperatureChart : public QChartView {
+class TemperatureChart : public StatisticsChartView {
     Q_OBJECT
 public:
     explicit TemperatureChart(const QFont& font, QWidget* parent = nullptr);
 
-    // Replaces the points (an empty list: an empty chart).
-    void showPoints(const QList<ChartPoint>& points);
+    void showPoints(const QList<ChartPoint>& points) override;
     // The line series "Series1".
     QLineSeries* series() const { return m_series; }
     // Every point's label, in order; the axis shows a legible subset.
     const QStringList& labels() const { return m_labels; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void fitToSize() override;
     void fitValueAxis();
     void layOutLabels();
     void colourLineSegments();

@@ -13,7 +13,7 @@
 namespace cumulet {
 
 TypeChart::TypeChart(const QFont& font, QWidget* parent)
-    : QChartView(parent)
+    : StatisticsChartView(parent)
     , m_series(new QStackedBarSeries)
     , m_axisX(new QBarCategoryAxis)
     , m_axisY(new QValueAxis) {
@@ -30,8 +30,7 @@ TypeChart::TypeChart(const QFont& font, QWidget* parent)
     fitValueAxis();
 }
 
-void TypeChart::resizeEvent(QResizeEvent* event) {
-    QChartView::resizeEvent(event);
+void TypeChart::fitToSize() {
     fitValueAxis();
     layOutLabels();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Statistics.h"
+#include "StatisticsChartView.h"
 
-#include <QChartView>
 #include <QList>
 
 QT_BEGIN_NAMESPACE
@@ -16,20 +15,18 @@ namespace cumulet {
 // The statistics window's weather type chart (object name "Chart2"): one bar per point in the
 // point's colour, named by the point's label along the horizontal axis. It fits its value axis
 // and stands its names upright when they do not fit side by side, whenever it is resized.
-class TypeChart : public QChartView {
+class TypeChart : public StatisticsChartView {
     Q_OBJECT
 public:
     explicit TypeChart(const QFont& font, QWidget* parent = nullptr);
 
-    // Replaces the bars; an empty list leaves an empty chart with no names along its axis.
-    void showPoints(const QList<ChartPoint>& points);
+    // An empty list leaves an empty chart with no names along its axis.
+    void showPoints(const QList<ChartPoint>& points) override;
     // The bar series "LineSeries1".
     QStackedBarSeries* series() const { return m_series; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void fitToSize() override;
     void fitValueAxis();
     void layOutLabels();
 

@@ -32,7 +32,7 @@ bool changesText(const QKeyEvent* event) {
 DBEdit::DBEdit(QWidget* parent)
     : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] {
-        setModified(true);
+        setTextModified(true);
         // Text that arrived without a key press (the context menu's Paste) still needs Edit.
         guarded(window(), [this] { startEditing(); });
     });
@@ -61,7 +61,7 @@ void DBEdit::showFieldText() {
     const QString text = shown ? shown->EditText() : QString();
     if (text != this->text())
         setText(text);
-    setModified(false);
+    setTextModified(false);
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {

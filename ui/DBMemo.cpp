@@ -33,7 +33,7 @@ DBMemo::DBMemo(QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing)
             return;
-        setModified(true);
+        setTextModified(true);
         guarded(window(), [this] { startEditing(); });
     });
 }
@@ -46,7 +46,7 @@ void DBMemo::showFieldText() {
         setPlainText(text);
         m_showing = false;
     }
-    setModified(false);
+    setTextModified(false);
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {

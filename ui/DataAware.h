@@ -52,11 +52,11 @@ public:
 
 protected:
     // The box's text as the user left it, and showing the field's value in the box; showing
-    // ends with setModified(false).
+    // ends with setTextModified(false).
     virtual QString boxText() const = 0;
     virtual void showFieldText() = 0;
 
-    void setModified(bool modified) { m_modified = modified; }
+    void setTextModified(bool modified) { m_modified = modified; }
     // Puts the record into Edit for the user's typing: false when there is no open table.
     // Throws what Table::Edit throws.
     bool startEditing();

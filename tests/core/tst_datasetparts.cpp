@@ -129,8 +129,8 @@ void DatasetPartsTest::fromDatabase_data() {
     QTest::newRow("a number in a date field") << FieldType::Date << QVariant(36526) << QVariant();
     QTest::newRow("small integer from text")
         << FieldType::SmallInt << QVariant(QStringLiteral("12")) << QVariant(12);
-    QTest::newRow("small integer from a fraction")
-        << FieldType::SmallInt << QVariant(7.9) << QVariant(7);
+    QTest::newRow("small integer from a fraction, rounded")
+        << FieldType::SmallInt << QVariant(7.9) << QVariant(8);
     QTest::newRow("small integer from a word")
         << FieldType::SmallInt << QVariant(QStringLiteral("sunny")) << QVariant();
     QTest::newRow("number from text")
