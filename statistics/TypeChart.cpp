@@ -53,6 +53,11 @@ void TypeChart::showPoints(const QList<ChartPoint>& points) {
         categories.append(point.Label);
         high = std::max(high, point.Value);
     }
+    // Qt Charts does not lay out again an axis that has no categories: the last bars' names,
+    // grid and axis line would stay drawn where they were. One blank category keeps the axis
+    // laid out, with nothing to read along it.
+    if (categories.isEmpty())
+        categories.append(QStringLiteral(" "));
     m_axisX->append(categories);
     m_maximum = std::max(high, 1.0);
     fitValueAxis();

@@ -78,10 +78,7 @@ void DBEdit::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        bool editing = false;
-        guarded(window(), [&] { editing = startEditing(); });
-        if (!editing) {
-            QApplication::beep();
+        if (!typingAllowed(this)) {
             event->accept();
             return;
         }

@@ -57,10 +57,7 @@ void DBMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (changesText(event)) {
-        bool editing = false;
-        guarded(window(), [&] { editing = field() && startEditing(); });
-        if (!editing) {
-            QApplication::beep();
+        if (!typingAllowed(this)) {
             event->accept();
             return;
         }

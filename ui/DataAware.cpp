@@ -3,8 +3,10 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Field.h"
+#include "Guard.h"
 #include "Table.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -68,6 +70,14 @@ void FieldLink::dataEvent(DataEvent event, const Field* changed) {
 
 bool FieldLink::startEditing() {
     return dataaware::startEditing(table(), m_enteringEdit);
+}
+
+bool FieldLink::typingAllowed(QWidget* box) {
+    bool editing = false;
+    guarded(box->window(), [&] { editing = field() && startEditing(); });
+    if (!editing)
+        QApplication::beep();
+    return editing;
 }
 
 void FieldLink::handOverOnFocusLoss(QWidget* box, Qt::FocusReason reason) {

@@ -60,6 +60,10 @@ protected:
     // Puts the record into Edit for the user's typing: false when there is no open table.
     // Throws what Table::Edit throws.
     bool startEditing();
+    // Whether a key that changes the text may go on: the record is put into Edit first (a
+    // refusal shows the error box). Without a field or an open table, or after a refusal, the
+    // box beeps and the key is not for it.
+    bool typingAllowed(QWidget* box);
     // A focus loss: hands a changed text over unless the focus only went to a popup or
     // another window; a refusal shows the error and takes the focus back to box.
     void handOverOnFocusLoss(QWidget* box, Qt::FocusReason reason);
