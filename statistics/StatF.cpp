@@ -360,7 +360,7 @@ void TStatForm::LoadData() {
     const bool temperature = rbTemp->isChecked();
     Chart1->setVisible(temperature);
     Chart2->setVisible(!temperature);
-    (temperature ? Chart1 : Chart2)->raise();
+    (temperature ? static_cast<StatisticsChartView*>(Chart1) : Chart2)->raise();
     GroupBox2->setVisible(temperature);
     GroupBox4->setVisible(!temperature);
 
