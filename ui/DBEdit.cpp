@@ -65,25 +65,17 @@ void DBEdit::showFieldText() {
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        showFieldText();
-        selectAll();
-        event->accept();
-        return;
-    }
-    if (changesText(event)) {
+    const bool changing = changesText(event);
+    if (changing) {
         const Field* target = field();
         if (!target || (isPrintable(event) && !isValidChar(target->DataType(), event->text()[0]))) {
             QApplication::beep();
             event->accept();
             return;
         }
-        if (!typingAllowed(this)) {
-            event->accept();
-            return;
-        }
     }
-    QLineEdit::keyPressEvent(event);
+    if (!keyHandled(this, event, changing))
+        QLineEdit::keyPressEvent(event);
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {

@@ -50,19 +50,8 @@ void DBMemo::showFieldText() {
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        showFieldText();
-        selectAll();
-        event->accept();
-        return;
-    }
-    if (changesText(event)) {
-        if (!typingAllowed(this)) {
-            event->accept();
-            return;
-        }
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    if (!keyHandled(this, event, changesText(event)))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {

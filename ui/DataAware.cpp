@@ -7,6 +7,7 @@
 #include "Table.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -32,12 +33,20 @@ bool handsOverOn(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-void refuseFocusLoss(QWidget* box, const QString& message) {
-    Dialogs::error(box->window(), message);
+namespace {
+
+void selectAllIn(QWidget* box) {
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
         memo->selectAll();
+}
+
+} // namespace
+
+void refuseFocusLoss(QWidget* box, const QString& message) {
+    Dialogs::error(box->window(), message);
+    selectAllIn(box);
     box->setFocus(Qt::OtherFocusReason);
 }
 
@@ -70,6 +79,17 @@ void FieldLink::dataEvent(DataEvent event, const Field* changed) {
 
 bool FieldLink::startEditing() {
     return dataaware::startEditing(table(), m_enteringEdit);
+}
+
+bool FieldLink::keyHandled(QWidget* box, QKeyEvent* event, bool changesText) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        showFieldText();
+        dataaware::selectAllIn(box);
+    } else if (!changesText || typingAllowed(box)) {
+        return false;
+    }
+    event->accept();
+    return true;
 }
 
 bool FieldLink::typingAllowed(QWidget* box) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QKeyEvent;
 class QWidget;
 
 namespace cumulet {
@@ -60,6 +61,10 @@ protected:
     // Puts the record into Edit for the user's typing: false when there is no open table.
     // Throws what Table::Edit throws.
     bool startEditing();
+    // The keys both boxes treat alike: Escape puts the field's value back and selects it, and
+    // a key that changes the text (changesText) needs the record in Edit first. True when the
+    // key was dealt with here and must not reach the box.
+    bool keyHandled(QWidget* box, QKeyEvent* event, bool changesText);
     // Whether a key that changes the text may go on: the record is put into Edit first (a
     // refusal shows the error box). Without a field or an open table, or after a refusal, the
     // box beeps and the key is not for it.
