@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Builds the test configuration (AddressSanitizer and UndefinedBehaviorSanitizer
 # on, warnings as errors) and runs every test through CTest on the offscreen
-# platform. Fails on any failing test, unformatted file or warning.
+# platform, then fuzzes the exchange reader for a minute. Fails on any failing test,
+# unformatted file, warning or fuzz finding. Arguments go to ctest:
+#   ./test.sh -R test_store                     one test (and the fuzz run)
+#   CUMULET_SKIP_FUZZ=1 ./test.sh -R test_store  one test, no fuzz run (local runs only;
+#                                                CI always fuzzes)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -24,5 +28,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 ctest --test-dir build-test --output-on-failure --timeout 600 "$@"
 
-echo "== Fuzzing the exchange reader (smoke run)"
-scripts/fuzz-smoke.sh
+if [ "${CUMULET_SKIP_FUZZ:-0}" = 1 ]; then
+    echo "== Skipping the fuzz smoke run (CUMULET_SKIP_FUZZ=1)"
+else
+    echo "== Fuzzing the exchange reader (smoke run)"
+    scripts/fuzz-smoke.sh
+fi

@@ -1,18 +1,25 @@
 #include "MainF.h"
 
+#include "AboutF.h"
 #include "BackupPrompts.h"
+#include "CsvExportCommand.h"
 #include "Clock.h"
 #include "DataSource.h"
 #include "DatePicker.h"
 #include "DayView.h"
 #include "EnterAsTab.h"
 #include "Guard.h"
+#include "Help.h"
+#include "ImportPanel.h"
 #include "ListViewPanel.h"
 #include "Lookups.h"
 #include "MenuStates.h"
 #include "PreferencesPanel.h"
+#include "PrintCommand.h"
 #include "RegionalSettings.h"
 #include "RestoreF.h"
+#include "StatF.h"
+#include "SummaryCommand.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,39 +28,10 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <limits>
-
-#if __has_include("StatF.h")
-#include "StatF.h"
-#define CUMULET_HAVE_STATISTICS 1
-#endif
-#if __has_include("PrintCommand.h")
-#include "PrintCommand.h"
-#define CUMULET_HAVE_PRINT 1
-#endif
-#if __has_include("ImportPanel.h")
-#include "ImportPanel.h"
-#define CUMULET_HAVE_IMPORT 1
-#endif
-#if __has_include("Help.h")
-#include "Help.h"
-#define CUMULET_HAVE_HELP 1
-#endif
-#if __has_include("FindF.h")
-#include "FindF.h"
-#define CUMULET_HAVE_FIND 1
-#endif
-#if __has_include("SummaryCommand.h")
-#include "CsvExportCommand.h"
-#include "SummaryCommand.h"
-#define CUMULET_HAVE_CLIMATE 1
-#endif
-#if __has_include("AboutF.h")
-#include "AboutF.h"
-#define CUMULET_HAVE_ABOUT 1
-#endif
 
 namespace cumulet {
 
@@ -109,9 +87,7 @@ TMainForm::TMainForm(QWidget* parent)
     m_dayView = new DayView(m_store, ClientArea);
     m_listView = new ListViewPanel(*this, *this, ClientArea);
     m_preferences = new PreferencesPanel(*this, ClientArea);
-#ifdef CUMULET_HAVE_IMPORT
     m_importPanel = new ImportPanel(*this, ClientArea);
-#endif
 
     connect(m_dayView, &DayView::statusTextChanged, this, &TMainForm::setStatusText);
     connect(m_dayView->DateP, &QDateEdit::dateChanged, this,
@@ -220,12 +196,10 @@ void TMainForm::buildMenu() {
     About1 =
         item(Help1, "About1", QStringLiteral("About..."), QKeySequence(), &TMainForm::About1Click);
 
-#ifdef CUMULET_HAVE_FIND
     OnThisDay1 = item(View1, "OnThisDay1", QStringLiteral("On This Day"), QKeySequence(),
                       &TMainForm::OnThisDay1Click);
     Find1 = item(Edit1, "Find1", QStringLiteral("Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
                  &TMainForm::Find1Click);
-#endif
     for (QMenu* each : {File1, View1, Edit1, List2, ools1, Help1})
         m_menus->addMenu(each);
 }
@@ -414,13 +388,10 @@ void TMainForm::Preferences1Click() {
 }
 
 void TMainForm::Importdata1Click() {
-#ifdef CUMULET_HAVE_IMPORT
     m_importPanel->Importdata1Click();
-#endif
 }
 
 void TMainForm::Statistics1Click() {
-#ifdef CUMULET_HAVE_STATISTICS
     handOverAndFocusDatePicker();
     // Closing the table below would drop a record that cannot be stored, so a refusal stops
     // the command here, with the record still pending.
@@ -430,21 +401,19 @@ void TMainForm::Statistics1Click() {
     } catch (const std::exception&) {
     }
     ADOTable1.Close();
-    try {
-        TStatForm form(this);
-        form.exec();
-    } catch (...) {
-        ADOTable1.Open();
-        m_dayView->DatePChange();
-        throw;
-    }
-    ADOTable1.Open();
-    m_dayView->DatePChange();
-#endif
+    // However the window ends, the main window's table is open again and its day selected. A
+    // guard's work must not throw, so a failure to open is shown here, as a handler shows it.
+    const auto reopen = qScopeGuard([this] {
+        guarded(this, [this] {
+            ADOTable1.Open();
+            m_dayView->DatePChange();
+        });
+    });
+    TStatForm form(this);
+    form.exec();
 }
 
 void TMainForm::Print1Click() {
-#ifdef CUMULET_HAVE_PRINT
     handOverAndFocusDatePicker();
     try {
         ADOTable1.CheckBrowseMode();
@@ -453,42 +422,30 @@ void TMainForm::Print1Click() {
     }
     // The preview is not modal: no second print command while it is open.
     m_menus->setItemEnabled(Print1, false);
-    try {
-        RunPrintCommand(*this);
-    } catch (...) {
-        m_menus->setItemEnabled(Print1, true);
-        throw;
-    }
-    m_menus->setItemEnabled(Print1, true);
-#endif
+    const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
+    RunPrintCommand(*this);
 }
 
 void TMainForm::CumuletHelp1Click() {
-#ifdef CUMULET_HAVE_HELP
     OpenManual(this);
-#endif
 }
 
 // ---- Find and On This Day ----
 
 void TMainForm::Find1Click() {
-#ifdef CUMULET_HAVE_FIND
     auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
     if (!form)
         form = new TFindForm(
             *this, [this](QDate day) { showFoundDay(day); }, this);
     form->showFind();
-#endif
 }
 
 void TMainForm::OnThisDay1Click() {
-#ifdef CUMULET_HAVE_FIND
     auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
     if (!form)
         form = new TFindForm(
             *this, [this](QDate day) { showFoundDay(day); }, this);
     form->showOnThisDay(selectedDay());
-#endif
 }
 
 void TMainForm::showFoundDay(QDate day) {
@@ -502,24 +459,18 @@ void TMainForm::showFoundDay(QDate day) {
 }
 
 void TMainForm::About1Click() {
-#ifdef CUMULET_HAVE_ABOUT
     TAboutForm form(this);
     form.exec();
-#endif
 }
 
 void TMainForm::Summary1Click() {
-#ifdef CUMULET_HAVE_CLIMATE
     handOverAndFocusDatePicker();
     RunSummaryCommand(*this);
-#endif
 }
 
 void TMainForm::ExportCSV1Click() {
-#ifdef CUMULET_HAVE_CLIMATE
     handOverAndFocusDatePicker();
     RunCsvExportCommand(*this);
-#endif
 }
 
 } // namespace cumulet

@@ -6,8 +6,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -36,6 +39,18 @@ QString note(std::mt19937& random) {
     return text.join(QLatin1Char(' '));
 }
 } // namespace
+
+const QString& journalFolder(int years) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    static std::map<int, QString> paths;
+    auto& dir = folders[years];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        generateJournal(dir->path(), years);
+        paths[years] = dir->path();
+    }
+    return paths[years];
+}
 
 int generatedDays(int years) {
     return static_cast<int>(firstDay(years).daysTo(lastDay)) + 1;

@@ -11,6 +11,10 @@ namespace cumulet::bench {
 // The same seed gives the same journal. Returns the first day.
 QDate generateJournal(const QString& folder, int years, unsigned seed = 1);
 
+// The folder of a generated journal of `years` years (seed 1), made on the first call for that
+// size and kept, in a temporary folder, for the whole run.
+const QString& journalFolder(int years);
+
 // The number of days generateJournal writes for `years` years.
 int generatedDays(int years);
 

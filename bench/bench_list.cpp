@@ -30,19 +30,8 @@ namespace {
 constexpr int Years = 100;
 const QDate lastDay(2025, 12, 31);
 
-const QString& journalFolder() {
-    static std::unique_ptr<QTemporaryDir> dir;
-    static QString path;
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), Years);
-        path = dir->path();
-    }
-    return path;
-}
-
 std::unique_ptr<TMainForm> startedWindow() {
-    QDir::setCurrent(journalFolder());
+    QDir::setCurrent(bench::journalFolder(Years));
     Clock::setToday(lastDay);
     auto form = std::make_unique<TMainForm>();
     form->FormShow();

@@ -19,19 +19,10 @@ using namespace cumulet;
 
 namespace {
 
-// One generated journal per size, made once for the whole run; it ends on 31 December 2025,
-// which the window takes for today.
+// The generated journals end on 31 December 2025, which the window takes for today.
 const QString& journalFolder(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    static std::map<int, QString> paths;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-        paths[years] = dir->path();
-    }
     Clock::setToday(QDate(2025, 12, 31));
-    return paths[years];
+    return bench::journalFolder(years);
 }
 
 std::unique_ptr<TMainForm> startedWindow(int years) {

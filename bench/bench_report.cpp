@@ -22,18 +22,6 @@ using namespace cumulet;
 
 namespace {
 
-const QString& journalFolder(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    static std::map<int, QString> paths;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-        paths[years] = dir->path();
-    }
-    return paths[years];
-}
-
 // The whole generated journal: it ends on 31 December 2025.
 QDate firstDay(int years) {
     return QDate(2025, 12, 31).addDays(1 - bench::generatedDays(years));
@@ -49,7 +37,7 @@ void prepare(JournalReport& report, int years) {
 // Opening the report's table, the selection and the page layout.
 void BM_ReportPages(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(journalFolder(years));
+    QDir::setCurrent(bench::journalFolder(years));
     int pages = 0;
     for (auto _ : state) {
         JournalReport report;
@@ -63,7 +51,7 @@ BENCHMARK(BM_ReportPages)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMilliseco
 // The same, then every page painted into a PDF file.
 void BM_ReportPdf(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(journalFolder(years));
+    QDir::setCurrent(bench::journalFolder(years));
     const QTemporaryDir out;
     for (auto _ : state) {
         JournalReport report;
@@ -81,7 +69,7 @@ BENCHMARK(BM_ReportPdf)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 // print command does after the dialog.
 void BM_PreviewShown(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(journalFolder(years));
+    QDir::setCurrent(bench::journalFolder(years));
     QWidget owner;
     owner.show();
     for (auto _ : state) {
@@ -109,7 +97,7 @@ BENCHMARK(BM_PreviewShown)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseR
 // resident size of any child so far.
 void BM_ToolReportPdf(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    const QString folder = journalFolder(years);
+    const QString folder = bench::journalFolder(years);
     const QTemporaryDir out;
     for (auto _ : state) {
         QProcess tool;

@@ -29,18 +29,6 @@ namespace {
 
 const QDate lastDay(2025, 12, 31);
 
-const QString& journalFolder(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    static std::map<int, QString> paths;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-        paths[years] = dir->path();
-    }
-    return paths[years];
-}
-
 StatisticsRequest wholeJournal(int years, StatisticsMode mode, StatisticsPeriod period) {
     StatisticsRequest request;
     request.From = lastDay.addDays(1 - bench::generatedDays(years));
@@ -98,7 +86,7 @@ private:
 void BM_BuildStatistics100Years(benchmark::State& state) {
     const auto mode = static_cast<StatisticsMode>(state.range(0));
     const auto period = static_cast<StatisticsPeriod>(state.range(1));
-    QDir::setCurrent(journalFolder(100));
+    QDir::setCurrent(bench::journalFolder(100));
     Connection connection(Schema::journalFileName());
     Table journal(connection, Schema::journalTable());
     journal.Open();
@@ -120,7 +108,7 @@ BENCHMARK(BM_BuildStatistics100Years)
 
 // Both lookups in the same run over the same file, temperatures by day over 100 years.
 void BM_IndexedVersusSqlPerDay(benchmark::State& state) {
-    QDir::setCurrent(journalFolder(100));
+    QDir::setCurrent(bench::journalFolder(100));
     Connection connection(Schema::journalFileName());
     Table journal(connection, Schema::journalTable());
     journal.Open();
@@ -150,7 +138,7 @@ BENCHMARK(BM_IndexedVersusSqlPerDay)->Unit(benchmark::kMillisecond)->Iterations(
 
 // LoadData as a click runs it, then the temperature chart painted, by day over 10 years.
 void BM_LoadDataDayPeriod10Years(benchmark::State& state) {
-    QDir::setCurrent(journalFolder(10));
+    QDir::setCurrent(bench::journalFolder(10));
     Clock::setToday(lastDay);
     TStatForm form;
     form.show();

@@ -16,21 +16,8 @@ using namespace cumulet;
 
 namespace {
 
-// One generated journal per size, made once for the whole run.
-const QString& journalFolder(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-    }
-    static std::map<int, QString> paths;
-    paths[years] = dir->path();
-    return paths[years];
-}
-
 void BM_OpenJournalTable(benchmark::State& state) {
-    QDir::setCurrent(journalFolder(static_cast<int>(state.range(0))));
+    QDir::setCurrent(bench::journalFolder(static_cast<int>(state.range(0))));
     JournalStore store;
     for (auto _ : state) {
         store.ADOTable1.Open();
@@ -44,7 +31,7 @@ BENCHMARK(BM_OpenJournalTable)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMill
 
 void BM_DayLookup(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(journalFolder(years));
+    QDir::setCurrent(bench::journalFolder(years));
     JournalStore store;
     store.ADOTable1.Open();
     const int days = bench::generatedDays(years);
@@ -63,7 +50,7 @@ void BM_DayLookup(benchmark::State& state) {
 BENCHMARK(BM_DayLookup)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_PostEditedRecord(benchmark::State& state) {
-    QDir::setCurrent(journalFolder(100));
+    QDir::setCurrent(bench::journalFolder(100));
     JournalStore store;
     store.ADOTable1.Open();
     Lookups::locateDay(store.ADOTable1, QDate(1975, 6, 1));

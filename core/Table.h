@@ -1,12 +1,13 @@
 #pragma once
 
 #include "DataSource.h"
+#include "DayIndex.h"
 #include "Field.h"
+#include "SortOrder.h"
 
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
-#include <QVarLengthArray>
 #include <QVariant>
 #include <deque>
 #include <functional>
@@ -128,19 +129,27 @@ private:
 
     void validateAndBuildFields();
     void loadRows();
-    QVariant fromDatabase(FieldType type, const QVariant& value) const;
-    static QVariant toDatabase(FieldType type, const QVariant& value);
     void calculate(std::vector<QVariant>& values);
     void rebuildOrder();
     void rebuildView();
-    void indexDay(int id);
-    void unindexDay(int id);
+    // The calendar day of a row's date field; invalid when it has none.
+    QDate dayOfRow(int id) const;
     int currentId() const;
     void setCurrentId(int id, int fallbackPosition);
     int findDate(const QDateTime& key, bool wholeDay) const;
 
     const std::vector<QVariant>& activeValues() const;
     std::vector<QVariant>* writableValues(const Field& field);
+
+    // The row store by id, the visible order by position, and a field's slot in a row.
+    Row& row(int id) { return m_rows[static_cast<std::size_t>(id)]; }
+    const Row& row(int id) const { return m_rows[static_cast<std::size_t>(id)]; }
+    int idAt(int position) const { return m_view[static_cast<std::size_t>(position)]; }
+    int viewPosition(int id) const { return m_viewPos[static_cast<std::size_t>(id)]; }
+    void setViewPosition(int id, int position) {
+        m_viewPos[static_cast<std::size_t>(id)] = position;
+    }
+    static std::size_t column(int fieldIndex) { return static_cast<std::size_t>(fieldIndex); }
     void fieldChanged(Field& field);
     // A statement of constant text (values are bound), made by sql() and prepared once per
     // key while the table is open: an import posts one record per line.
@@ -158,14 +167,7 @@ private:
     std::vector<int> m_order;   // alive rows in the current sort order
     std::vector<int> m_view;    // the visible part of m_order
     std::vector<int> m_viewPos; // per row: position in m_view, or -1
-    // The day lookup's index: for each calendar day from m_dayBase on, the first row of that
-    // day (-1: none), and the further rows of the few days that have several in m_moreDays.
-    // An array rather than a hash, so that the lookups of consecutive days, one per day of a
-    // century in the statistics, read consecutive memory instead of missing the cache.
-    qint64 m_dayBase = 0;
-    std::vector<int> m_dayFirst;
-    QHash<qint64, QVarLengthArray<int, 1>> m_moreDays;
-    void clearDayIndex();
+    DayIndex m_days;            // by the first date field, m_dayField
     int m_dayField = -1;
 
     DataSetState m_state = DataSetState::Inactive;
@@ -179,7 +181,7 @@ private:
     bool m_inCalc = false;
 
     QString m_sort;
-    std::vector<std::pair<int, bool>> m_sortKeys; // field index, descending
+    std::vector<SortKey> m_sortKeys;
     bool m_filtered = false;
 
     std::vector<DataSource*> m_sources;

@@ -10,23 +10,12 @@
 #include "WeatherTypes.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QFrame>
-#include <QGraphicsLayout>
-#include <QGraphicsRectItem>
-#include <QGraphicsTextItem>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -38,9 +27,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 namespace cumulet {
 
@@ -49,121 +36,6 @@ namespace {
 // The window's client area; with a frame it is 615 by 446 pixels.
 constexpr int FormWidth = 607;
 constexpr int FormHeight = 412;
-
-QColor colourOf(std::uint32_t rgb) {
-    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>(rgb & 0xFF));
-}
-
-// 1, 2 or 5 times a power of ten, at least `rough`.
-double niceStep(double rough) {
-    if (!(rough > 0))
-        return 1;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * magnitude >= rough * (1 - 1e-9))
-            return factor * magnitude;
-    }
-    return 10 * magnitude;
-}
-
-// A range with round ends and round ticks that holds every value, with as many ticks as fit
-// the axis' length in pixels.
-void fitValueAxis(QValueAxis* axis, double low, double high, bool wholeNumbers, double length) {
-    if (low > high) {
-        low = 0;
-        high = wholeNumbers ? 1 : 10;
-    }
-    if (low == high) {
-        low -= wholeNumbers ? 0 : 1;
-        high += 1;
-    }
-    const double ticks = std::clamp(std::floor(length / 32), 2.0, 10.0);
-    double step = niceStep((high - low) / ticks);
-    if (wholeNumbers)
-        step = std::max(step, 1.0);
-    const double first = std::floor(low / step) * step;
-    const double last = std::ceil(high / step) * step;
-    axis->setRange(first, last);
-    axis->setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
-    const int decimals = step < 1 ? static_cast<int>(std::ceil(-std::log10(step) - 1e-9)) : 0;
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-}
-
-// Qt Charts draws the title without a box, so a box is laid under the title's text item.
-// The item is only known by its text once the chart has a size to lay the title out in.
-class TitleBox : public QObject {
-public:
-    TitleBox(QChart* chart, const QColor& colour)
-        : QObject(chart)
-        , m_chart(chart)
-        , m_box(new QGraphicsRectItem(chart)) {
-        m_box->setPen(Qt::NoPen);
-        m_box->setBrush(colour);
-        m_box->setData(0, QStringLiteral("TitleBox"));
-        m_box->hide();
-        connect(chart, &QChart::plotAreaChanged, this, &TitleBox::place);
-    }
-
-private:
-    void place() {
-        if (!m_title) {
-            for (QGraphicsItem* item : m_chart->childItems()) {
-                auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-                if (text && text->toPlainText() == m_chart->title()) {
-                    m_title = text;
-                    break;
-                }
-            }
-            if (!m_title)
-                return;
-            m_box->setZValue(m_title->zValue());
-            m_box->stackBefore(m_title);
-            connect(m_title, &QGraphicsObject::xChanged, this, &TitleBox::place);
-            connect(m_title, &QGraphicsObject::yChanged, this, &TitleBox::place);
-        }
-        m_box->setRect(m_title->mapRectToParent(m_title->boundingRect()).adjusted(-6, 0, 6, 0));
-        m_box->setVisible(m_title->isVisible() && !m_title->toPlainText().isEmpty());
-    }
-
-    QChart* m_chart;
-    QGraphicsRectItem* m_box;
-    QGraphicsTextItem* m_title = nullptr;
-};
-
-// TeeChart-like chart look shared by both charts: a title on a box in the caption-text
-// colour, a white-to-blue background, a transparent back wall, flat, no legend.
-void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTitle,
-                const QFont& font) {
-    QChart* chart = view->chart();
-    chart->setTitle(QStringLiteral("Weather Statistics"));
-    QFont titleFont = font;
-    titleFont.setBold(true);
-    titleFont.setPointSize(font.pointSize() + 1);
-    chart->setTitleFont(titleFont);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, Qt::white);
-    gradient.setColorAt(1, QColor(0x4B, 0x74, 0xB4));
-    chart->setBackgroundBrush(gradient);
-    chart->setBackgroundPen(Qt::NoPen);
-    chart->setBackgroundRoundness(0);
-    chart->setDropShadowEnabled(false);
-    chart->setPlotAreaBackgroundVisible(false);
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setFocusPolicy(Qt::NoFocus);
-
-    valueAxis->setTitleText(valueTitle);
-    valueAxis->setTitleFont(titleFont);
-    valueAxis->setLabelsFont(font);
-    chart->addAxis(valueAxis, Qt::AlignLeft);
-
-    new TitleBox(chart, view->palette().color(QPalette::Active, QPalette::HighlightedText));
-}
 
 QRadioButton* radio(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
     auto* button = new QRadioButton(caption, parent);
@@ -282,58 +154,18 @@ void TStatForm::buildCharts() {
     auto* grid = new QGridLayout(GroupBox1);
     grid->setContentsMargins(2, 2, 2, 2);
 
-    Chart1 = new QChartView(GroupBox1);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Series1 = new QLineSeries;
-    Series1->setObjectName(QStringLiteral("Series1"));
-    QPen line(colourOf(StatisticsColours::Green), 2);
-    line.setCapStyle(Qt::RoundCap);
-    line.setJoinStyle(Qt::RoundJoin);
-    Series1->setPen(line);
-    Series1->setPointsVisible(false);
-    Series1->setPointLabelsVisible(false);
-    Chart1->chart()->addSeries(Series1);
-    m_temperatureAxisY = new QValueAxis;
-    styleChart(Chart1, m_temperatureAxisY, QStringLiteral("Temperature"), font());
-    m_temperatureAxisX = new QCategoryAxis;
-    m_temperatureAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_temperatureAxisX->setLabelsFont(font());
-    Chart1->chart()->addAxis(m_temperatureAxisX, Qt::AlignBottom);
-    Series1->attachAxis(m_temperatureAxisX);
-    Series1->attachAxis(m_temperatureAxisY);
-    // The segment colours follow the plot area; nothing here changes the layout again.
-    connect(Chart1->chart(), &QChart::plotAreaChanged, this, [this] { colourLineSegments(); });
-    // Ticks and labels follow the view's size, never the plot area they themselves shape,
-    // so that a layout cannot feed back on itself.
-    Chart1->installEventFilter(this);
-
-    Chart2 = new QChartView(GroupBox1);
-    Chart2->setObjectName(QStringLiteral("Chart2"));
-    LineSeries1 = new QStackedBarSeries;
-    LineSeries1->setObjectName(QStringLiteral("LineSeries1"));
-    LineSeries1->setLabelsVisible(false);
-    LineSeries1->setBarWidth(0.6);
-    Chart2->chart()->addSeries(LineSeries1);
-    m_typeAxisY = new QValueAxis;
-    styleChart(Chart2, m_typeAxisY, QStringLiteral("Days"), font());
-    m_typeAxisX = new QBarCategoryAxis;
-    m_typeAxisX->setLabelsFont(font());
-    Chart2->chart()->addAxis(m_typeAxisX, Qt::AlignBottom);
-    LineSeries1->attachAxis(m_typeAxisX);
-    LineSeries1->attachAxis(m_typeAxisY);
-    Chart2->installEventFilter(this);
+    Chart1 = new TemperatureChart(font(), GroupBox1);
+    Series1 = Chart1->series();
+    Chart2 = new TypeChart(font(), GroupBox1);
+    LineSeries1 = Chart2->series();
     Chart2->hide();
 
     grid->addWidget(Chart1, 0, 0);
     grid->addWidget(Chart2, 0, 0);
     ChartContextMenu::attach(Chart1, [this] {
-        return ChartContextMenu::fromLine(m_temperatureLabels, Series1->points());
+        return ChartContextMenu::fromLine(Chart1->labels(), Series1->points());
     });
     ChartContextMenu::attach(Chart2, [this] { return ChartContextMenu::fromBarSets(LineSeries1); });
-
-    fitTemperatureAxis();
-    fitTypeAxis();
-    m_temperatureAxisX->setRange(-0.5, 0.5);
 }
 
 void TStatForm::buildBottomPanel() {
@@ -440,12 +272,6 @@ bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
             if (widget->parentWidget() == watched)
                 widget->move(width - margin - widget->width(), widget->y());
         }
-    } else if (event->type() == QEvent::Resize && watched == Chart1) {
-        fitTemperatureAxis();
-        layOutTemperatureLabels();
-    } else if (event->type() == QEvent::Resize && watched == Chart2) {
-        fitTypeAxis();
-        layOutTypeLabels();
     } else if (watched == TDatum && event->type() == QEvent::FocusOut) {
         // Only a move to another control of this window is an exit: not the calendar
         // popping up, nor another window taking the focus.
@@ -539,7 +365,7 @@ void TStatForm::LoadData() {
     const bool temperature = rbTemp->isChecked();
     Chart1->setVisible(temperature);
     Chart2->setVisible(!temperature);
-    (temperature ? Chart1 : Chart2)->raise();
+    (temperature ? static_cast<StatisticsChartView*>(Chart1) : Chart2)->raise();
     GroupBox2->setVisible(temperature);
     GroupBox4->setVisible(!temperature);
 
@@ -552,164 +378,9 @@ void TStatForm::LoadData() {
         StatusBar1->clearMessage();
     else
         StatusBar1->showMessage(result.StatusText);
-    showTemperaturePoints(result.TemperaturePoints);
-    showTypePoints(result.TypePoints);
+    Chart1->showPoints(result.TemperaturePoints);
+    Chart2->showPoints(result.TypePoints);
     emit dataLoaded();
-}
-
-void TStatForm::showTemperaturePoints(const QList<ChartPoint>& points) {
-    m_temperatureLabels.clear();
-    m_temperatureColours.clear();
-    QList<QPointF> values;
-    values.reserve(points.size());
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> colours;
-    double low = 0;
-    double high = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const ChartPoint& point = points[i];
-        values.append(QPointF(static_cast<double>(i), point.Value));
-        m_temperatureLabels.append(point.Label);
-        m_temperatureColours.append(point.Colour);
-        colours[static_cast<int>(i)][QXYSeries::PointConfiguration::Color] = colourOf(point.Colour);
-        low = i == 0 ? point.Value : std::min(low, point.Value);
-        high = i == 0 ? point.Value : std::max(high, point.Value);
-    }
-    Series1->replace(values);
-    Series1->setPointsConfiguration(colours);
-    m_temperatureRange = points.isEmpty() ? std::pair(1.0, 0.0) : std::pair(low, high);
-    fitTemperatureAxis();
-    m_temperatureAxisX->setRange(-0.5,
-                                 std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
-    m_labelStep = 0;
-    layOutTemperatureLabels();
-    colourLineSegments();
-}
-
-void TStatForm::showTypePoints(const QList<ChartPoint>& points) {
-    m_typeAxisX->clear();
-    QStringList categories;
-    double high = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const ChartPoint& point = points[i];
-        // One set per bar, holding its own value and 0 elsewhere, so each bar takes its colour.
-        auto* set = new QBarSet(point.Label);
-        set->setColor(colourOf(point.Colour));
-        set->setPen(Qt::NoPen);
-        QList<qreal> values(points.size(), 0.0);
-        values[i] = point.Value;
-        set->append(values);
-        LineSeries1->append(set);
-        categories.append(point.Label);
-        high = std::max(high, point.Value);
-    }
-    m_typeAxisX->append(categories);
-    m_typeMaximum = std::max(high, 1.0);
-    fitTypeAxis();
-    layOutTypeLabels();
-}
-
-void TStatForm::fitTemperatureAxis() {
-    fitValueAxis(m_temperatureAxisY, m_temperatureRange.first, m_temperatureRange.second, false,
-                 plotHeight(Chart1));
-}
-
-void TStatForm::fitTypeAxis() {
-    fitValueAxis(m_typeAxisY, 0, m_typeMaximum, true, plotHeight(Chart2));
-}
-
-// What the axes, titles and margins leave of a view for its plot area, roughly.
-double TStatForm::plotHeight(QChartView* view) {
-    return std::max(60, view->height() - 130);
-}
-
-double TStatForm::plotWidth(QChartView* view) {
-    return std::max(60, view->width() - 100);
-}
-
-void TStatForm::layOutTypeLabels() {
-    const QStringList categories = m_typeAxisX->categories();
-    const double width = plotWidth(Chart2);
-    const QFontMetricsF metrics(m_typeAxisX->labelsFont());
-    double widest = 0;
-    for (const QString& label : categories)
-        widest = std::max(widest, metrics.horizontalAdvance(label));
-    // Names that do not fit side by side stand upright rather than being cut short.
-    const bool fits =
-        categories.isEmpty() || widest + metrics.averageCharWidth() <= width / categories.size();
-    m_typeAxisX->setLabelsAngle(fits ? 0 : -90);
-}
-
-void TStatForm::layOutTemperatureLabels() {
-    const qsizetype count = m_temperatureLabels.size();
-    const double width = plotWidth(Chart1);
-    int step = 1;
-    int angle = 0;
-    if (count > 0) {
-        const QFontMetricsF metrics(m_temperatureAxisX->labelsFont());
-        double widest = 0;
-        QSet<QString> measured;
-        for (const QString& label : m_temperatureLabels) {
-            if (!measured.contains(label)) {
-                measured.insert(label);
-                widest = std::max(widest, metrics.horizontalAdvance(label));
-            }
-        }
-        const double spacing = width / static_cast<double>(count);
-        const double needed = widest + metrics.averageCharWidth() * 2;
-        if (needed <= spacing) {
-            step = 1;
-        } else if (metrics.height() * 1.5 <= spacing) {
-            // A few labels that do not fit side by side stand upright, so that every point
-            // keeps its label; many are thinned to every step-th point instead.
-            angle = -90;
-        } else {
-            step = static_cast<int>(niceStep(std::ceil(needed / spacing)));
-        }
-    }
-    if (step == m_labelStep && angle == m_labelAngle)
-        return;
-    m_labelStep = step;
-    m_labelAngle = angle;
-
-    for (const QString& label : m_temperatureAxisX->categoriesLabels())
-        m_temperatureAxisX->remove(label);
-    m_temperatureAxisX->setLabelsAngle(angle);
-    m_temperatureAxisX->setStartValue(-0.5);
-    // The axis wants distinct labels; a week number comes back every year, so a repeated
-    // label is told apart by zero-width spaces that draw nothing.
-    QHash<QString, int> seen;
-    for (qsizetype i = 0; i < count; i += step) {
-        const QString& label = m_temperatureLabels[i];
-        const int repeats = seen[label]++;
-        m_temperatureAxisX->append(label + QString(repeats, QChar(0x200B)), static_cast<double>(i));
-    }
-}
-
-void TStatForm::colourLineSegments() {
-    QPen pen = Series1->pen();
-    const qsizetype count = m_temperatureColours.size();
-    const double width = Chart1->chart()->plotArea().width();
-    if (count < 2 || width <= 0) {
-        pen.setColor(colourOf(count > 0 ? m_temperatureColours.first() : StatisticsColours::Green));
-        Series1->setPen(pen);
-        return;
-    }
-    // The series has one pen; a horizontal gradient with a hard step at each point where the
-    // colour changes gives every segment the colour of its right-hand point. The line is drawn
-    // in the plot area's coordinates, whose axis runs from -0.5 to count - 0.5.
-    QLinearGradient gradient(0, 0, width, 0);
-    auto colour = [&](qsizetype i) { return colourOf(m_temperatureColours[i]); };
-    gradient.setColorAt(0, colour(1));
-    for (qsizetype i = 1; i + 1 < count; ++i) {
-        if (m_temperatureColours[i] == m_temperatureColours[i + 1])
-            continue;
-        const double at = (static_cast<double>(i) + 0.5) / static_cast<double>(count);
-        gradient.setColorAt(at, colour(i));
-        gradient.setColorAt(at + 1e-7, colour(i + 1));
-    }
-    gradient.setColorAt(1, colour(count - 1));
-    pen.setBrush(gradient);
-    Series1->setPen(pen);
 }
 
 } // namespace cumulet

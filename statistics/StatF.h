@@ -3,6 +3,8 @@
 #include "Connection.h"
 #include "Statistics.h"
 #include "Table.h"
+#include "TemperatureChart.h"
+#include "TypeChart.h"
 
 #include <QDialog>
 #include <QList>
@@ -23,12 +25,8 @@ class QRadioButton;
 class QStatusBar;
 
 QT_BEGIN_NAMESPACE
-class QChartView;
 class QLineSeries;
 class QStackedBarSeries;
-class QCategoryAxis;
-class QBarCategoryAxis;
-class QValueAxis;
 QT_END_NAMESPACE
 
 namespace cumulet {
@@ -56,7 +54,7 @@ public:
     // The request the controls make up now.
     StatisticsRequest currentRequest() const;
     // Every label of the temperature chart's points, in order; the axis shows a legible subset.
-    const QStringList& temperatureLabels() const { return m_temperatureLabels; }
+    const QStringList& temperatureLabels() const { return Chart1->labels(); }
 
     QWidget* Panel2;
     QLabel* Label1;
@@ -66,8 +64,8 @@ public:
     QPushButton* BitBtn1;
     QPushButton* Button1;
     QGroupBox* GroupBox1;
-    QChartView* Chart1;
-    QChartView* Chart2;
+    TemperatureChart* Chart1;
+    TypeChart* Chart2;
     QLineSeries* Series1;
     QStackedBarSeries* LineSeries1;
     QStatusBar* StatusBar1;
@@ -118,27 +116,7 @@ private:
     void detachCheckBoxes();
     void setAllChecked(bool checked);
     void keepAtRightEdge(QWidget* panel);
-    void showTemperaturePoints(const QList<ChartPoint>& points);
-    void showTypePoints(const QList<ChartPoint>& points);
-    void layOutTemperatureLabels();
-    void layOutTypeLabels();
-    void fitTemperatureAxis();
-    void fitTypeAxis();
-    static double plotHeight(QChartView* view);
-    static double plotWidth(QChartView* view);
-    void colourLineSegments();
 
-    QCategoryAxis* m_temperatureAxisX = nullptr;
-    QValueAxis* m_temperatureAxisY = nullptr;
-    QBarCategoryAxis* m_typeAxisX = nullptr;
-    QValueAxis* m_typeAxisY = nullptr;
-    QStringList m_temperatureLabels;
-    QList<std::uint32_t> m_temperatureColours;
-    std::pair<double, double> m_temperatureRange{1.0, 0.0}; // lowest and highest value
-    double m_typeMaximum = 1;
-    int m_labelStep = 0;
-    int m_labelAngle = 0;
-    bool m_shown = false;
     std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
     // Right margins of the controls kept at the right edge of their panel.
     QList<QPair<QWidget*, int>> m_rightAnchored;

@@ -32,17 +32,10 @@ bool changesText(const QKeyEvent* event) {
 DBEdit::DBEdit(QWidget* parent)
     : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] {
-        m_modified = true;
+        setTextModified(true);
         // Text that arrived without a key press (the context menu's Paste) still needs Edit.
-        guarded(window(), [this] { dataaware::startEditing(table(), m_enteringEdit); });
+        guarded(window(), [this] { startEditing(); });
     });
-}
-
-Field* DBEdit::field() const {
-    Table* source = table();
-    if (!source || !source->Active() || m_dataField.isEmpty())
-        return nullptr;
-    return source->FindField(m_dataField);
 }
 
 bool DBEdit::isValidChar(FieldType type, QChar c) {
@@ -68,63 +61,26 @@ void DBEdit::showFieldText() {
     const QString text = shown ? shown->EditText() : QString();
     if (text != this->text())
         setText(text);
-    m_modified = false;
-}
-
-void DBEdit::dataEvent(DataEvent event, const Field* changed) {
-    if (m_enteringEdit)
-        return;
-    if (event == DataEvent::RecordChanged && changed && changed != field())
-        return;
-    showFieldText();
-}
-
-void DBEdit::updateData() {
-    if (!m_modified)
-        return;
-    Field* target = field();
-    if (!target)
-        return;
-    target->setEditText(text());
-    m_modified = false;
+    setTextModified(false);
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        showFieldText();
-        selectAll();
-        event->accept();
-        return;
-    }
-    if (changesText(event)) {
+    const bool changing = changesText(event);
+    if (changing) {
         const Field* target = field();
         if (!target || (isPrintable(event) && !isValidChar(target->DataType(), event->text()[0]))) {
             QApplication::beep();
             event->accept();
             return;
         }
-        bool editing = false;
-        guarded(window(), [&] { editing = dataaware::startEditing(table(), m_enteringEdit); });
-        if (!editing) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
     }
-    QLineEdit::keyPressEvent(event);
+    if (!keyHandled(this, event, changing))
+        QLineEdit::keyPressEvent(event);
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!m_modified || !dataaware::handsOverOn(event->reason()))
-        return;
-    try {
-        updateData();
-    } catch (const CumuletError& error) {
-        dataaware::refuseFocusLoss(this, error.message());
-    } catch (const std::exception& error) {
-        dataaware::refuseFocusLoss(this, QString::fromLocal8Bit(error.what()));
-    }
+    handOverOnFocusLoss(this, event->reason());
 }
 
 } // namespace cumulet

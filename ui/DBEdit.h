@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSource.h"
+#include "DataAware.h"
 #include "Field.h"
 
 #include <QLineEdit>
@@ -11,22 +11,12 @@ namespace cumulet {
 // field's text form, puts the record into Edit when the user types, hands its text to the
 // field when it loses the focus and whenever the table commits or posts, and puts the field's
 // value back on Escape. A number field takes only the keys a number can be made of.
-class DBEdit : public QLineEdit, public DataLink {
+class DBEdit : public QLineEdit, public FieldLink {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
-
-    void setDataField(const QString& name) { m_dataField = name; }
-    const QString& dataField() const { return m_dataField; }
-    // The bound field, or nullptr while the table is closed or lacks the field.
-    Field* field() const;
-    // True when the user changed the text since the field's value was last shown.
-    bool isModified() const { return m_modified; }
-
-    // Writes a changed text into the field. Throws ConversionError naming the text and the
-    // field when it does not convert; the field then keeps its value and the box its text.
-    void updateData() override;
-    void dataEvent(DataEvent event, const Field* field) override;
+    // The field link's, not the line edit's: true once the user changed the shown text.
+    using FieldLink::isModified;
 
     // Whether a typed character may be part of a field's text: digits and signs for integers;
     // digits, signs, exponent letters and the decimal separator for numbers; anything else
@@ -37,14 +27,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
-    bool ensureEditing();
-    void showFieldText();
-
-    QString m_dataField;
-    bool m_modified = false;
-    // While this box itself starts Edit, the notification must not replace what is typed.
-    bool m_enteringEdit = false;
+    QString boxText() const override { return text(); }
+    void showFieldText() override;
 };
 
 } // namespace cumulet

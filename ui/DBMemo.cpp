@@ -33,16 +33,9 @@ DBMemo::DBMemo(QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing)
             return;
-        m_modified = true;
-        guarded(window(), [this] { dataaware::startEditing(table(), m_enteringEdit); });
+        setTextModified(true);
+        guarded(window(), [this] { startEditing(); });
     });
-}
-
-Field* DBMemo::field() const {
-    Table* source = table();
-    if (!source || !source->Active() || m_dataField.isEmpty())
-        return nullptr;
-    return source->FindField(m_dataField);
 }
 
 void DBMemo::showFieldText() {
@@ -53,58 +46,17 @@ void DBMemo::showFieldText() {
         setPlainText(text);
         m_showing = false;
     }
-    m_modified = false;
-}
-
-void DBMemo::dataEvent(DataEvent event, const Field* changed) {
-    if (m_enteringEdit)
-        return;
-    if (event == DataEvent::RecordChanged && changed && changed != field())
-        return;
-    showFieldText();
-}
-
-void DBMemo::updateData() {
-    if (!m_modified)
-        return;
-    Field* target = field();
-    if (!target)
-        return;
-    target->setEditText(toPlainText());
-    m_modified = false;
+    setTextModified(false);
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        showFieldText();
-        selectAll();
-        event->accept();
-        return;
-    }
-    if (changesText(event)) {
-        bool editing = false;
-        guarded(window(),
-                [&] { editing = field() && dataaware::startEditing(table(), m_enteringEdit); });
-        if (!editing) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    if (!keyHandled(this, event, changesText(event)))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (!m_modified || !dataaware::handsOverOn(event->reason()))
-        return;
-    try {
-        updateData();
-    } catch (const CumuletError& error) {
-        dataaware::refuseFocusLoss(this, error.message());
-    } catch (const std::exception& error) {
-        dataaware::refuseFocusLoss(this, QString::fromLocal8Bit(error.what()));
-    }
+    handOverOnFocusLoss(this, event->reason());
 }
 
 } // namespace cumulet

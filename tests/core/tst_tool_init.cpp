@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 using namespace cumulet;
@@ -15,21 +14,9 @@ private slots:
     void initTwice();
 };
 
-namespace {
-int runTool(const QString& folder, const QStringList& args, QString* errorText = nullptr) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(CUMULET_TOOL), args);
-    process.waitForFinished(60000);
-    if (errorText)
-        *errorText = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-} // namespace
-
 void ToolInitTest::initTwice() {
     test::JournalFolder folder(false);
-    QCOMPARE(runTool(folder.path(), {QStringLiteral("init")}), 0);
+    QCOMPARE(test::runTool(folder.path(), {QStringLiteral("init")}).exitCode, 0);
     for (const char* name : {"cu.mdb", "setup.mdb"}) {
         const QFileInfo info(folder.filePath(QString::fromLatin1(name)));
         QVERIFY(info.exists());
@@ -46,9 +33,9 @@ void ToolInitTest::initTwice() {
         QVERIFY(!Lookups::locateSettings(store.ADOTable2));
     }
     test::addDay(folder, QDate(2001, 1, 1), QStringLiteral("2"));
-    QString errorText;
-    QCOMPARE(runTool(folder.path(), {QStringLiteral("init")}, &errorText), 1);
-    QVERIFY2(errorText.contains(QStringLiteral("already exists")), qPrintable(errorText));
+    const test::ToolRun again = test::runTool(folder.path(), {QStringLiteral("init")});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.err.contains(QStringLiteral("already exists")), qPrintable(again.err));
     QCOMPARE(folder.journalRows().size(), 1);
 }
 

@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace cumulet;
@@ -13,26 +11,8 @@ using namespace cumulet::test;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QString& folder, const QStringList& args, const QString& locale) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CUMULET_TOOL), args);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+ToolRun runUnder(const QString& folder, const QStringList& args, const QString& locale) {
+    return runTool(folder, args, locale + QStringLiteral(".UTF-8"));
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -81,7 +61,7 @@ void ToolExchangeTest::exportThenImport() {
     const QStringList before = folder.journalRows();
 
     const QString file = folder.filePath(QStringLiteral("WeatherData.txt"));
-    const Run exported = runTool(folder.path(), {u"export"_qs, file}, locale);
+    const ToolRun exported = runUnder(folder.path(), {u"export"_qs, file}, locale);
     QCOMPARE(exported.err, QString());
     QCOMPARE(exported.exitCode, 0);
     const std::optional<QStringList> lines = ExchangeFile::loadLines(file);
@@ -94,7 +74,7 @@ void ToolExchangeTest::exportThenImport() {
 
     folder.execJournal(QStringLiteral("DELETE FROM CU"));
     folder.execSettings(QStringLiteral("UPDATE setup SET Gradformat = 0"));
-    const Run imported = runTool(folder.path(), {u"import"_qs, file}, locale);
+    const ToolRun imported = runUnder(folder.path(), {u"import"_qs, file}, locale);
     QCOMPARE(imported.err, QString());
     QCOMPARE(imported.exitCode, 0);
     QCOMPARE(folder.journalRows(), before);
@@ -140,7 +120,7 @@ void ToolExchangeTest::failures() {
     }
     if (!fileBytes.isEmpty())
         writeBytes(folder.filePath(QStringLiteral("in.txt")), fileBytes);
-    const Run run = runTool(folder.path(), args, QStringLiteral("en_US"));
+    const ToolRun run = runUnder(folder.path(), args, QStringLiteral("en_US"));
     QCOMPARE(run.exitCode, exitCode);
     if (journal)
         QCOMPARE(run.err, message);

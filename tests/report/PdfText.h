@@ -17,7 +17,7 @@ inline bool havePdfTools() {
            !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
-inline QString runTool(const QString& program, const QStringList& args) {
+inline QString runProgram(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
     process.waitForFinished(60000);
@@ -25,7 +25,7 @@ inline QString runTool(const QString& program, const QStringList& args) {
 }
 
 inline int pdfPageCount(const QString& file) {
-    const QString info = runTool(QStringLiteral("pdfinfo"), {file});
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {file});
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
             .match(info);
@@ -34,9 +34,9 @@ inline int pdfPageCount(const QString& file) {
 
 // The text of each page, in reading order with the columns kept apart.
 inline QStringList pdfPages(const QString& file) {
-    QStringList pages =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
+    QStringList pages = runProgram(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
@@ -50,8 +50,8 @@ struct PdfWord {
 
 // Every word with its box.
 inline std::vector<PdfWord> pdfWords(const QString& file) {
-    const QString html =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString html = runProgram(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     std::vector<PdfWord> words;
     int page = -1;
     static const QRegularExpression token(

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace cumulet::test;
@@ -18,25 +17,8 @@ QStringList strings(std::initializer_list<const char*> texts) {
     return list;
 }
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Result runTool(const JournalFolder& folder, const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder.path());
-    process.start(QStringLiteral(CUMULET_TOOL), QStringList{QStringLiteral("report")} + args);
-    if (!process.waitForFinished(120000))
-        return {};
-    return Result{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                  QString::fromUtf8(process.readAllStandardOutput()),
-                  QString::fromUtf8(process.readAllStandardError())};
+ToolRun runReport(const JournalFolder& folder, const QStringList& args) {
+    return runTool(folder.path(), QStringList{QStringLiteral("report")} + args);
 }
 
 QStringList rangeArgs(const QString& from, const QString& to, const QString& pdf) {
@@ -85,7 +67,7 @@ private slots:
         addDay(folder, QDate(2024, 4, 30), QStringLiteral("8"), QStringLiteral("-9"));
 
         const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
-        const Result result = runTool(
+        const ToolRun result = runReport(
             folder, rangeArgs(QStringLiteral("2024-05-01"), QStringLiteral("2024-05-03"), pdf));
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(pdfPageCount(pdf), 1);
@@ -126,7 +108,7 @@ private slots:
             addDay(folder, QDate(2023, 1, 1).addDays(i), QString::number(i % 13),
                    QString::number(i));
         const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
-        const Result result = runTool(
+        const ToolRun result = runReport(
             folder, rangeArgs(QStringLiteral("2023-01-01"), QStringLiteral("2023-12-31"), pdf));
         QCOMPARE(result.exitCode, 0);
         // 30 rows on page 1, 32 on each later page.
@@ -146,7 +128,7 @@ private slots:
         folder.execSettings(QStringLiteral("INSERT INTO setup VALUES (1, 1)"));
         addDay(folder, QDate(2024, 5, 1), QStringLiteral("1"), QStringLiteral("10"));
         const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
-        const Result result = runTool(
+        const ToolRun result = runReport(
             folder, rangeArgs(QStringLiteral("2024-05-02"), QStringLiteral("2024-05-01"), pdf));
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(pdfPageCount(pdf), 1);
@@ -191,7 +173,7 @@ private slots:
         const JournalFolder folder;
         if (removeJournal)
             QVERIFY(QFile::remove(folder.filePath(QStringLiteral("cu.mdb"))));
-        const Result result = runTool(folder, args);
+        const ToolRun result = runReport(folder, args);
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -17,7 +18,11 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLineSeries>
 #include <QMenu>
@@ -108,6 +113,40 @@ void rightClick(QWidget* widget) {
     QApplication::sendEvent(widget, &event);
 }
 
+// The texts a chart view draws: every visible text item of its scene.
+QStringList drawnTexts(QChartView* view) {
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << rich->toPlainText();
+    }
+    texts.removeIf([](const QString& text) { return text.trimmed().isEmpty(); });
+    return texts;
+}
+
+// The horizontal axis lines a chart view draws: visible line items drawn with the pen of the
+// chart's horizontal axis that run across most of the plot area.
+int drawnHorizontalAxisLines(QChartView* view) {
+    const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Horizontal);
+    const double plotWidth = view->chart()->plotArea().width();
+    int lines = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* line = dynamic_cast<QGraphicsLineItem*>(item);
+        if (!line || !line->isVisible() || line->line().dy() != 0 ||
+            std::abs(line->line().dx()) < plotWidth / 2)
+            continue;
+        for (QAbstractAxis* axis : axes) {
+            if (line->pen() == axis->linePen())
+                ++lines;
+        }
+    }
+    return lines;
+}
+
 int colourDistance(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
            std::abs(a.blue() - b.blue());
@@ -128,6 +167,8 @@ private slots:
     void contextMenuRebuildsOnce_data();
     void contextMenuRebuildsOnce();
     void contextMenuOnlyOnTheCheckBoxes();
+    void noTypesLeaveACleanChart_data();
+    void noTypesLeaveACleanChart();
     void lineSegmentsTakeTheirRightPointsColour();
     void singlePointDrawsNoLine();
     void chartLook();
@@ -370,6 +411,66 @@ void StatFormTest::contextMenuOnlyOnTheCheckBoxes() {
     rightClick(control<QGroupBox>(form, "GroupBox2"));
     QTest::qWait(50);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void StatFormTest::noTypesLeaveACleanChart_data() {
+    QTest::addColumn<bool>("deselectAll");
+    QTest::newRow("Deselect All") << true;
+    QTest::newRow("the last types unticked one by one") << false;
+}
+
+void StatFormTest::noTypesLeaveACleanChart() {
+    QFETCH(bool, deselectAll);
+    addEveryDay(*m_folder, today.addDays(-30), today);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    click(control<QRadioButton>(form, "rbType"));
+    auto* view = control<QChartView>(form, "Chart2");
+    QTest::qWait(20);
+    // The bars are drawn with their names and one axis line under them.
+    QVERIFY(drawnTexts(view).contains(QStringLiteral("Thunder")));
+    QCOMPARE(drawnHorizontalAxisLines(view), 1);
+
+    if (deselectAll) {
+        rightClick(control<QCheckBox>(form, "cb1"));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* item = menu->findChild<QAction*>(QStringLiteral("DeselectAll1"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    } else {
+        for (QCheckBox* box : control<QGroupBox>(form, "GroupBox4")->findChildren<QCheckBox*>())
+            click(box);
+    }
+    QTRY_COMPARE(shownPoints(form), QStringList());
+    for (const QSize size : {QSize(), QSize(900, 600), QSize(620, 420)}) {
+        if (size.isValid())
+            form.resize(size);
+        QTest::qWait(50);
+        const QStringList texts = drawnTexts(view);
+        for (int code = 1; code <= 12; ++code) {
+            const QString caption =
+                control<QCheckBox>(form, qPrintable(QStringLiteral("cb%1").arg(code)))->text();
+            QVERIFY2(!texts.contains(caption), qPrintable(caption + QStringLiteral(" is drawn")));
+        }
+        // The title and the value axis stay; nothing else is named along the bottom.
+        QVERIFY(texts.contains(QStringLiteral("Weather Statistics")));
+        QVERIFY(texts.contains(QStringLiteral("Days")));
+        const QList<QAbstractAxis*> horizontal = view->chart()->axes(Qt::Horizontal);
+        QCOMPARE(horizontal.size(), 1);
+        auto* categories = qobject_cast<QBarCategoryAxis*>(horizontal.first());
+        QVERIFY(categories);
+        for (const QString& category : categories->categories())
+            QCOMPARE(category.trimmed(), QString());
+        QCOMPARE(drawnHorizontalAxisLines(view), 1);
+    }
+
+    // Ticking a type again brings its bar and name back.
+    click(control<QCheckBox>(form, "cb9"));
+    QTest::qWait(20);
+    QCOMPARE(shownPoints(form).size(), 1);
+    QVERIFY(drawnTexts(view).contains(QStringLiteral("Thunder")));
+    QCOMPARE(drawnHorizontalAxisLines(view), 1);
 }
 
 void StatFormTest::lineSegmentsTakeTheirRightPointsColour() {

@@ -2,34 +2,15 @@
 // line, the status text last, usage errors with status 2.
 #include "TestSupport.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace cumulet::test;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QString& folder, const QStringList& args,
-            const QString& locale = QStringLiteral("C")) {
-    QProcess tool;
-    tool.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(CUMULET_TOOL), QStringList{QStringLiteral("stats")} + args);
-    Run run;
-    if (!tool.waitForFinished(60000))
-        return run;
-    run.status = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.out = QString::fromUtf8(tool.readAllStandardOutput());
-    run.err = QString::fromUtf8(tool.readAllStandardError());
-    return run;
+ToolRun runStats(const QString& folder, const QStringList& args,
+                 const QString& locale = QStringLiteral("C")) {
+    return runTool(folder, QStringList{QStringLiteral("stats")} + args, locale);
 }
 
 QStringList args(const char* text) {
@@ -88,8 +69,8 @@ void ToolStatsTest::badArguments() {
     QFETCH(QStringList, arguments);
     const JournalFolder folder;
     addDay(folder, QDate(2024, 1, 1), QStringLiteral("1"), {}, QStringLiteral("1"));
-    const Run run = runTool(folder.path(), arguments);
-    QCOMPARE(run.status, 2);
+    const ToolRun run = runStats(folder.path(), arguments);
+    QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(QStringLiteral("Usage: cumulet-tool stats")), qPrintable(run.err));
 }
@@ -143,17 +124,18 @@ void ToolStatsTest::prints() {
     addDay(folder, QDate(2003, 1, 3), QStringLiteral("13"), {}, QString());
     addDay(folder, QDate(2003, 1, 31), QStringLiteral("1"), {}, QStringLiteral("-2.5"));
     addDay(folder, QDate(2004, 1, 2), QStringLiteral("1"), {}, QStringLiteral("12.25"));
-    const Run run = runTool(folder.path(), arguments, locale);
+    const ToolRun run = runStats(folder.path(), arguments, locale);
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, expected);
 }
 
 void ToolStatsTest::missingJournal() {
     const JournalFolder folder(false);
-    const Run run = runTool(folder.path(), args("--from 2024-01-01 --to 2024-01-02 --mode temp "
-                                                "--period day"));
-    QCOMPARE(run.status, 1);
+    const ToolRun run =
+        runStats(folder.path(), args("--from 2024-01-01 --to 2024-01-02 --mode temp "
+                                     "--period day"));
+    QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(QStringLiteral("cu.mdb")), qPrintable(run.err));
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -41,6 +42,18 @@ private:
     QTemporaryDir m_dir;
     QString m_previousFolder;
 };
+
+// What a run of cumulet-tool gave back; exitCode -1 when it crashed or did not end in time.
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs cumulet-tool with args in folder, under the regional setting lcAll (LC_ALL) and on the
+// offscreen platform, and waits up to two minutes for it.
+ToolRun runTool(const QString& folder, const QStringList& args,
+                const QString& lcAll = QStringLiteral("C.UTF-8"));
 
 // Adds a day to the journal file with SQL (Datum as ISO text).
 void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1 = {},

@@ -1,0 +1,117 @@
+// Reading a table from the database: its fields, checked against the declared ones, and its
+// rows with the day index.
+#include "Table.h"
+
+#include "Connection.h"
+#include "Errors.h"
+#include "SqlValues.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <algorithm>
+
+namespace cumulet {
+
+using sqlvalues::quoted;
+
+void Table::validateAndBuildFields() {
+    QSqlQuery info(m_connection.database());
+    info.setForwardOnly(true);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_tableName))))
+        m_connection.fail(info.lastError());
+    std::vector<std::pair<QString, QString>> columns; // name, declared type
+    while (info.next())
+        columns.emplace_back(info.value(1).toString(), info.value(2).toString());
+    if (info.lastError().isValid())
+        m_connection.fail(info.lastError());
+    if (columns.empty())
+        throw DatabaseError(QStringLiteral("The database '%1' has no table '%2'.")
+                                .arg(m_connection.filePath(), m_tableName));
+
+    if (m_declared.empty()) {
+        m_fields.clear();
+        m_fieldIndex.clear();
+        m_fieldIndexExact.clear();
+        for (const auto& [name, declared] : columns) {
+            const FieldDef def{
+                name, sqlvalues::typeOfDeclaration(declared).value_or(FieldType::Memo), false};
+            const int index = static_cast<int>(m_fields.size());
+            m_fields.push_back(std::unique_ptr<Field>(new Field(*this, def, index)));
+            m_fieldIndex.insert(name.toUpper(), index);
+            m_fieldIndexExact.insert(name, index);
+        }
+    } else {
+        for (const FieldDef& def : m_declared) {
+            if (def.calculated)
+                continue;
+            const auto column = std::find_if(columns.begin(), columns.end(), [&](const auto& c) {
+                return c.first.compare(def.name, Qt::CaseInsensitive) == 0;
+            });
+            if (column == columns.end())
+                throw DatabaseError(QStringLiteral("The table '%1' in '%2' has no field '%3'.")
+                                        .arg(m_tableName, m_connection.filePath(), def.name));
+            const std::optional<FieldType> type = sqlvalues::typeOfDeclaration(column->second);
+            if (!type || !sqlvalues::sameFamily(*type, def.type))
+                throw DatabaseError(
+                    QStringLiteral("The field '%1' of table '%2' in '%3' is of type '%4', "
+                                   "not %5.")
+                        .arg(def.name, m_tableName, m_connection.filePath(),
+                             column->second.isEmpty() ? QStringLiteral("none") : column->second,
+                             sqlvalues::typeName(def.type)));
+        }
+    }
+    m_storedFields.clear();
+    m_dayField = -1;
+    for (const auto& field : m_fields) {
+        if (field->Calculated())
+            continue;
+        m_storedFields.push_back(field->index());
+        if (m_dayField < 0 && field->DataType() == FieldType::Date)
+            m_dayField = field->index();
+    }
+    m_nullRecord.assign(m_fields.size(), QVariant());
+}
+
+void Table::loadRows() {
+    QStringList columns;
+    for (int index : m_storedFields)
+        columns << quoted(fieldAt(index).FieldName());
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
+                      .arg(columns.join(QStringLiteral(", ")), quoted(m_tableName));
+    // Without a sort the records come in ascending date order.
+    if (m_dayField >= 0)
+        sql += QStringLiteral(" ORDER BY %1, rowid").arg(quoted(fieldAt(m_dayField).FieldName()));
+    else
+        sql += QStringLiteral(" ORDER BY rowid");
+
+    QSqlQuery query(m_connection.database());
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        m_connection.fail(query.lastError());
+
+    std::deque<Row> rows;
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        row.values.assign(m_fields.size(), QVariant());
+        for (std::size_t i = 0; i < m_storedFields.size(); ++i) {
+            const int index = m_storedFields[i];
+            row.values[column(index)] = sqlvalues::fromDatabase(
+                fieldAt(index).DataType(), query.value(static_cast<int>(i) + 1));
+        }
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+        m_connection.fail(query.lastError());
+    for (Row& row : rows)
+        calculate(row.values);
+
+    m_rows = std::move(rows);
+    m_days.clear();
+    for (int id = 0; id < static_cast<int>(m_rows.size()); ++id)
+        m_days.add(dayOfRow(id), id);
+    rebuildOrder();
+}
+
+} // namespace cumulet
