@@ -135,7 +135,7 @@ void awaitPosts(int who, int posts) {
     while (postsOf(who) < posts) {
         if (waited.elapsed() > 240000)
             throw CumuletError(QStringLiteral("program %1 made no post for 4 minutes").arg(who));
-        QThread::usleep(200);
+        QThread::msleep(1);
     }
 }
 
@@ -148,7 +148,7 @@ int runShare(int who, int count) {
     for (int i = 0; i < count; ++i) {
         // The other program's post i - SharedLead comes first: neither can run ahead, so
         // their posts alternate in short runs however the two processes are scheduled.
-        awaitPosts(1 - who, std::min(i - SharedLead, count));
+        awaitPosts(1 - who, i - SharedLead);
         timer.start();
         post(journal, sharedPost(who, i));
         longestNs = std::max(longestNs, timer.nsecsElapsed());
