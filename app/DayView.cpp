@@ -255,8 +255,8 @@ void DayView::DayCBChange() {
     const QString codeText = RegionalSettings::integerText(code);
     Field& typ = m_journal.FieldByName(QStringLiteral("Typ"));
     if (m_journal.State() == DataSetState::Insert) {
-        m_journal.FieldByName(QStringLiteral("Datum"))
-            .setEditText(RegionalSettings::current().DateText(DateP->date()));
+        // The day itself, not its text: a record must never be stored without its date.
+        m_journal.FieldByName(QStringLiteral("Datum")).setAsVariant(DateP->date());
         typ.setEditText(codeText);
         m_journal.Post();
         m_journal.Refresh();
@@ -279,7 +279,7 @@ void DayView::dateNewRecord(const Field* changed) {
         return;
     Field& datum = m_journal.FieldByName(QStringLiteral("Datum"));
     if (datum.IsNull())
-        datum.setEditText(RegionalSettings::current().DateText(m_newRecordDay));
+        datum.setAsVariant(m_newRecordDay);
 }
 
 void DayView::DataSource1DataChange(const Field* field) {

@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "Errors.h"
+#include "Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,20 @@
 namespace cumulet {
 
 namespace {
+
+std::atomic<int> busyTimeout{Connection::BusyTimeoutMs};
+
+// The engine's own words as a sentence: "database disk image is malformed."
+QString engineSentence(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        return QString();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return QStringLiteral(" The database engine reports: ") + text;
+}
 
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
@@ -48,6 +63,14 @@ Connection::~Connection() {
     close();
 }
 
+int Connection::busyTimeoutMs() {
+    return busyTimeout.load();
+}
+
+void Connection::setBusyTimeoutMs(int milliseconds) {
+    busyTimeout.store(milliseconds);
+}
+
 QString Connection::filePath() const {
     return m_openedPath.isEmpty() ? QDir::current().absoluteFilePath(m_fileName) : m_openedPath;
 }
@@ -67,7 +90,7 @@ void Connection::open() {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
         if (!db.open()) {
             const QString text = db.lastError().text();
             db = QSqlDatabase();
@@ -130,6 +153,9 @@ void Connection::fail(const QSqlError& error) const {
     if (!isNumber)
         throw DatabaseError(error.text());
     const QString path = filePath();
+    const QString what = m_fileName.compare(Schema::settingsFileName(), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("settings file")
+                             : QStringLiteral("journal");
     switch (code & 0xFF) {
     case ReadOnly:
         if (code == readOnlyDirectory)
@@ -140,16 +166,30 @@ void Connection::fail(const QSqlError& error) const {
             QStringLiteral("The change cannot be saved: '%1' is read-only.").arg(path));
     case Corrupt:
     case NotADatabase:
-        throw StorageError(QStringLiteral("The file '%1' is damaged: %2").arg(path, error.text()));
+        throw StorageError(
+            QStringLiteral("The %1 '%2' is damaged: Cumulet cannot read or change it. Restore it "
+                           "from a backup copy.%3")
+                .arg(what, path, engineSentence(error)));
     case Full:
         throw StorageError(
             QStringLiteral("The change cannot be saved: the disk of '%1' is full.").arg(path));
     case Busy:
     case Locked:
+        // The engine's "database is locked" says nothing more than this.
+        throw StorageError(
+            QStringLiteral("The %1 '%2' is busy: another program is writing to it. Try again.")
+                .arg(what, path));
     case NoMemory:
+        throw StorageError(QStringLiteral("There is not enough memory to work on the %1 '%2'.%3")
+                               .arg(what, path, engineSentence(error)));
     case IoError:
+        throw StorageError(
+            QStringLiteral("The %1 '%2' could not be read or written: the disk or the file "
+                           "system failed.%3")
+                .arg(what, path, engineSentence(error)));
     case CannotOpen:
-        throw StorageError(error.text());
+        throw StorageError(QStringLiteral("The %1 '%2' could not be opened.%3")
+                               .arg(what, path, engineSentence(error)));
     default:
         throw DatabaseError(error.text());
     }

@@ -44,12 +44,17 @@ public:
 
     // Throws the error of a statement that failed: StorageError when the file as a whole
     // cannot take changes, DatabaseError otherwise. Where the cause is one the user can act
-    // on (a read-only file or folder, a damaged file, a full disk) the message says so and
-    // names the file or folder; otherwise it is the engine's own text.
+    // on (a read-only file or folder, a damaged or locked file, a full disk) the message says
+    // so in a sentence of its own and names the file or folder, with the engine's own text
+    // after it where that adds something.
     [[noreturn]] void fail(const QSqlError& error) const;
 
     // Milliseconds a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 10000;
+    // The wait of connections opened from now on; tests shorten it so that a lock they hold
+    // fails a statement at once.
+    static int busyTimeoutMs();
+    static void setBusyTimeoutMs(int milliseconds);
 
 private:
     void exec(const QString& sql);

@@ -98,6 +98,7 @@ RegionalSettings RegionalSettings::fromFormats(QString shortDateFormat, QChar de
     settings.m_decimalSeparator = decimalSeparator;
     settings.m_longTimeFormat = std::move(longTimeFormat);
     settings.analyseDateFormat();
+    settings.checkTimeFormat();
     return settings;
 }
 
@@ -110,46 +111,83 @@ void RegionalSettings::setCurrent(const RegionalSettings& settings) {
 }
 
 void RegionalSettings::analyseDateFormat() {
-    int order = 0;
-    m_numericDate = !m_shortDateFormat.contains(QStringLiteral("MMM"));
-    QChar previous;
-    for (QChar c : m_shortDateFormat) {
-        if (c != previous) {
-            if (c == QLatin1Char('d'))
-                m_dayPos = order++;
-            else if (c == QLatin1Char('M'))
-                m_monthPos = order++;
-            else if (c == QLatin1Char('y'))
-                m_yearPos = order++;
-        }
-        previous = c;
-    }
-    if (order != 3)
-        m_numericDate = false;
-
     m_dateParts.clear();
-    if (!m_numericDate)
-        return;
-    for (qsizetype i = 0; i < m_shortDateFormat.size();) {
-        const QChar c = m_shortDateFormat[i];
-        qsizetype run = 1;
-        while (i + run < m_shortDateFormat.size() && m_shortDateFormat[i + run] == c)
-            ++run;
-        const char field = c == QLatin1Char('d')   ? 'd'
-                           : c == QLatin1Char('M') ? 'M'
-                           : c == QLatin1Char('y') ? 'y'
-                                                   : 0;
-        const bool known = (field == 'd' || field == 'M') ? run <= 2 : field == 'y' && run == 4;
-        if (field != 0 && known) {
-            m_dateParts.push_back({field, static_cast<int>(run), QChar()});
-        } else if (field == 0 && !c.isLetter() && c != QLatin1Char('\'')) {
-            for (qsizetype k = 0; k < run; ++k)
-                m_dateParts.push_back({0, 0, c});
-        } else {
-            m_dateParts.clear(); // a field QLocale has to write
+    auto addLiteral = [this](const QString& text) {
+        if (text.isEmpty())
             return;
+        if (!m_dateParts.empty() && m_dateParts.back().field == 0)
+            m_dateParts.back().literal += text;
+        else
+            m_dateParts.push_back({0, 0, text});
+    };
+    int days = 0;
+    int months = 0;
+    int years = 0;
+    const QString& format = m_shortDateFormat;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            // Quoted text is written as it stands; two quotes stand for one.
+            QString quoted;
+            qsizetype k = i + 1;
+            if (k < format.size() && format[k] == QLatin1Char('\'')) {
+                addLiteral(QStringLiteral("'"));
+                i = k + 1;
+                continue;
+            }
+            for (; k < format.size(); ++k) {
+                if (format[k] == QLatin1Char('\'')) {
+                    if (k + 1 < format.size() && format[k + 1] == QLatin1Char('\'')) {
+                        quoted += QLatin1Char('\'');
+                        ++k;
+                        continue;
+                    }
+                    break;
+                }
+                quoted += format[k];
+            }
+            addLiteral(quoted);
+            i = k + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if (c == QLatin1Char('d') && run <= 2) {
+            m_dateParts.push_back({'d', static_cast<int>(run), QString()});
+            ++days;
+        } else if (c == QLatin1Char('M') && run <= 2) {
+            m_dateParts.push_back({'M', static_cast<int>(run), QString()});
+            ++months;
+        } else if (c == QLatin1Char('y') && run == 4) {
+            m_dateParts.push_back({'y', 4, QString()});
+            ++years;
+        } else if (c.isLetter()) {
+            m_dateParts.clear(); // names of months or days, eras: left to QLocale
+            return;
+        } else {
+            addLiteral(format.mid(i, run));
         }
         i += run;
+    }
+    bool separated = true;
+    for (std::size_t k = 1; k < m_dateParts.size(); ++k) {
+        if (m_dateParts[k].field != 0 && m_dateParts[k - 1].field != 0)
+            separated = false; // "ddMMyyyy" cannot be read back with optional leading zeros
+    }
+    if (days != 1 || months != 1 || years != 1 || !separated)
+        m_dateParts.clear();
+}
+
+void RegionalSettings::checkTimeFormat() {
+    // A time of day is written in the long time format only where it reads back; "H.mm.ss" or
+    // "H시 m분" would make a date with a time a text the program cannot read again.
+    for (const QTime time : {QTime(9, 5, 7), QTime(14, 5, 7), QTime(0, 30, 0), QTime(12, 0, 1)}) {
+        const std::optional<QTime> back = parseTime(QLocale::c().toString(time, m_longTimeFormat));
+        if (!back || *back != time) {
+            m_longTimeFormat = QStringLiteral("HH:mm:ss");
+            return;
+        }
     }
 }
 
@@ -163,7 +201,7 @@ QString RegionalSettings::DateText(QDate date) const {
     if (m_dateParts.empty() || year < 1 || year > 9999)
         return QLocale::c().toString(date, m_shortDateFormat);
     QString text;
-    text.reserve(12);
+    text.reserve(16);
     auto number = [&text](int value, int width) {
         char digits[4];
         int count = 0;
@@ -188,7 +226,7 @@ QString RegionalSettings::DateText(QDate date) const {
             number(year, 4);
             break;
         default:
-            text += part.separator;
+            text += part.literal;
             break;
         }
     }
@@ -204,47 +242,133 @@ QString RegionalSettings::dateTimeText(const QDateTime& dateTime) const {
     return text;
 }
 
+namespace {
+
+// Left-to-right and right-to-left marks: invisible, written around separators by some
+// settings (Arabic), and dropped or added by editors and other programs.
+bool isDirectionMark(QChar c) {
+    return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+}
+
+bool isBlank(QChar c) {
+    return c.isSpace() || isDirectionMark(c);
+}
+
+// Matches a literal text of the date format at pos: its visible characters in order, with
+// blanks and direction marks optional around them. A literal made of blanks only needs at
+// least one blank. Blanks after the last visible character are left to the caller when
+// keepTrailing is set. Moves pos only on a match.
+bool matchLiteral(const QString& text, qsizetype& pos, const QString& literal, bool keepTrailing) {
+    qsizetype p = pos;
+    auto skip = [&text, &p] {
+        bool blank = false;
+        while (p < text.size() && isBlank(text[p])) {
+            blank = blank || text[p].isSpace();
+            ++p;
+        }
+        return blank;
+    };
+    QString visible;
+    bool hasBlank = false;
+    for (QChar c : literal) {
+        if (c.isSpace())
+            hasBlank = true;
+        else if (!isDirectionMark(c))
+            visible += c;
+    }
+    if (visible.isEmpty()) {
+        const bool blank = skip();
+        if (hasBlank && !blank)
+            return false;
+        pos = p;
+        return true;
+    }
+    skip();
+    for (qsizetype k = 0; k < visible.size(); ++k) {
+        if (p >= text.size() || text[p] != visible[k])
+            return false;
+        ++p;
+        if (k + 1 < visible.size() || !keepTrailing)
+            skip();
+    }
+    pos = p;
+    return true;
+}
+
+} // namespace
+
+std::optional<QDate> RegionalSettings::readDate(const QString& text, qsizetype& pos) const {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    qsizetype p = pos;
+    for (std::size_t i = 0; i < m_dateParts.size(); ++i) {
+        const DatePart& part = m_dateParts[i];
+        if (part.field == 0) {
+            const bool first = i == 0;
+            const bool last = i + 1 == m_dateParts.size();
+            // A text before the first or after the last number may be left out.
+            if (!matchLiteral(text, p, part.literal, last) && !first && !last)
+                return std::nullopt;
+            continue;
+        }
+        int value = 0;
+        const int digits = readNumber(text, p, value);
+        if (digits == 0)
+            return std::nullopt;
+        switch (part.field) {
+        case 'd':
+            if (digits > 2)
+                return std::nullopt;
+            day = value;
+            break;
+        case 'M':
+            if (digits > 2)
+                return std::nullopt;
+            month = value;
+            break;
+        default:
+            if (digits == 3 || digits > 4)
+                return std::nullopt;
+            year = digits <= 2 ? expandTwoDigitYear(value) : value;
+            break;
+        }
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    pos = p;
+    return date;
+}
+
 std::optional<QDateTime> RegionalSettings::parseDateTime(const QString& input) const {
-    const QString text = input.trimmed();
+    QString text = input.trimmed();
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    text = text.mid(begin, end - begin);
     if (text.isEmpty())
         return std::nullopt;
 
-    QString datePart = text;
-    QString timePart;
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (m_numericDate && blank > 0) {
-        datePart = text.left(blank);
-        timePart = text.mid(blank + 1).trimmed();
-    }
-
     QDate date;
-    if (m_numericDate) {
-        // Three numbers in the format's order, separated by the format's separators.
-        int numbers[3] = {0, 0, 0};
-        int digits[3] = {0, 0, 0};
+    QString timePart;
+    if (!m_dateParts.empty()) {
         qsizetype pos = 0;
-        for (int i = 0; i < 3; ++i) {
-            digits[i] = readNumber(datePart, pos, numbers[i]);
-            if (digits[i] == 0)
+        const std::optional<QDate> read = readDate(text, pos);
+        if (!read)
+            return std::nullopt;
+        date = *read;
+        // A time of day follows the date after a blank, or nothing does.
+        if (pos < text.size()) {
+            if (!text[pos].isSpace())
                 return std::nullopt;
-            if (i < 2) {
-                if (pos >= datePart.size() || isDigit(datePart[pos]) || datePart[pos].isLetter())
-                    return std::nullopt;
-                ++pos;
-            }
+            timePart = text.mid(pos).trimmed();
         }
-        // A trailing separator (as in "1.3.2004.") is tolerated, nothing else.
-        if (pos < datePart.size() && !(pos + 1 == datePart.size() && datePart[pos].isPunct()))
-            return std::nullopt;
-        if (digits[m_dayPos] > 2 || digits[m_monthPos] > 2 || digits[m_yearPos] > 4 ||
-            digits[m_yearPos] == 3)
-            return std::nullopt;
-        int year = numbers[m_yearPos];
-        if (digits[m_yearPos] <= 2)
-            year = expandTwoDigitYear(year);
-        date = QDate(year, numbers[m_monthPos], numbers[m_dayPos]);
     } else {
-        date = QLocale::c().toDate(datePart, m_shortDateFormat);
+        date = QLocale::c().toDate(text, m_shortDateFormat);
     }
     if (!date.isValid())
         return std::nullopt;

@@ -33,9 +33,12 @@ public:
     QString DateText(QDate date) const;
     // A date and time: the DateText, then the time after a blank unless it is midnight.
     QString dateTimeText(const QDateTime& dateTime) const;
-    // A date in the short date format, optionally followed by a blank and a time.
-    // Day and month may have one or two digits; a two-digit year is read in the century
-    // window around today. Nothing is returned for any other text.
+    // A date in the short date format, optionally followed by blanks and a time of day
+    // ("14:05", "2:05:09 PM"). The text must have the format's order and separators: day and
+    // month may have one or two digits, a two-digit year is read in the century window around
+    // today, blanks and right-to-left marks around a separator are optional, and so is a
+    // text the format puts before the first or after the last number (" г.", a final ".").
+    // Nothing is returned for any other text.
     std::optional<QDateTime> parseDateTime(const QString& text) const;
     // As parseDateTime, the calendar day only.
     std::optional<QDate> parseDate(const QString& text) const;
@@ -54,22 +57,21 @@ public:
 private:
     RegionalSettings() = default;
     void analyseDateFormat();
+    void checkTimeFormat();
+    // Reads the date at pos and moves pos past it (and past the format's closing text).
+    std::optional<QDate> readDate(const QString& text, qsizetype& pos) const;
 
     QString m_shortDateFormat;
     QString m_longTimeFormat;
     QChar m_decimalSeparator = QLatin1Char('.');
-    // Positions of day, month and year in the short date format (0, 1, 2).
-    int m_dayPos = 0;
-    int m_monthPos = 1;
-    int m_yearPos = 2;
-    bool m_numericDate = true;
     // The short date format as day, month and year fields ('d', 'M', 'y' with their width)
-    // and separators (field 0), when it has no other kind of field; empty otherwise. Dates
-    // are then written without QLocale, which is too slow for a lookup per day of a century.
+    // and the literal texts between them (field 0), when it has no other kind of field; empty
+    // otherwise. Dates are then written and read without QLocale, which is too slow for a
+    // lookup per day of a century and too lenient about separators.
     struct DatePart {
         char field = 0;
         int width = 0;
-        QChar separator;
+        QString literal;
     };
     std::vector<DatePart> m_dateParts;
 };

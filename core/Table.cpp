@@ -564,8 +564,7 @@ const QVariant& Table::valueAt(int row, int fieldIndex) const {
 }
 
 const QVariant& Table::storedValueAt(int position, int fieldIndex) const {
-    return m_rows[static_cast<std::size_t>(m_order[static_cast<std::size_t>(position)])]
-        .values[static_cast<std::size_t>(fieldIndex)];
+    return row(m_order[static_cast<std::size_t>(position)]).values[column(fieldIndex)];
 }
 
 QString Table::textAt(int row, int fieldIndex) const {

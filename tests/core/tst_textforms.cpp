@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "WeatherTypes.h"
 
+#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,8 @@ private slots:
     void dateText();
     void dateRoundTrip_data();
     void dateRoundTrip();
+    void everyLocaleRoundTrip_data();
+    void everyLocaleRoundTrip();
     void parseDate_data();
     void parseDate();
     void floatText_data();
@@ -66,6 +69,49 @@ void TextFormsTest::dateRoundTrip() {
     QCOMPARE(*settings.parseDate(settings.DateText(QDate(2004, 2, 29))), QDate(2004, 2, 29));
 }
 
+void TextFormsTest::everyLocaleRoundTrip_data() {
+    QTest::addColumn<QLocale>("locale");
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    QSet<QString> names;
+    for (const QLocale& locale : locales) {
+        // Some names stand for two scripts (bs_BA, sr_BA): the tag tells them apart.
+        QString name = locale.name() + QLatin1Char(' ') + locale.bcp47Name();
+        while (names.contains(name))
+            name += QLatin1Char('+');
+        names.insert(name);
+        QTest::newRow(qPrintable(name)) << locale;
+    }
+}
+
+// Every date text the program writes reads back to its day, with and without a time of day,
+// under every regional setting Qt knows: blanks after the separators ("yyyy. MM. dd."),
+// suffixes (" г."), right-to-left marks, blanks as separators ("dd/MM yyyy").
+void TextFormsTest::everyLocaleRoundTrip() {
+    QFETCH(QLocale, locale);
+    const RegionalSettings settings = RegionalSettings::fromLocale(locale);
+    const QDate days[] = {QDate(2024, 2, 29), QDate(2026, 12, 31), QDate(2004, 3, 1),
+                          QDate(2000, 1, 1),  QDate(1999, 12, 31), QDate(1900, 1, 10),
+                          QDate(1, 1, 1),     QDate(9999, 12, 31), QDate(2026, 12, 15)};
+    for (const QDate day : days) {
+        const QString text = settings.DateText(day);
+        QVERIFY2(!text.isEmpty(), qPrintable(settings.shortDateFormat()));
+        const std::optional<QDate> back = settings.parseDate(text);
+        QVERIFY2(back.has_value(), qPrintable(text));
+        QCOMPARE(*back, day);
+        // Blanks around the text, as an edit box may leave them.
+        QCOMPARE(settings.parseDate(QLatin1Char(' ') + text + QLatin1Char(' ')), back);
+        for (const QTime time : {QTime(14, 5, 9), QTime(0, 0, 1), QTime(9, 30)}) {
+            const QDateTime moment(day, time, Qt::UTC);
+            const QString timed = settings.dateTimeText(moment);
+            const std::optional<QDateTime> read = settings.parseDateTime(timed);
+            QVERIFY2(read.has_value(), qPrintable(timed));
+            QCOMPARE(*read, moment);
+        }
+    }
+}
+
 void TextFormsTest::parseDate_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -108,6 +154,75 @@ void TextFormsTest::parseDate_data() {
                               << "3/1/2004 25:00" << none;
     QTest::newRow("three digit year") << "en_US"
                                       << "3/1/204" << none;
+    QTest::newRow("two digit year widened") << "en_US"
+                                            << "3/1/04" << day(2004, 3, 1);
+    QTest::newRow("two digit year gb") << "en_GB"
+                                       << "01/03/04" << day(2004, 3, 1);
+    // Only the format's own separators, in its order.
+    QTest::newRow("german text under us") << "en_US"
+                                          << "01.03.2004" << none;
+    QTest::newRow("dashes under us") << "en_US"
+                                     << "3-1-2004" << none;
+    QTest::newRow("mixed separators") << "en_US"
+                                      << "3/1.2004" << none;
+    QTest::newRow("slashes under de") << "de_DE"
+                                      << "01/03/2004" << none;
+    QTest::newRow("dashes under de") << "de_DE"
+                                     << "01-03-2004" << none;
+    QTest::newRow("dots under sv") << "sv_SE"
+                                   << "2004.03.01" << none;
+    QTest::newRow("point not in format") << "de_DE"
+                                         << "1.3.2004." << none;
+    QTest::newRow("time glued to year") << "en_US"
+                                        << "3/1/200410:00" << none;
+    QTest::newRow("us time no seconds")
+        << "en_US"
+        << "3/1/2004 10:00" << QDateTime(QDate(2004, 3, 1), QTime(10, 0), Qt::UTC);
+    // Blanks after the separators, and a closing point.
+    QTest::newRow("hu") << "hu_HU"
+                        << "2026. 12. 15." << day(2026, 12, 15);
+    QTest::newRow("hu without blanks") << "hu_HU"
+                                       << "2026.12.15." << day(2026, 12, 15);
+    QTest::newRow("hu without point") << "hu_HU"
+                                      << "2026. 12. 15" << day(2026, 12, 15);
+    QTest::newRow("hu with time") << "hu_HU"
+                                  << "2026. 12. 15. 10:30:00"
+                                  << QDateTime(QDate(2026, 12, 15), QTime(10, 30), Qt::UTC);
+    QTest::newRow("hu slashes") << "hu_HU"
+                                << "2026/12/15" << none;
+    QTest::newRow("hu day first") << "hu_HU"
+                                  << "15. 12. 2026." << none;
+    QTest::newRow("sk") << "sk_SK"
+                        << "10. 12. 2026" << day(2026, 12, 10);
+    QTest::newRow("sk with time") << "sk_SK"
+                                  << "10. 12. 2026 8:05"
+                                  << QDateTime(QDate(2026, 12, 10), QTime(8, 5), Qt::UTC);
+    QTest::newRow("sk with slashes") << "sk_SK"
+                                     << "10/12/2026" << none;
+    QTest::newRow("ko") << "ko_KR"
+                        << "2026. 12. 5." << day(2026, 12, 5);
+    // A closing word, which may be left out.
+    QTest::newRow("bg") << "bg_BG" << QString::fromUtf8("15.12.2026 г.") << day(2026, 12, 15);
+    QTest::newRow("bg without word") << "bg_BG"
+                                     << "15.12.2026" << day(2026, 12, 15);
+    QTest::newRow("bg with time") << "bg_BG" << QString::fromUtf8("15.12.2026 г. 10:30:00")
+                                  << QDateTime(QDate(2026, 12, 15), QTime(10, 30), Qt::UTC);
+    QTest::newRow("bg other word") << "bg_BG"
+                                   << "15.12.2026 x." << none;
+    // Right-to-left marks before the separators may be there or not.
+    QTest::newRow("ar") << "ar_SA" << QString::fromUtf8("15\u200f/12\u200f/2026")
+                        << day(2026, 12, 15);
+    QTest::newRow("ar without marks") << "ar_SA"
+                                      << "15/12/2026" << day(2026, 12, 15);
+    QTest::newRow("ar dots") << "ar_SA"
+                             << "15.12.2026" << none;
+    // A blank is the separator itself.
+    QTest::newRow("kkj") << "kkj_CM"
+                         << "15/12 2026" << day(2026, 12, 15);
+    QTest::newRow("kkj without blank") << "kkj_CM"
+                                       << "15/122026" << none;
+    QTest::newRow("kkj slashes") << "kkj_CM"
+                                 << "15/12/2026" << none;
 }
 
 void TextFormsTest::parseDate() {

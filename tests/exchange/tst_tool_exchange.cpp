@@ -45,6 +45,11 @@ void ToolExchangeTest::exportThenImport_data() {
     QTest::newRow("en_US") << u"en_US"_qs << u"3/1/2004"_qs << u"-12.5"_qs;
     QTest::newRow("de_DE") << u"de_DE"_qs << u"01.03.2004"_qs << u"-12,5"_qs;
     QTest::newRow("sv_SE") << u"sv_SE"_qs << u"2004-03-01"_qs << u"-12,5"_qs;
+    // Blanks after the separators, a closing word, right-to-left marks.
+    QTest::newRow("hu_HU") << u"hu_HU"_qs << u"2004. 03. 01."_qs << u"-12,5"_qs;
+    QTest::newRow("bg_BG") << u"bg_BG"_qs << u"1.03.2004 \u0433."_qs << u"-12,5"_qs;
+    QTest::newRow("ar_SA") << u"ar_SA"_qs << u"1\u200f/3\u200f/2004"_qs << u"-12\u066b5"_qs;
+    QTest::newRow("ko_KR") << u"ko_KR"_qs << u"2004. 3. 1."_qs << u"-12.5"_qs;
 }
 
 void ToolExchangeTest::exportThenImport() {

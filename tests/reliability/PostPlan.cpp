@@ -73,6 +73,10 @@ QVariant storedTemperature(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text.toDouble());
 }
 
+QString sharedProgressFile(int who) {
+    return QStringLiteral("share-progress-%1").arg(who);
+}
+
 QVariant storedNote(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }

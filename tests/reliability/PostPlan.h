@@ -28,6 +28,13 @@ PlannedPost editingPost(qint64 index);
 // post the same day; after 600 posts each one edits its own days again.
 PlannedPost sharedPost(int who, int index);
 constexpr int SharedDaysPerProgram = 600;
+// How many posts a sharing program may be ahead of the other: it waits for the other's
+// post index - SharedLead before it makes its post index, so that the two interleave
+// whatever the machine's scheduling.
+constexpr int SharedLead = 3;
+// The file in the journal's folder in which sharing program `who` keeps its number of
+// posts made.
+QString sharedProgressFile(int who);
 
 // The index-th day of a ten-year exchange file: 2012-01-01 onwards.
 PlannedPost importedDay(int index);

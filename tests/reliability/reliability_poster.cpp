@@ -5,8 +5,9 @@
 //   reliability_poster edit FIRST COUNT   post editingPost(FIRST..) one after another;
 //                                         "POSTED i" once post i has returned
 //   reliability_poster share WHO COUNT    post sharedPost(WHO, 0..COUNT-1), refreshing now and
-//                                         then; "DONE", then on the line "CHECK" from stdin:
-//                                         refresh and check every day of both programs
+//                                         then, never more than SharedLead posts ahead of
+//                                         the other program; "DONE", then on the line "CHECK"
+//                                         from stdin: refresh and check every day of both
 //   reliability_poster probe              try to change a journal that cannot be written
 //
 // Any failure that would reach a user is printed as "ERROR <message>" and ends the program
@@ -19,7 +20,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
+#include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -108,6 +112,33 @@ int daysHeld(Table& journal, int who, int count) {
     return held;
 }
 
+// The number of posts the other sharing program has made, as its progress file says.
+int postsOf(int who) {
+    QFile file(sharedProgressFile(who));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().trimmed().toInt();
+}
+
+void tellPosts(int who, int posts) {
+    // Renamed into place, so that the other program never reads half a number.
+    QSaveFile file(sharedProgressFile(who));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(posts)) < 0 ||
+        !file.commit())
+        throw CumuletError(QStringLiteral("cannot write ") + sharedProgressFile(who));
+}
+
+// Waits until the other program has made `posts` posts.
+void awaitPosts(int who, int posts) {
+    QElapsedTimer waited;
+    waited.start();
+    while (postsOf(who) < posts) {
+        if (waited.elapsed() > 240000)
+            throw CumuletError(QStringLiteral("program %1 made no post for 4 minutes").arg(who));
+        QThread::msleep(1);
+    }
+}
+
 int runShare(int who, int count) {
     JournalStore store;
     Table& journal = store.ADOTable1;
@@ -115,9 +146,13 @@ int runShare(int who, int count) {
     qint64 longestNs = 0;
     QElapsedTimer timer;
     for (int i = 0; i < count; ++i) {
+        // The other program's post i - SharedLead comes first: neither can run ahead, so
+        // their posts alternate in short runs however the two processes are scheduled.
+        awaitPosts(1 - who, i - SharedLead);
         timer.start();
         post(journal, sharedPost(who, i));
         longestNs = std::max(longestNs, timer.nsecsElapsed());
+        tellPosts(who, i + 1);
         if (i % 50 == 49) {
             // Reading everything again while the other program writes.
             journal.Refresh();

@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -83,6 +84,8 @@ void SharingTest::twoProgramsPostInterleaved() {
         }
     }
     int turns = 0;
+    int run = 0;
+    int longestRun = 0;
     int previousWho = -1;
     for (const QVariantList& row : rows) {
         const QDate day = QDate::fromString(row.value(1).toString(), Qt::ISODate);
@@ -91,18 +94,26 @@ void SharingTest::twoProgramsPostInterleaved() {
         // Rows are numbered in the order they were inserted: the two programs' days alternate
         // many times if the programs really wrote at the same time.
         const int who = static_cast<int>(QDate(1990, 1, 1).daysTo(day) % 2);
-        if (who != previousWho)
+        if (who != previousWho) {
             ++turns;
+            run = 0;
+        }
+        longestRun = std::max(longestRun, ++run);
         previousWho = who;
     }
     auto longest = [&](int who) {
         const qsizetype at = out[who].indexOf("LONGEST ");
         return at < 0 ? QByteArray() : out[who].mid(at + 8, out[who].indexOf('\n', at) - at - 8);
     };
-    qInfo("%d posts by each program; their new days came in %d alternating runs; the longest "
-          "post (waiting for the other's lock included) took %s and %s",
-          Posts, turns, longest(0).constData(), longest(1).constData());
-    QVERIFY2(turns >= 4, "the two programs did not write at the same time");
+    qInfo("%d posts by each program; their new days came in %d alternating runs of at most %d; "
+          "the longest post (waiting for the other's lock included) took %s and %s",
+          Posts, turns, longestRun, longest(0).constData(), longest(1).constData());
+    // Neither program may run more than SharedLead posts ahead of the other, so a run of one
+    // program's new days is short: at most 2 * (SharedLead + 1) while both insert, and
+    // SharedLead + 1 more where the other has gone on to edit its days.
+    QVERIFY2(turns >= 2 * SharedDaysPerProgram / (3 * (SharedLead + 1)),
+             "the two programs did not write at the same time");
+    QVERIFY2(longestRun <= 3 * (SharedLead + 1), "one program ran ahead of the other");
 }
 
 QTEST_GUILESS_MAIN(SharingTest)
