@@ -2,8 +2,10 @@
 // small stand-in for the main window.
 #include "Dialogs.h"
 #include "ExchangeFile.h"
+#include "ImportDialogs.h"
 #include "ImportPanel.h"
 #include "JournalStore.h"
+#include "LinePreview.h"
 #include "Lookups.h"
 #include "MainWindowServices.h"
 #include "ProgressFeedback.h"
@@ -133,7 +135,7 @@ private:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
     QString previewText() const {
-        return m_panel->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+        return m_panel->findChild<LinePreview*>(QStringLiteral("RichEdit1"))->toPlainText();
     }
 
     std::optional<ScopedRegionalSettings> m_regional;
@@ -174,8 +176,8 @@ void ImportPanelTest::controlsByNameAndPlace_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("caption") << u"Panel5"_qs << u"QLabel"_qs << QRect(0, 0, 465, 22)
                              << u" Import/Export data"_qs;
-    QTest::newRow("preview") << u"RichEdit1"_qs << u"QPlainTextEdit"_qs << QRect(8, 32, 369, 193)
-                             << QString();
+    QTest::newRow("preview") << u"RichEdit1"_qs << u"cumulet::LinePreview"_qs
+                             << QRect(8, 32, 369, 193) << QString();
     QTest::newRow("import") << u"rbImport"_qs << u"QRadioButton"_qs << QRect(384, 40, 74, 17)
                             << u"Import"_qs;
     QTest::newRow("export") << u"rbExport"_qs << u"QRadioButton"_qs << QRect(384, 64, 74, 17)
@@ -214,9 +216,7 @@ void ImportPanelTest::controlsByNameAndPlace() {
 
 void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
     openPanel();
-    auto* preview = m_panel->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
-    QVERIFY(preview->isReadOnly());
-    QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+    auto* preview = m_panel->findChild<LinePreview*>(QStringLiteral("RichEdit1"));
     QCOMPARE(preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(preview->font().family(), u"Courier New"_qs);
@@ -224,9 +224,18 @@ void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
     QVERIFY(preview->font().fixedPitch());
     QCOMPARE(preview->font().styleHint(), QFont::TypeWriter);
     // One file line is one preview line, 1590 characters wide.
-    QCOMPARE(preview->document()->blockCount(), 3);
-    QCOMPARE(preview->document()->findBlockByNumber(2).text().size(), 1590);
-    QVERIFY(preview->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(preview->lineCount(), 3);
+    QCOMPARE(preview->text().line(2).size(), 1590);
+    QVERIFY(preview->horizontalScrollBar()->maximum() >
+            1500 * preview->fontMetrics().horizontalAdvance(QLatin1Char('M')));
+    // What is painted is the start of the lines: the setup line's text shows.
+    const QImage image = preview->viewport()->grab().toImage();
+    bool inked = false;
+    for (int x = 0; x < 40 && !inked; ++x) {
+        for (int y = 0; y < preview->fontMetrics().lineSpacing() + 2 && !inked; ++y)
+            inked = image.pixelColor(x, y) != image.pixelColor(0, image.height() - 1);
+    }
+    QVERIFY(inked);
     QVERIFY(button("BitBtn4")->font().bold());
 }
 
