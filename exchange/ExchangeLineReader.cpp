@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace cumulet {
 
 namespace {
@@ -60,11 +62,15 @@ bool ExchangeLineReader::open() {
                 break;
             }
             total += chunk.size();
-            for (const char c : chunk) {
-                if (c == '\n' ? previous != '\r' : c == '\r')
-                    ++m_lineCount;
-                previous = c;
-            }
+            // Line feeds only: the count sizes the work and its progress, and a file of CR-only
+            // line ends is rare enough to be counted short.
+            const char* data = chunk.constData();
+            for (const char* p = data;
+                 (p = static_cast<const char*>(
+                      std::memchr(p, '\n', static_cast<std::size_t>(data + chunk.size() - p))));
+                 ++p)
+                ++m_lineCount;
+            previous = chunk.back();
             if (utf8) {
                 const qsizetype cut = chunk.lastIndexOf('\n') + 1;
                 carry.append(QByteArrayView(chunk).first(cut));
@@ -124,19 +130,22 @@ bool ExchangeLineReader::next(QString& line) {
         qsizetype end = -1;
         qsizetype endLength = 0;
         if (width == 1) {
-            for (qsizetype i = 0; i < available; ++i) {
-                const char c = start[i];
-                if (c != '\n' && c != '\r')
-                    continue;
-                end = i;
+            // Two scans that the C library makes fast: the next LF, then a CR before it.
+            const auto* lf = static_cast<const char*>(
+                std::memchr(start, '\n', static_cast<std::size_t>(available)));
+            const qsizetype scanned = lf ? lf - start : available;
+            const auto* cr = static_cast<const char*>(
+                std::memchr(start, '\r', static_cast<std::size_t>(scanned)));
+            if (cr) {
+                end = cr - start;
                 endLength = 1;
-                if (c == '\r') {
-                    if (i + 1 < available)
-                        endLength = start[i + 1] == '\n' ? 2 : 1;
-                    else if (!m_atEnd)
-                        end = -1;
-                }
-                break;
+                if (end + 1 < available)
+                    endLength = start[end + 1] == '\n' ? 2 : 1;
+                else if (!m_atEnd)
+                    end = -1;
+            } else if (lf) {
+                end = scanned;
+                endLength = 1;
             }
         } else {
             auto unit = [&](qsizetype i) {
