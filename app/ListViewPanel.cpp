@@ -147,8 +147,7 @@ void ListViewPanel::List1Click() {
     show();
     raise();
     DBGrid1->setFocus(Qt::OtherFocusReason);
-    m_main.setStatusText(QStringLiteral(
-        "These are non changeable values.  Use SPACE-key to change sortorder quickly."));
+    showGuidance();
     SortBoxes[0]->setChecked(true);
     const QDate today = Clock::today();
     FDatum->setDateQuietly(today.addDays(-7));
@@ -156,6 +155,11 @@ void ListViewPanel::List1Click() {
     journal.OnFilterRecord = [this](Table& table) { return ADOTable1FilterRecord(table); };
     journal.setFiltered(true);
     journal.Last();
+}
+
+void ListViewPanel::showGuidance() {
+    m_main.setStatusText(QStringLiteral(
+        "These are non changeable values.  Use SPACE-key to change sortorder quickly."));
 }
 
 void ListViewPanel::Details1Click() {

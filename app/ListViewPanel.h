@@ -29,6 +29,8 @@ public:
 
     // Enters List mode: the last eight days up to today, sorted by date, the latest current.
     void List1Click();
+    // The List mode's guidance in the status bar's first panel.
+    void showGuidance();
     // Leaves List mode for the day view, on the day of the row last current.
     void Details1Click();
     // The sort selectors: a box being checked sorts the journal by its column.

@@ -246,6 +246,17 @@ QString TMainForm::unitText() const {
     return m_dayView->unitText();
 }
 
+bool TMainForm::listShown() const {
+    return m_listMode;
+}
+
+void TMainForm::showViewGuidance() {
+    if (m_listMode)
+        m_listView->showGuidance();
+    else
+        m_dayView->DatePChange();
+}
+
 void TMainForm::setListMode(bool list) {
     m_listMode = list;
     List1->setChecked(list);
@@ -356,12 +367,18 @@ void TMainForm::List1Click() {
     // The menu ticked the item itself; the mode decides the ticks.
     List1->setChecked(m_listMode);
     Details1->setChecked(!m_listMode);
+#ifdef CUMULET_HAVE_IMPORT
+    m_importPanel->closeForOtherView();
+#endif
     m_listView->List1Click();
 }
 
 void TMainForm::Details1Click() {
     List1->setChecked(m_listMode);
     Details1->setChecked(!m_listMode);
+#ifdef CUMULET_HAVE_IMPORT
+    m_importPanel->closeForOtherView();
+#endif
     m_listView->Details1Click();
 }
 

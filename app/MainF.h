@@ -63,6 +63,8 @@ public:
     JournalStore& store() override { return m_store; }
     QWidget* mainWidget() override { return this; }
     void setStatusText(const QString& text) override;
+    bool listShown() const override;
+    void showViewGuidance() override;
     QDate selectedDay() const override;
     void setSelectedDay(QDate day) override;
     void selectDay() override;

@@ -2,6 +2,10 @@
 // file into an empty journal and over the full one, and, for comparison, the sqlite3 shell
 // loading the same rows into the same table. Opening the Import/Export panel builds the
 // export lines and shows them. Each run reports the process's peak memory so far.
+//
+// BM_Tool* and BM_Shell* run `cumulet-tool` and the `sqlite3` shell as programs on the same
+// rows in the same run, each from its start to its exit, and report each child's own peak
+// memory: run with --benchmark_repetitions=5 and compare the medians.
 #include "Dialogs.h"
 #include "ExchangeFile.h"
 #include "ImportPanel.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -21,9 +26,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace cumulet;
 
@@ -262,6 +271,7 @@ void BM_PanelImport(benchmark::State& state) {
         state.ResumeTiming();
 
         panel->BitBtn4Click();
+        QApplication::processEvents();
 
         state.PauseTiming();
         if (!Dialogs::takeShownTexts().filter(QStringLiteral("rror")).isEmpty())
@@ -273,6 +283,132 @@ void BM_PanelImport(benchmark::State& state) {
     reportPeakMemory(state);
 }
 BENCHMARK(BM_PanelImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One run of a program in a folder, standard output to a file (or discarded): its wall time,
+// its own peak memory and its exit status.
+struct ChildRun {
+    double seconds = 0;
+    double peakMb = 0;
+    int status = -1;
+};
+
+ChildRun runChild(const QString& program, const QStringList& args, const QString& folder,
+                  const QString& output = QStringLiteral("/dev/null")) {
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& arg : args)
+        words.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray where = QFile::encodeName(folder);
+    const QByteArray out = QFile::encodeName(output);
+    // Spawned rather than forked: a forked child would count this process's memory in its
+    // own peak, which survives the exec.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ChildRun run;
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+        run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+}
+
+// Runs one child per iteration, timed by hand; prepare() makes its folder while the clock
+// stands still and answers the program and arguments.
+template <typename Prepare>
+void childBenchmark(benchmark::State& state, Prepare&& prepare, int expectedStatus = 0) {
+    double peak = 0;
+    for (auto _ : state) {
+        auto [folder, program, args, output] = prepare();
+        const ChildRun run = runChild(program, args, folder->path(), output);
+        if (run.status != expectedStatus)
+            state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMb);
+    }
+    state.counters["child_peak_MB"] = peak;
+}
+
+struct ChildJob {
+    std::shared_ptr<WorkingCopy> folder;
+    QString program;
+    QStringList args;
+    QString output;
+};
+
+void BM_ToolImport(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    const bool full = state.range(1) != 0;
+    childBenchmark(state, [&] {
+        auto folder = std::make_shared<WorkingCopy>(source, full);
+        return ChildJob{folder,
+                        QStringLiteral(CUMULET_TOOL),
+                        {QStringLiteral("import"), source.exportFile},
+                        QStringLiteral("/dev/null")};
+    });
+}
+BENCHMARK(BM_ToolImport)
+    ->ArgsProduct({{10, 100}, {0, 1}})
+    ->ArgNames({"years", "full"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+void BM_ShellImport(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    const bool full = state.range(1) != 0;
+    childBenchmark(state, [&] {
+        auto folder = std::make_shared<WorkingCopy>(source, full);
+        return ChildJob{
+            folder,
+            QStringLiteral("sqlite3"),
+            {Schema::journalFileName(), QStringLiteral(".import --csv %1 CU").arg(source.csvFile)},
+            QStringLiteral("/dev/null")};
+    });
+}
+BENCHMARK(BM_ShellImport)
+    ->ArgsProduct({{10, 100}, {0, 1}})
+    ->ArgNames({"years", "full"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+void BM_ToolExport(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    auto folder = std::make_shared<WorkingCopy>(source, true);
+    childBenchmark(state, [&] {
+        return ChildJob{folder,
+                        QStringLiteral(CUMULET_TOOL),
+                        {QStringLiteral("export"), QStringLiteral("out.txt")},
+                        QStringLiteral("/dev/null")};
+    });
+}
+BENCHMARK(BM_ToolExport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ShellExport(benchmark::State& state) {
+    Fixture& source = fixture(static_cast<int>(state.range(0)));
+    auto folder = std::make_shared<WorkingCopy>(source, true);
+    childBenchmark(state, [&] {
+        return ChildJob{folder,
+                        QStringLiteral("sqlite3"),
+                        {QStringLiteral("-cmd"), QStringLiteral(".mode csv"),
+                         Schema::journalFileName(), QStringLiteral("SELECT * FROM CU")},
+                        QDir(folder->path()).filePath(QStringLiteral("out.csv"))};
+    });
+}
+BENCHMARK(BM_ShellExport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

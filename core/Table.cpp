@@ -542,6 +542,33 @@ bool Table::Locate(const QString& fieldName, const QString& key, LocateOption op
     return true;
 }
 
+bool Table::LocateDay(const QString& fieldName, QDate day) {
+    requireActive();
+    CheckBrowseMode();
+    const Field* field = FindField(fieldName);
+    if (!field || field->DataType() != FieldType::Date || !day.isValid())
+        return false;
+    int found = -1;
+    if (field->index() == m_dayField) {
+        found = findDate(QDateTime(day, QTime(0, 0), Qt::UTC), true);
+    } else {
+        const auto column = static_cast<std::size_t>(field->index());
+        for (int pos = 0; pos < static_cast<int>(m_view.size()) && found < 0; ++pos) {
+            const QVariant& value =
+                m_rows[static_cast<std::size_t>(m_view[static_cast<std::size_t>(pos)])]
+                    .values[column];
+            if (!value.isNull() && Field::dayOf(value) == day)
+                found = pos;
+        }
+    }
+    if (found < 0)
+        return false;
+    m_current = found;
+    m_eof = m_bof = false;
+    notify(DataEvent::RecordMoved, nullptr);
+    return true;
+}
+
 // ---- fields ----
 
 Field& Table::FieldByName(const QString& name) {

@@ -5,6 +5,7 @@
 #include "Field.h"
 #include "SortOrder.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
@@ -59,6 +60,10 @@ public:
     // Commits, then makes the first matching record current. Failures of the search are
     // "not found"; failures of the commit are thrown.
     bool Locate(const QString& fieldName, const QString& key, LocateOption option);
+    // Commits, then makes the first record of that calendar day current, whatever its time of
+    // day: a lookup by day that no text form stands between (an import that reads its dates
+    // in another order than the system's).
+    bool LocateDay(const QString& fieldName, QDate day);
     void Insert();
     void Edit();
     // Throws CumuletError in Browse; DatabaseError when the engine refuses (state kept).

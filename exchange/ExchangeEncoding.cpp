@@ -1,9 +1,13 @@
 #include "ExchangeEncoding.h"
 
+#include "ExchangeLineReader.h"
+
+#include <QBuffer>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace cumulet {
 
@@ -73,7 +77,7 @@ ExchangeEncoding::Encoding ExchangeEncoding::encodingFor(qsizetype count, const 
 }
 
 void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding) {
-    if (encoding == Encoding::Utf8) {
+    if (encoding != Encoding::Windows1252) {
         bytes.append(text.toUtf8());
         return;
     }
@@ -100,6 +104,14 @@ void ExchangeEncoding::decodeInto(QString& line, QByteArrayView bytes, Encoding 
     if (encoding == Encoding::Utf8) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         out = utf8.appendToBuffer(out, bytes);
+    } else if (encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) {
+        const bool bigEndian = encoding == Encoding::Utf16BE;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            *out++ =
+                QChar(static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first));
+        }
     } else {
         for (const char b : bytes) {
             const auto byte = static_cast<unsigned char>(b);
@@ -161,24 +173,16 @@ bool ExchangeEncoding::isValidUtf8(QByteArrayView bytes) {
 }
 
 QStringList ExchangeEncoding::decodeLines(QByteArrayView bytes) {
-    const Encoding encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
-    if (encoding == Encoding::Utf8 && bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
-        bytes = bytes.sliced(3);
+    QByteArray copy = bytes.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    ExchangeLineReader reader(buffer);
     QStringList lines;
-    const char* const data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        const void* found = std::memchr(data + start, '\n', static_cast<std::size_t>(size - start));
-        const qsizetype newline = found ? static_cast<const char*>(found) - data : size;
-        qsizetype end = newline;
-        if (found && end > start && data[end - 1] == '\r')
-            --end;
-        QString line;
-        decodeInto(line, QByteArrayView(data + start, end - start), encoding);
-        lines.append(std::move(line));
-        start = newline + 1;
-    }
+    if (!reader.open())
+        return lines;
+    QString line;
+    while (reader.next(line))
+        lines.append(std::exchange(line, QString()));
     return lines;
 }
 

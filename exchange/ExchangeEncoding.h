@@ -13,7 +13,8 @@ namespace cumulet {
 // valid UTF-8 (which a 1252 file with any letter above 127 practically never is).
 class ExchangeEncoding {
 public:
-    enum class Encoding { Windows1252, Utf8 };
+    // The writer uses the first two; UTF-16 (with a byte-order mark) is read only.
+    enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };
 
     // The i-th line of `count`, without its line end.
     using LineAt = std::function<QString(qsizetype index)>;
@@ -40,9 +41,10 @@ public:
     // encodingFor never lets happen).
     static void appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding);
 
-    // The lines of a file's bytes, decoded as UTF-8 (an initial byte-order mark dropped)
-    // when all the bytes are valid UTF-8, else as Windows-1252. Lines end with CR LF or LF
-    // alone; the end of the last line may be missing. No bytes, no lines.
+    // The lines of a file's bytes, as ExchangeLineReader reads them: UTF-16 after its
+    // byte-order mark, UTF-8 (a byte-order mark dropped) when all the bytes are valid UTF-8,
+    // else Windows-1252. Lines end with CR LF, LF or CR alone; the end of the last line may
+    // be missing. No bytes, no lines.
     static QStringList decodeLines(QByteArrayView bytes);
 
     // Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF, and no

@@ -2,19 +2,24 @@
 #include "BackupPrompts.h"
 
 #include "Dialogs.h"
+#include "Errors.h"
 #include "ExchangeFile.h"
+#include "ExchangeLineReader.h"
+#include "ExchangeText.h"
 #include "Guard.h"
+#include "ImportDialogs.h"
 #include "JournalStore.h"
+#include "LinePreview.h"
 #include "MainWindowServices.h"
 #include "ProgressFeedback.h"
+#include "RegionalSettings.h"
+#include "Table.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
 #include <QToolButton>
 
 namespace cumulet {
@@ -57,11 +62,12 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
         Panel5->setFont(font);
     }
 
-    RichEdit1 = named(new QPlainTextEdit(this), "RichEdit1", QRect(8, 32, 369, 193));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setUndoRedoEnabled(false);
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit1->setWordWrapMode(QTextOption::NoWrap);
+    ListNotice = named(new QLabel(this), "ListNotice", QRect(8, 24, 369, 30));
+    ListNotice->setWordWrap(true);
+    ListNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ListNotice->hide();
+
+    RichEdit1 = named(new LinePreview(this), "RichEdit1", QRect(8, 32, 369, 193));
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
@@ -72,6 +78,7 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
         QPalette palette = RichEdit1->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         RichEdit1->setPalette(palette);
+        RichEdit1->viewport()->setPalette(palette);
     }
 
     rbImport =
@@ -126,12 +133,48 @@ void ImportPanel::Importdata1Click() {
         Edit2->setText(defaultFileName());
         clearLines();
         ProgressFeedback progress(m_main.mainWidget(), QStringLiteral("Reading weather data..."));
-        showLines(
-            ExchangeFile::WriteExchangeLines(m_main.store(), [&](qsizetype done, qsizetype total) {
-                progress.report(done, total);
-            }));
+        ExchangeText lines;
+        ExchangeFile::generateLines(
+            m_main.store(), [&](const QString& line, qsizetype) { lines.append(line); },
+            [&](qsizetype done, qsizetype total) { progress.report(done, total); });
+        // Counted once the lines are made: making them commits a pending day.
+        const QString notice = listedDaysNotice();
+        ListNotice->setText(notice);
+        placePreview(!notice.isEmpty());
+        showLines(std::move(lines));
         rbExportClick();
     });
+}
+
+QString ImportPanel::listedDaysNotice() const {
+    if (!m_main.listShown())
+        return QString();
+    Table& journal = m_main.store().ADOTable1;
+    const int datum = journal.FieldByName(QStringLiteral("Datum")).index();
+    QDate first;
+    QDate last;
+    for (int row = 0; row < journal.RecordCount(); ++row) {
+        const QDate day = Field::dayOf(journal.valueAt(row, datum));
+        if (!day.isValid())
+            continue;
+        if (!first.isValid() || day < first)
+            first = day;
+        if (!last.isValid() || day > last)
+            last = day;
+    }
+    if (!first.isValid())
+        return QStringLiteral("Export writes no days: the list shows none, and the export "
+                              "writes only what it lists.");
+    const RegionalSettings& regional = RegionalSettings::current();
+    const int count = journal.RecordCount();
+    return QStringLiteral("Export writes the %1 listed from %2 to %3, not the whole journal.")
+        .arg(count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count),
+             regional.DateText(first), regional.DateText(last));
+}
+
+void ImportPanel::placePreview(bool withNotice) {
+    ListNotice->setVisible(withNotice);
+    RichEdit1->setGeometry(withNotice ? QRect(8, 56, 369, 169) : QRect(8, 32, 369, 193));
 }
 
 void ImportPanel::rbExportClick() {
@@ -160,63 +203,120 @@ void ImportPanel::BitBtn4Click() {
             fileName;
         if (!Dialogs::confirm(window, QStringLiteral("Confirm"), question))
             return;
-        clearLines();
-        std::optional<QStringList> lines = ExchangeFile::loadLines(fileName);
-        if (!lines) {
-            Dialogs::error(window, QStringLiteral("Cannot open file %1").arg(fileName));
-            return;
-        }
-        if (!BackupPrompts::backupBeforeImport(window, fileName))
-            return;
-        showLines(std::move(*lines));
-        ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
-        const ExchangeFile::ReadResult result = ExchangeFile::ReadExchangeLines(
-            m_lines, m_main.store(),
-            [&](qsizetype done, qsizetype total) { progress.report(done, total); });
-        if (!result.unitStored)
-            Dialogs::message(window, QStringLiteral("Error while writing data."));
+        importFile(fileName);
     } else if (rbExport->isChecked()) {
         ProgressFeedback progress(window, QStringLiteral("Exporting weather data..."));
+        const ExchangeText& lines = RichEdit1->text();
         const bool saved = ExchangeFile::saveLines(
-            fileName, m_lines.size(), [this](qsizetype i) { return m_lines[i]; },
+            fileName, lines.lineCount(), [&lines](qsizetype i) { return lines.line(i); },
             [&](qsizetype done, qsizetype total) { progress.report(done, total); });
         if (!saved)
             Dialogs::message(window, QStringLiteral("Error! Can not create file ") + fileName);
     }
 }
 
-void ImportPanel::Button3Click() {
-    hide();
-    // Nothing of the preview is seen again: every opening builds it anew.
+void ImportPanel::importFile(const QString& fileName) {
+    QWidget* window = m_main.mainWidget();
     clearLines();
+    ExchangeText lines;
+    {
+        ExchangeLineReader reader(fileName);
+        bool read = reader.open();
+        try {
+            QString line;
+            while (read && reader.next(line))
+                lines.append(line);
+        } catch (const CumuletError&) {
+            read = false;
+        }
+        if (!read) {
+            Dialogs::error(window, QStringLiteral("Cannot open file %1").arg(fileName));
+            return;
+        }
+    }
+    showLines(std::move(lines));
+    const ExchangeText& shown = RichEdit1->text();
+    qsizetype next = 0;
+    ExchangeMerge::Lines source{[&](QString& line) {
+                                    if (next == shown.lineCount())
+                                        return false;
+                                    line = shown.line(next++);
+                                    return true;
+                                },
+                                [&] { next = 0; }};
+    auto merge = [&](std::optional<DateOrder::Kind> order) {
+        next = 0;
+        ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
+        return ExchangeMerge::merge(
+            source, m_main.store(), order,
+            [&](qsizetype done, qsizetype total) { progress.report(done, total); },
+            [&] { return BackupPrompts::backupBeforeImport(window, fileName); });
+    };
+    ImportReport report = merge(std::nullopt);
+    if (report.outcome == ImportReport::Outcome::Stopped)
+        return; // the failed backup was told
+    if (report.outcome == ImportReport::Outcome::NotExchangeFile) {
+        clearLines();
+        Dialogs::error(window,
+                       QStringLiteral("'%1' is not a Cumulet exchange file.").arg(fileName));
+        return;
+    }
+    if (report.outcome == ImportReport::Outcome::DatesAmbiguous) {
+        QStringList choices;
+        for (const DateOrder::Kind kind : report.candidates)
+            choices << DateOrder(kind, RegionalSettings::current(), {}).description();
+        const QString question =
+            QStringLiteral("The dates of this file can be read in more than one way:\n\n") +
+            report.candidateExamples.join(QLatin1Char('\n')) +
+            QStringLiteral("\n\nHow are its dates written?");
+        const std::optional<int> chosen = ImportDialogs::choose(window, question, choices);
+        if (!chosen) {
+            m_main.setStatusText(QStringLiteral("Nothing was imported."));
+            return;
+        }
+        report = merge(report.candidates[static_cast<std::size_t>(*chosen)]);
+    }
+    showReport(report);
+}
+
+void ImportPanel::showReport(const ImportReport& report) {
+    QWidget* window = m_main.mainWidget();
+    m_main.setStatusText(report.summary() + QStringLiteral(" Dates read as ") +
+                         report.orderDescription + QLatin1Char('.'));
+    if (!report.unitStored)
+        Dialogs::message(window, QStringLiteral("Error while writing data."));
+    if (report.linesSkipped > 0) {
+        const QString text =
+            report.linesSkipped == 1
+                ? QStringLiteral("1 line of the file was skipped; the others were imported.")
+                : QStringLiteral("%1 lines of the file were skipped; the others were imported.")
+                      .arg(report.linesSkipped);
+        ImportDialogs::report(window, text, report.skippedTexts().join(QLatin1Char('\n')));
+    }
+}
+
+void ImportPanel::Button3Click() {
+    closeForOtherView();
+    if (m_main.listShown()) {
+        // The list is read-only: no day is selected, and its own guidance comes back.
+        m_main.showViewGuidance();
+        return;
+    }
     m_main.selectDay();
 }
 
-void ImportPanel::showLines(QStringList lines) {
-    m_lines = std::move(lines);
-    RichEdit1->clear();
-    // In pieces rather than as one joined text: a year of lines is over half a megabyte, and
-    // a second copy of a century's would only cost memory.
-    constexpr qsizetype pieceSize = 1 << 20;
-    QTextCursor cursor(RichEdit1->document());
-    cursor.beginEditBlock();
-    QString piece;
-    piece.reserve(pieceSize + 2048);
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (i > 0)
-            piece += QLatin1Char('\n');
-        piece += m_lines[i];
-        if (piece.size() >= pieceSize) {
-            cursor.insertText(piece);
-            piece.resize(0);
-        }
-    }
-    cursor.insertText(piece);
-    cursor.endEditBlock();
+void ImportPanel::closeForOtherView() {
+    hide();
+    // Nothing of the preview is seen again: every opening builds it anew.
+    clearLines();
+    placePreview(false);
+}
+
+void ImportPanel::showLines(ExchangeText lines) {
+    RichEdit1->setText(std::move(lines));
 }
 
 void ImportPanel::clearLines() {
-    m_lines.clear();
     RichEdit1->clear();
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "DateOrder.h"
+
 #include <QFrame>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 
 namespace cumulet {
 
+class ExchangeText;
+class LinePreview;
 class MainWindowServices;
+struct ImportReport;
 
 // The Import/Export panel laid over the main window: it shows the lines of an exchange
 // file, writes the journal's lines to a file and merges a file's lines into the journal.
@@ -32,14 +37,24 @@ public:
     void SpeedButton1Click();
     // The action button: imports the named file or saves the preview's lines to it.
     void BitBtn4Click();
-    // "Close": hides the panel and selects the picker's day again.
+    // "Close": hides the panel and shows the view beneath it again: the day view selects the
+    // picker's day, the List view keeps its rows (which the import may have changed).
     void Button3Click();
+    // Hides the panel without a day selection, for a switch to the other view, which then
+    // sets its own status text.
+    void closeForOtherView();
+
+    // "Export writes the 8 days listed from … to …, not the whole journal.", or empty when
+    // the whole journal is written (the day view is shown).
+    QString listedDaysNotice() const;
 
     // The working folder (where the journal lives) followed by "WeatherData.txt".
     static QString defaultFileName();
 
     QLabel* Panel5;
-    QPlainTextEdit* RichEdit1;
+    // Over the preview while the List view is shown: what an export writes.
+    QLabel* ListNotice;
+    LinePreview* RichEdit1;
     QRadioButton* rbImport;
     QRadioButton* rbExport;
     QPushButton* BitBtn4;
@@ -48,12 +63,13 @@ public:
     QToolButton* SpeedButton1;
 
 private:
-    void showLines(QStringList lines);
+    void showLines(ExchangeText lines);
     void clearLines();
+    void importFile(const QString& fileName);
+    void showReport(const ImportReport& report);
+    void placePreview(bool withNotice);
 
     MainWindowServices& m_main;
-    // What the preview shows, line by line as read or built; the export writes these.
-    QStringList m_lines;
 };
 
 } // namespace cumulet

@@ -5,6 +5,7 @@
 // - the merge throws nothing on a healthy journal (a bad line is skipped, never fatal);
 // - the records in memory are the records on disk, and the file passes integrity_check;
 // - no day that was in the journal before is gone afterwards;
+// - no day that had at most one record has two (the journal starts with one per day);
 // - exporting the merged journal and importing that file again changes nothing (a line
 //   break in a note may come back as another kind of line break).
 #include "Connection.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -156,6 +158,20 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
     store.ADOTable2.Open();
     merge(store, QStringLiteral("input.txt"));
 
+    {
+        Table& journal = store.ADOTable1;
+        const int datum = journal.FieldByName(QStringLiteral("Datum")).index();
+        QSet<qint64> days;
+        qsizetype dated = 0;
+        for (int row = 0; row < journal.RecordCount(); ++row) {
+            const QDate day = Field::dayOf(journal.valueAt(row, datum));
+            if (!day.isValid())
+                continue;
+            days.insert(day.toJulianDay());
+            if (days.size() != ++dated)
+                fail("a day has two records:", day.toString(Qt::ISODate));
+        }
+    }
     const QStringList merged = dump(store.ADOTable1);
     if (const QStringList onDisk = dumpFromDisk(); merged != onDisk)
         fail("the records in memory differ from those on disk:", difference(merged, onDisk));

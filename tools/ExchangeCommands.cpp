@@ -1,9 +1,11 @@
 #include "Backups.h"
 #include "Commands.h"
+#include "DateOrder.h"
 #include "Errors.h"
 #include "ExchangeFile.h"
 #include "JournalStore.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
 
@@ -11,15 +13,36 @@ namespace cumulet::tool {
 
 namespace {
 
-// Both commands take exactly one file name.
-bool fileArgument(const QStringList& args, const char* command, QTextStream& err,
-                  QString& fileName) {
-    if (args.size() != 1) {
-        err << "Usage: cumulet-tool " << command << " FILE\n";
-        return false;
+// Skipped lines named one by one on standard error before the rest is only counted.
+constexpr qsizetype shownSkippedLines = 20;
+
+enum class Parsed { Run, Help, Bad };
+
+// Parses "FILE" plus the options already added to parser. On --help prints usage to out; on
+// a problem prints one line naming it to err.
+Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, const QString& usage,
+                         QTextStream& out, QTextStream& err, QString& fileName) {
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args)) {
+        err << parser.errorText() << '\n';
+        return Parsed::Bad;
     }
-    fileName = args.first();
-    return true;
+    if (parser.isSet(help)) {
+        out << usage;
+        return Parsed::Help;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        err << (positional.isEmpty()
+                    ? QStringLiteral("Missing FILE.")
+                    : QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)))
+            << '\n';
+        return Parsed::Bad;
+    }
+    fileName = positional.first();
+    return Parsed::Run;
 }
 
 void openStore(JournalStore& store) {
@@ -29,10 +52,20 @@ void openStore(JournalStore& store) {
 
 } // namespace
 
-int runExport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
     QString fileName;
-    if (!fileArgument(args, "export", err, fileName))
+    switch (parseFileArgument(parser, args,
+                              QStringLiteral("Usage: cumulet-tool export FILE\n"
+                                             "Writes the journal as an exchange file.\n"),
+                              out, err, fileName)) {
+    case Parsed::Help:
+        return 0;
+    case Parsed::Bad:
         return 2;
+    case Parsed::Run:
+        break;
+    }
     try {
         JournalStore store;
         openStore(store);
@@ -47,30 +80,83 @@ int runExport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     return 0;
 }
 
-int runImport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption dates(
+        QStringLiteral("dates"),
+        QStringLiteral("The order of the file's dates: system, dmy, mdy or ymd."),
+        QStringLiteral("order"));
+    parser.addOption(dates);
     QString fileName;
-    if (!fileArgument(args, "import", err, fileName))
+    switch (parseFileArgument(
+        parser, args,
+        QStringLiteral("Usage: cumulet-tool import FILE [--dates system|dmy|mdy|ymd]\n"
+                       "Merges an exchange file into the journal. The order of the file's "
+                       "dates is found from the dates themselves; --dates gives it.\n"),
+        out, err, fileName)) {
+    case Parsed::Help:
+        return 0;
+    case Parsed::Bad:
         return 2;
+    case Parsed::Run:
+        break;
+    }
+    std::optional<DateOrder::Kind> forced;
+    if (parser.isSet(dates)) {
+        forced = DateOrder::fromWord(parser.value(dates));
+        if (!forced) {
+            err << "--dates must be system, dmy, mdy or ymd, not '" << parser.value(dates)
+                << "'.\n";
+            return 2;
+        }
+    }
     try {
-        Backups::takeBeforeImport(QDir::currentPath(), fileName);
         JournalStore store;
         openStore(store);
-        const std::optional<ExchangeFile::ReadResult> result =
-            ExchangeFile::importFile(fileName, store);
-        if (!result) {
+        const std::optional<ImportReport> report =
+            ExchangeFile::importFile(fileName, store, forced, {}, [&fileName] {
+                // Throws when the backup cannot be made: then nothing is imported.
+                Backups::takeBeforeImport(QDir::currentPath(), fileName);
+                return true;
+            });
+        if (!report) {
             err << "Cannot open file " << fileName << '\n';
             return 1;
         }
-        if (!result->unitStored) {
+        switch (report->outcome) {
+        case ImportReport::Outcome::NotExchangeFile:
+            err << "'" << fileName << "' is not a Cumulet exchange file.\n";
+            return 1;
+        case ImportReport::Outcome::DatesAmbiguous: {
+            err << "The dates of '" << fileName
+                << "' read in several orders that give different days; nothing was "
+                   "imported:\n";
+            for (const QString& example : report->candidateExamples)
+                err << "  " << example << '\n';
+            QStringList options;
+            for (const DateOrder::Kind kind : report->candidates)
+                options << QStringLiteral("--dates ") + DateOrder::word(kind);
+            err << "Give " << options.join(QStringLiteral(" or ")) << ".\n";
+            return 2;
+        }
+        case ImportReport::Outcome::Stopped:
+            return 1;
+        case ImportReport::Outcome::Imported:
+            break;
+        }
+        out << report->summary() << '\n';
+        for (const QString& line : report->skippedTexts(shownSkippedLines))
+            err << line << '\n';
+        if (!report->unitStored) {
             // The record lines are read all the same.
             err << "Error while writing data.\n";
             return 1;
         }
+        return report->linesSkipped > 0 ? 3 : 0;
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
         return 1;
     }
-    return 0;
 }
 
 } // namespace cumulet::tool

@@ -33,6 +33,10 @@ public:
     virtual void showSequence() = 0;
     // The unit labels beside the temperatures ("°C" or "°F").
     virtual QString unitText() const = 0;
+    // Whether the List view is shown, with its read-only grid of the listed days.
+    virtual bool listShown() const { return false; }
+    // The status bar's first panel shows the guidance of the view that is shown.
+    virtual void showViewGuidance() {}
 };
 
 } // namespace cumulet

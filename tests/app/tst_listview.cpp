@@ -1,6 +1,7 @@
 // The List view driven offscreen: entering and leaving it, the range, the sort selectors and
 // their Space rotation, the List menu, and the grid over the journal.
 #include "DBGrid.h"
+#include "LinePreview.h"
 #include "MainWindowFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -438,7 +439,7 @@ void TestListView::exportFollowsSort() {
     QTest::mouseClick(main.box(3), Qt::LeftButton);
     form.Details1->trigger();
     form.Importdata1->trigger();
-    auto* preview = main.find<QPlainTextEdit>(QStringLiteral("RichEdit1"));
+    auto* preview = main.find<LinePreview>(QStringLiteral("RichEdit1"));
     QVERIFY(preview);
     QStringList days;
     for (const QString& line : preview->toPlainText().split(QLatin1Char('\n'))) {

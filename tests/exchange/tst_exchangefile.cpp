@@ -11,6 +11,7 @@
 //   after.rows      the journal's rows afterwards, as quote() of each field joined by "|"
 //   settings.after  quote(Gradformat) afterwards, or "none" for no settings record
 //   unit-error      present when storing the unit of the first line fails
+#include "DateOrder.h"
 #include "Errors.h"
 #include "ExchangeEncoding.h"
 #include "ExchangeFile.h"
@@ -21,8 +22,10 @@
 #include "Table.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -104,6 +107,43 @@ void addNote(const JournalFolder& folder, QDate day, const QString& note) {
             .arg(day.toString(Qt::ISODate), literal));
 }
 
+// A record line with the date, type, morning temperature and note in their columns.
+QString recordLine(const QString& date, const QString& type, const QString& temp1 = {},
+                   const QString& note = {}) {
+    return QStringLiteral("WDATA ") + ExchangeFile::PadRight(date, 20) +
+           ExchangeFile::PadRight(type, 4) + ExchangeFile::PadRight(temp1, 60) +
+           ExchangeFile::PadRight(note, 1500);
+}
+
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// The bytes of a literal, NULs included.
+template <std::size_t N> QByteArray bytesOf(const char (&literal)[N]) {
+    return QByteArray(literal, static_cast<qsizetype>(N - 1));
+}
+
+// Every calendar day with more than one record, in the journal file.
+QStringList daysWithTwoRecords(const JournalFolder& folder) {
+    QHash<QString, int> perDay;
+    for (const QString& row : folder.journalRows())
+        ++perDay[row.section(QLatin1Char('|'), 0, 0).mid(1, 10)];
+    QStringList days;
+    for (auto it = perDay.cbegin(); it != perDay.cend(); ++it) {
+        if (it.value() > 1)
+            days << it.key();
+    }
+    return days;
+}
+
 } // namespace
 
 class ExchangeFileTest : public QObject {
@@ -133,6 +173,12 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void missingFileCannotBeLoaded();
+    void importReport_data();
+    void importReport();
+    void notAnExchangeFile_data();
+    void notAnExchangeFile();
+    void ambiguousDatesStoreNothingUntilChosen();
+    void failingDeviceFailsTheSave();
 };
 
 void ExchangeFileTest::goldenCases_data() {
@@ -250,7 +296,16 @@ void ExchangeFileTest::decodeLines_data() {
     QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{QString()};
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_qs, u"b"_qs};
     QTest::newRow("LF, last line unended") << QByteArray("a\nb") << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("lone CR stays") << QByteArray("a\rb\r\n") << QStringList{u"a\rb"_qs};
+    // Files saved with old Mac line ends end every line with CR alone.
+    QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r\n") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("CR only") << QByteArray("a\rb\r\rc")
+                             << QStringList{u"a"_qs, u"b"_qs, QString(), u"c"_qs};
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE"
+                                             "a\0\r\0\n\0\xE4\0\r\0",
+                                             12)
+                               << QStringList{u"a"_qs, u"\u00e4"_qs};
+    QTest::newRow("UTF-16 BE, CR only")
+        << QByteArray("\xFE\xFF\0a\0\r\x26\x03", 8) << QStringList{u"a"_qs, u"\u2603"_qs};
     QTest::newRow("UTF-8") << QByteArray("V\xc3\xa4"
                                          "der\r\n")
                            << QStringList{u"V\u00e4der"_qs};
@@ -579,6 +634,190 @@ void ExchangeFileTest::missingFileCannotBeLoaded() {
     QCOMPARE(ExchangeFile::importFile(folder.filePath(QStringLiteral("missing.txt")), store),
              std::nullopt);
     QCOMPARE(settingsValue(folder), u"none"_qs);
+}
+
+// The report of an import: its counts, each skipped line with its number and reason, the
+// order the dates were read in, and one record per day whatever the file holds. The
+// journal holds 1 March 2004 (type 1) before each import.
+void ExchangeFileTest::importReport_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString march1 = u"'2004-03-01'|1|NULL|NULL|NULL|NULL"_qs;
+    auto file = [](const QStringList& lines, const char* end = "\r\n") {
+        return (lines.join(QLatin1String(end)) + QLatin1String(end)).toLatin1();
+    };
+    QTest::newRow("counts and line numbers")
+        << u"en_US"_qs
+        << file({u"SETUP 0"_qs, recordLine(u"3/1/2004"_qs, u"7"_qs),
+                 recordLine(u"2/31/2004"_qs, u"1"_qs), recordLine(u"3/2/2004"_qs, u"2"_qs),
+                 recordLine(u"3/3/2004"_qs, u"3"_qs, u"abc"_qs), QString(),
+                 recordLine(u"3/4/2004"_qs, u"x"_qs)})
+        << u"Read 6 lines: 1 days added, 1 replaced, 4 skipped."_qs
+        << QStringList{u"line 3: '2/31/2004' is not a date"_qs,
+                       u"line 5: 'abc' is not a number for Temp1"_qs,
+                       u"line 6: '' is not a date"_qs, u"line 7: 'x' is not a number for Typ"_qs}
+        << QStringList{u"'2004-03-01'|7|NULL|NULL|NULL|NULL"_qs,
+                       u"'2004-03-02'|2|NULL|NULL|NULL|NULL"_qs};
+    // Before, each of these lines added a second record for 1 March on every import.
+    QTest::newRow("a time of day finds the day")
+        << u"en_US"_qs
+        << file({u"SETUP 0"_qs, recordLine(u"3/1/2004 10:00"_qs, u"5"_qs),
+                 recordLine(u"3/1/2004 22:30:15"_qs, u"6"_qs),
+                 recordLine(u"3/2/2004 7:00 AM"_qs, u"2"_qs),
+                 recordLine(u"3/2/2004 8:00 PM"_qs, u"3"_qs)})
+        << u"Read 4 lines: 1 days added, 3 replaced, 0 skipped."_qs << QStringList()
+        << QStringList{u"'2004-03-01'|6|NULL|NULL|NULL|NULL"_qs,
+                       u"'2004-03-02'|3|NULL|NULL|NULL|NULL"_qs};
+    QTest::newRow("CR-only line ends")
+        << u"en_GB"_qs
+        << file({u"SETUP 1"_qs, recordLine(u"01/03/2004"_qs, u"4"_qs, u"-2.5"_qs),
+                 recordLine(u"02/03/2004"_qs, u"5"_qs)},
+                "\r")
+        << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped."_qs << QStringList()
+        << QStringList{u"'2004-03-01'|4|-2.5|NULL|NULL|NULL"_qs,
+                       u"'2004-03-02'|5|NULL|NULL|NULL|NULL"_qs};
+    const QString utf16Text = u"SETUP 0\r\n"_qs +
+                              recordLine(u"13.03.2004"_qs, u"8"_qs, {}, u"Sn\u00f6 \u2603"_qs) +
+                              u"\r\n"_qs + recordLine(u"01.03.2004"_qs, u"2"_qs) + u"\r\n"_qs;
+    const QStringList utf16Rows{u"'2004-03-01'|2|NULL|NULL|NULL|NULL"_qs,
+                                u"'2004-03-13'|8|NULL|NULL|NULL|'Sn\u00f6 \u2603'"_qs};
+    QTest::newRow("UTF-16 little endian, German dates under en_US")
+        << u"en_US"_qs << utf16(utf16Text, false)
+        << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped."_qs << QStringList() << utf16Rows;
+    QTest::newRow("UTF-16 big endian")
+        << u"de_DE"_qs << utf16(utf16Text, true)
+        << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped."_qs << QStringList() << utf16Rows;
+    QStringList many{u"SETUP 0"_qs};
+    for (int i = 0; i < 25; ++i)
+        many << recordLine(u"2/%1/2004"_qs.arg(30 + i), u"1"_qs);
+    QStringList manyShown;
+    for (int i = 0; i < 20; ++i)
+        manyShown << u"line %1: '2/%2/2004' is not a date"_qs.arg(i + 2).arg(30 + i);
+    manyShown << u"\u2026 and 5 more"_qs;
+    QTest::newRow("at most 20 lines named")
+        << u"en_US"_qs << file(many) << u"Read 25 lines: 0 days added, 0 replaced, 25 skipped."_qs
+        << manyShown << QStringList{march1};
+}
+
+void ExchangeFileTest::importReport() {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, skipped);
+    QFETCH(QStringList, rows);
+    ScopedRegionalSettings regional(locale);
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
+    const QString name = folder.filePath(QStringLiteral("import.txt"));
+    writeBytes(name, bytes);
+    JournalStore store;
+    openStore(store);
+    // Twice: a second import of the same file replaces what the first added.
+    for (int round = 0; round < 2; ++round) {
+        const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
+        QVERIFY(report);
+        QCOMPARE(report->outcome, ImportReport::Outcome::Imported);
+        if (round == 0)
+            QCOMPARE(report->summary(), summary);
+        QCOMPARE(report->skippedTexts(20), skipped);
+        QCOMPARE(report->recordsStored + report->linesSkipped, report->linesRead);
+        QVERIFY(daysWithTwoRecords(folder).isEmpty());
+    }
+    QStringList onDisk = folder.journalRows();
+    onDisk.sort();
+    QCOMPARE(onDisk, rows);
+}
+
+// Files that are no exchange file stop the import before anything is stored.
+void ExchangeFileTest::notAnExchangeFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("PDF") << bytesOf("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Length 12 "
+                                    ">>\nstream\n\x00\x01\x02x\x9C\x03\x00\x00\x00\x00\x01"
+                                    "\nendstream\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n");
+    QTest::addRow("ZIP") << bytesOf("PK\x03\x04\x14\x00\x00\x00\x08\x00WeatherData.txt"
+                                    "\x00\x00PK\x05\x06\x00\x00\x00\x00");
+    QTest::addRow("text without a date")
+        << QByteArray("Dear diary,\r\nit rained all day.\r\nAnd the next.\r\n");
+}
+
+void ExchangeFileTest::notAnExchangeFile() {
+    QFETCH(QByteArray, bytes);
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
+    const QString name = folder.filePath(QStringLiteral("import.bin"));
+    writeBytes(name, bytes);
+    const QStringList before = folder.journalRows();
+    JournalStore store;
+    openStore(store);
+    const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
+    QVERIFY(report);
+    QCOMPARE(report->outcome, ImportReport::Outcome::NotExchangeFile);
+    QCOMPARE(report->recordsStored, qsizetype(0));
+    QCOMPARE(folder.journalRows(), before);
+    QCOMPARE(settingsValue(folder), u"1"_qs);
+}
+
+// Under de_DE, "3/1/2004" reads as 3 January and as 1 March alike: nothing is stored until
+// an order is given, and then the days of that order are.
+void ExchangeFileTest::ambiguousDatesStoreNothingUntilChosen() {
+    ScopedRegionalSettings regional(QStringLiteral("de_DE"));
+    JournalFolder folder;
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
+    const QString name = folder.filePath(QStringLiteral("import.txt"));
+    writeBytes(name, (QStringList{u"SETUP 1"_qs, recordLine(u"3/1/2004"_qs, u"1"_qs),
+                                  recordLine(u"4/2/2004"_qs, u"2"_qs)}
+                          .join(u"\r\n"_qs) +
+                      u"\r\n"_qs)
+                         .toLatin1());
+    JournalStore store;
+    openStore(store);
+    const std::optional<ImportReport> asked = ExchangeFile::importFile(name, store);
+    QVERIFY(asked);
+    QCOMPARE(asked->outcome, ImportReport::Outcome::DatesAmbiguous);
+    QCOMPARE(asked->candidates,
+             (std::vector{DateOrder::Kind::DayMonthYear, DateOrder::Kind::MonthDayYear}));
+    QCOMPARE(asked->candidateExamples,
+             QStringList({u"3/1/2004 read as day/month/year: 3 January 2004"_qs,
+                          u"3/1/2004 read as month/day/year: 1 March 2004"_qs}));
+    QVERIFY(folder.journalRows().isEmpty());
+    QCOMPARE(settingsValue(folder), u"0"_qs);
+
+    const std::optional<ImportReport> chosen =
+        ExchangeFile::importFile(name, store, DateOrder::Kind::MonthDayYear);
+    QCOMPARE(chosen->outcome, ImportReport::Outcome::Imported);
+    QCOMPARE(chosen->orderDescription, u"month/day/year"_qs);
+    QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-01'|1|NULL|NULL|NULL|NULL"_qs,
+                                                u"'2004-04-02'|2|NULL|NULL|NULL|NULL"_qs}));
+    QCOMPARE(settingsValue(folder), u"1"_qs);
+}
+
+// A device that fails part-way fails the save instead of reporting it written.
+void ExchangeFileTest::failingDeviceFailsTheSave() {
+    class FailingDevice : public QBuffer {
+    public:
+        qint64 writeData(const char* data, qint64 size) override {
+            if (buffer().size() + size > 4000)
+                return -1;
+            return QBuffer::writeData(data, size);
+        }
+    };
+    QStringList lines{u"SETUP 0"_qs};
+    for (int day = 1; day <= 3; ++day)
+        lines << recordLine(u"3/%1/2004"_qs.arg(day), u"1"_qs);
+    FailingDevice failing;
+    QVERIFY(failing.open(QIODevice::WriteOnly));
+    QVERIFY(!ExchangeFile::saveLines(failing, lines));
+    QBuffer sound;
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    QVERIFY(ExchangeFile::saveLines(sound, lines));
+    QCOMPARE(sound.data().size(), qsizetype(7 + 2 + 3 * (1590 + 2)));
 }
 
 QTEST_GUILESS_MAIN(ExchangeFileTest)

@@ -2,8 +2,10 @@
 // small stand-in for the main window.
 #include "Dialogs.h"
 #include "ExchangeFile.h"
+#include "ImportDialogs.h"
 #include "ImportPanel.h"
 #include "JournalStore.h"
+#include "LinePreview.h"
 #include "Lookups.h"
 #include "MainWindowServices.h"
 #include "ProgressFeedback.h"
@@ -27,6 +29,8 @@
 
 using namespace cumulet;
 using namespace cumulet::test;
+
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -111,6 +115,10 @@ private slots:
     void closingShowsTheImportedDay();
     void importKeepsOneRecordPerDayUnderTheListFilter();
     void progressShowsOnlyForLongWork();
+    void reportInStatusAndSkippedLinesInBox();
+    void datesOfTwoOrdersAreAskedFor_data();
+    void datesOfTwoOrdersAreAskedFor();
+    void notAnExchangeFileStoresNothing();
 
 private:
     QPushButton* button(const char* name) {
@@ -133,7 +141,7 @@ private:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
     QString previewText() const {
-        return m_panel->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+        return m_panel->findChild<LinePreview*>(QStringLiteral("RichEdit1"))->toPlainText();
     }
 
     std::optional<ScopedRegionalSettings> m_regional;
@@ -174,8 +182,8 @@ void ImportPanelTest::controlsByNameAndPlace_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("caption") << u"Panel5"_qs << u"QLabel"_qs << QRect(0, 0, 465, 22)
                              << u" Import/Export data"_qs;
-    QTest::newRow("preview") << u"RichEdit1"_qs << u"QPlainTextEdit"_qs << QRect(8, 32, 369, 193)
-                             << QString();
+    QTest::newRow("preview") << u"RichEdit1"_qs << u"cumulet::LinePreview"_qs
+                             << QRect(8, 32, 369, 193) << QString();
     QTest::newRow("import") << u"rbImport"_qs << u"QRadioButton"_qs << QRect(384, 40, 74, 17)
                             << u"Import"_qs;
     QTest::newRow("export") << u"rbExport"_qs << u"QRadioButton"_qs << QRect(384, 64, 74, 17)
@@ -214,9 +222,7 @@ void ImportPanelTest::controlsByNameAndPlace() {
 
 void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
     openPanel();
-    auto* preview = m_panel->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
-    QVERIFY(preview->isReadOnly());
-    QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+    auto* preview = m_panel->findChild<LinePreview*>(QStringLiteral("RichEdit1"));
     QCOMPARE(preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(preview->font().family(), u"Courier New"_qs);
@@ -224,9 +230,18 @@ void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
     QVERIFY(preview->font().fixedPitch());
     QCOMPARE(preview->font().styleHint(), QFont::TypeWriter);
     // One file line is one preview line, 1590 characters wide.
-    QCOMPARE(preview->document()->blockCount(), 3);
-    QCOMPARE(preview->document()->findBlockByNumber(2).text().size(), 1590);
-    QVERIFY(preview->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(preview->lineCount(), 3);
+    QCOMPARE(preview->text().line(2).size(), 1590);
+    QVERIFY(preview->horizontalScrollBar()->maximum() >
+            1500 * preview->fontMetrics().horizontalAdvance(QLatin1Char('M')));
+    // What is painted is the start of the lines: the setup line's text shows.
+    const QImage image = preview->viewport()->grab().toImage();
+    bool inked = false;
+    for (int x = 0; x < 40 && !inked; ++x) {
+        for (int y = 0; y < preview->fontMetrics().lineSpacing() + 2 && !inked; ++y)
+            inked = image.pixelColor(x, y) != image.pixelColor(0, image.height() - 1);
+    }
+    QVERIFY(inked);
     QVERIFY(button("BitBtn4")->font().bold());
 }
 
@@ -483,6 +498,90 @@ void ImportPanelTest::progressShowsOnlyForLongWork() {
     // Opening the panel on a small journal adds none.
     openPanel();
     QCOMPARE(m_main->window.findChildren<QProgressDialog*>().size(), 1);
+}
+
+// The counts and the order in the status bar; the skipped lines, numbered, behind the
+// message box's details.
+void ImportPanelTest::reportInStatusAndSkippedLinesInBox() {
+    ImportDialogs::setRecordOnly(true);
+    ImportDialogs::takeShownTexts();
+    openPanel();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 0\r\n" + recordLine("3/2/2004", "6", "3.25", QString()) + "\r\n" +
+                          recordLine("2/30/2004", "1", "1", QString()) + "\r\n" +
+                          recordLine("3/9/2004", "2", "x1", QString()) + "\r\n" +
+                          recordLine("3/10/2004", "3", "1", QString()) + "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(m_main->status, u"Read 4 lines: 1 days added, 1 replaced, 2 skipped. Dates read as "
+                             "the system's short date format (M/d/yyyy)."_qs);
+    QCOMPARE(ImportDialogs::takeShownTexts(),
+             QStringList{u"2 lines of the file were skipped; the others were imported.\n\n"
+                         "line 3: '2/30/2004' is not a date\n"
+                         "line 4: 'x1' is not a number for Temp1"_qs});
+    ImportDialogs::setRecordOnly(false);
+}
+
+void ImportPanelTest::datesOfTwoOrdersAreAskedFor_data() {
+    QTest::addColumn<std::optional<int>>("choice");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("day/month/year")
+        << std::optional<int>(0) << QStringList{u"'2004-03-01'"_qs, u"'2004-04-02'"_qs};
+    QTest::newRow("month/day/year")
+        << std::optional<int>(1) << QStringList{u"'2004-01-03'"_qs, u"'2004-02-04'"_qs};
+    QTest::newRow("Cancel") << std::optional<int>() << QStringList();
+}
+
+// Under en_US, "01.03.2004" reads as 1 March or 3 January: the panel asks, with examples, and
+// imports only in the order chosen.
+void ImportPanelTest::datesOfTwoOrdersAreAskedFor() {
+    QFETCH(std::optional<int>, choice);
+    QFETCH(QStringList, added);
+    ImportDialogs::takeShownTexts();
+    openPanel();
+    const QStringList before = m_folder->journalRows();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 1\r\n" + recordLine("01.03.2004", "6", "1", QString()) + "\r\n" +
+                          recordLine("02.04.2004", "7", "2", QString()) + "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    ImportDialogs::setNextChoice(choice);
+    click(button("BitBtn4"));
+    QCOMPARE(ImportDialogs::takeShownTexts(),
+             QStringList{u"The dates of this file can be read in more than one way:\n\n"
+                         "01.03.2004 read as day/month/year: 1 March 2004\n"
+                         "01.03.2004 read as month/day/year: 3 January 2004\n\n"
+                         "How are its dates written?"_qs});
+    QStringList after = m_folder->journalRows();
+    for (const QString& row : before)
+        after.removeOne(row);
+    QStringList days;
+    for (const QString& row : after)
+        days << row.section(QLatin1Char('|'), 0, 0);
+    days.sort();
+    QCOMPARE(days, added);
+    if (!choice)
+        QCOMPARE(m_main->status, u"Nothing was imported."_qs);
+    else
+        QVERIFY(m_main->status.endsWith(QStringLiteral(" Dates read as day/month/year.")) ==
+                (*choice == 0));
+}
+
+void ImportPanelTest::notAnExchangeFileStoresNothing() {
+    openPanel();
+    const QStringList before = m_folder->journalRows();
+    const QString input = m_folder->filePath(QStringLiteral("in.zip"));
+    writeBytes(input, QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00WeatherData.txt", 25));
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::takeShownTexts().last(),
+             QStringLiteral("'%1' is not a Cumulet exchange file.").arg(input));
+    QCOMPARE(m_folder->journalRows(), before);
 }
 
 QTEST_MAIN(ImportPanelTest)

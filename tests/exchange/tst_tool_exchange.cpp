@@ -36,6 +36,8 @@ private slots:
     void exportThenImport();
     void failures_data();
     void failures();
+    void importStatuses_data();
+    void importStatuses();
 };
 
 void ToolExchangeTest::exportThenImport_data() {
@@ -108,7 +110,7 @@ void ToolExchangeTest::failures_data() {
     QTest::newRow("no journal") << QStringList{u"import"_qs, u"in.txt"_qs} << good << false
                                 << u"cu.mdb"_qs << 1 << 0;
     QTest::newRow("no file name") << QStringList{u"export"_qs} << QByteArray() << true
-                                  << u"Usage: cumulet-tool export FILE\n"_qs << 2 << 1;
+                                  << u"Missing FILE.\n"_qs << 2 << 1;
 }
 
 void ToolExchangeTest::failures() {
@@ -134,6 +136,97 @@ void ToolExchangeTest::failures() {
     if (journal)
         QCOMPARE(folder.journalRows().size(), rowsAfter);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("missing/WeatherData.txt"))));
+}
+
+// The import's report and exit status: 0 all stored, 3 some lines skipped, 1 failed as a
+// whole, 2 bad arguments or dates that need --dates. The journal holds 1 March 2004.
+void ToolExchangeTest::importStatuses_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("days");
+
+    auto line = [](const char* date, const char* type, const char* temp1 = "") {
+        return (QStringLiteral("WDATA ") + ExchangeFile::PadRight(QLatin1String(date), 20) +
+                ExchangeFile::PadRight(QLatin1String(type), 4) + QLatin1String(temp1) +
+                QStringLiteral("\r\n"))
+            .toLatin1();
+    };
+    const QByteArray setup = "SETUP 0\r\n";
+    const QStringList march1{u"'2004-03-01'"_qs};
+    QTest::newRow("all stored") << QStringList{u"import"_qs, u"in.txt"_qs}
+                                << setup + line("3/1/2004", "2") + line("3/13/2004", "3") << 0
+                                << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped.\n"_qs
+                                << QString() << QStringList{u"'2004-03-01'"_qs, u"'2004-03-13'"_qs};
+    QTest::newRow("some skipped")
+        << QStringList{u"import"_qs, u"in.txt"_qs}
+        << setup + line("3/2/2004", "2") + line("2/31/2004", "3") + line("3/3/2004", "1", "abc")
+        << 3 << u"Read 3 lines: 1 days added, 0 replaced, 2 skipped.\n"_qs
+        << u"line 3: '2/31/2004' is not a date\nline 4: 'abc' is not a number for Temp1\n"_qs
+        << QStringList{u"'2004-03-01'"_qs, u"'2004-03-02'"_qs};
+    // Under en_US, "01.03.2004" was read as 3 January and overwrote nothing it should have.
+    QTest::newRow("dates of another order: ask for --dates")
+        << QStringList{u"import"_qs, u"in.txt"_qs}
+        << setup + line("01.03.2004", "2") + line("02.04.2004", "3") << 2 << QString()
+        << u"The dates of 'in.txt' read in several orders that give different days; nothing "
+           "was imported:\n  01.03.2004 read as day/month/year: 1 March 2004\n  01.03.2004 "
+           "read as month/day/year: 3 January 2004\nGive --dates dmy or --dates mdy.\n"_qs
+        << march1;
+    QTest::newRow("--dates dmy") << QStringList{u"import"_qs, u"in.txt"_qs, u"--dates"_qs,
+                                                u"dmy"_qs}
+                                 << setup + line("01.03.2004", "2") + line("02.04.2004", "3") << 0
+                                 << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped.\n"_qs
+                                 << QString()
+                                 << QStringList{u"'2004-03-01'"_qs, u"'2004-04-02'"_qs};
+    QTest::newRow("German dates found without asking")
+        << QStringList{u"import"_qs, u"in.txt"_qs}
+        << setup + line("01.03.2004", "2") + line("13.03.2004", "3") << 0
+        << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped.\n"_qs << QString()
+        << QStringList{u"'2004-03-01'"_qs, u"'2004-03-13'"_qs};
+    QTest::newRow("a PDF") << QStringList{u"import"_qs, u"in.txt"_qs}
+                           << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\nstream\n\x01\x02\x03"
+                                         "\nendstream\n%%EOF\n")
+                           << 1 << QString() << u"'in.txt' is not a Cumulet exchange file.\n"_qs
+                           << march1;
+    QTest::newRow("unknown --dates")
+        << QStringList{u"import"_qs, u"in.txt"_qs, u"--dates=dym"_qs} << setup << 2 << QString()
+        << u"--dates must be system, dmy, mdy or ymd, not 'dym'.\n"_qs << march1;
+    QTest::newRow("--dates without a value")
+        << QStringList{u"import"_qs, u"in.txt"_qs, u"--dates"_qs} << setup << 2 << QString()
+        << u"Missing value after '--dates'.\n"_qs << march1;
+    QTest::newRow("unknown option")
+        << QStringList{u"import"_qs, u"--fast"_qs, u"in.txt"_qs} << setup << 2 << QString()
+        << u"Unknown option 'fast'.\n"_qs << march1;
+    QTest::newRow("--help") << QStringList{u"import"_qs, u"--help"_qs} << setup << 0
+                            << u"Usage: cumulet-tool import FILE [--dates system|dmy|mdy|ymd]\n"
+                               "Merges an exchange file into the journal. The order of the "
+                               "file's dates is found from the dates themselves; --dates gives "
+                               "it.\n"_qs
+                            << QString() << march1;
+}
+
+void ToolExchangeTest::importStatuses() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, days);
+    JournalFolder folder;
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    writeBytes(folder.filePath(QStringLiteral("in.txt")), fileBytes);
+    const Run run = runTool(folder.path(), args, QStringLiteral("en_US"));
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+    QStringList stored;
+    for (const QString& row : folder.journalRows())
+        stored << row.section(QLatin1Char('|'), 0, 0);
+    stored.sort();
+    QCOMPARE(stored, days);
 }
 
 QTEST_GUILESS_MAIN(ToolExchangeTest)

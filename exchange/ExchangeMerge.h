@@ -1,0 +1,86 @@
+#pragma once
+
+#include "DateOrder.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace cumulet {
+
+class JournalStore;
+
+// What an import did: the counts of its report, each skipped line with its reason, and the
+// date order it read the file in (or the orders it could not choose between).
+struct ImportReport {
+    enum class Outcome {
+        Imported,
+        // Binary bytes, or no line that is a record line of any date order: nothing stored.
+        NotExchangeFile,
+        // Several date orders read every date and give different days: nothing stored.
+        DatesAmbiguous,
+        // The step before the import said no (its backup failed): nothing stored.
+        Stopped,
+    };
+    struct SkippedLine {
+        qsizetype lineNumber; // counted from 1, the setup line being line 1
+        QString reason;       // "'31/02/2004' is not a date"
+    };
+
+    Outcome outcome = Outcome::Imported;
+    // False when the unit of the first line could not be stored.
+    bool unitStored = true;
+    qsizetype linesRead = 0; // record lines: every line after the first
+    qsizetype added = 0;
+    qsizetype replaced = 0;
+    qsizetype recordsStored = 0; // added + replaced
+    qsizetype linesSkipped = 0;
+    std::vector<SkippedLine> skipped;
+    // The order the dates were read in (Imported), and a description of it.
+    std::optional<DateOrder::Kind> order;
+    QString orderDescription;
+    // DatesAmbiguous: the orders to choose from, each with an example from the file
+    // ("13.12.2026 read as day/month/year: 13 December 2026").
+    std::vector<DateOrder::Kind> candidates;
+    QStringList candidateExamples;
+
+    // "Read 3652 lines: 3640 days added, 7 replaced, 5 skipped."
+    QString summary() const;
+    // "line 17: '31/02/2004' is not a date", at most `limit` of them and then
+    // "… and 43 more"; every one when limit is negative.
+    QStringList skippedTexts(qsizetype limit = -1) const;
+};
+
+// The merge of an exchange file's lines into the settings record and the journal.
+class ExchangeMerge {
+public:
+    // The lines of a file from anywhere: next(line) fills the next line and answers false
+    // after the last; rewind() starts again at the first.
+    struct Lines {
+        std::function<bool(QString&)> next;
+        std::function<void()> rewind;
+    };
+    // Work done so far (done of total); may be empty.
+    using Progress = std::function<void(qsizetype done, qsizetype total)>;
+    // Runs once an import is known to go ahead and before anything changes: the place for the
+    // journal's backup. False (or a thrown error) stops the import with nothing stored.
+    using BeforeImport = std::function<bool()>;
+
+    // Reads the lines once to find the date order (forced, when given) and whether they are
+    // an exchange file at all; then, unless the outcome is NotExchangeFile or DatesAmbiguous,
+    // runs `before` and merges: the unit from line 1 and one record per later line,
+    // found by calendar day and overwritten, or inserted. A line that fails stores nothing
+    // and is reported. The merge is one transaction, so a failure of the database itself
+    // (StorageError: a read-only, full or damaged file) leaves the journal as it was; that
+    // failure is thrown. The journal's filter is off while the days are looked up.
+    static ImportReport merge(Lines& lines, JournalStore& store,
+                              std::optional<DateOrder::Kind> forcedOrder = std::nullopt,
+                              const Progress& progress = {}, const BeforeImport& before = {});
+    static ImportReport merge(const QStringList& lines, JournalStore& store,
+                              std::optional<DateOrder::Kind> forcedOrder = std::nullopt,
+                              const Progress& progress = {}, const BeforeImport& before = {});
+};
+
+} // namespace cumulet
