@@ -2,10 +2,12 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "JournalFolder.h"
 #include "MainF.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 
 namespace cumulet {
 
@@ -19,7 +21,12 @@ int runCumulet(QApplication& application) {
     try {
         form.FormShow();
     } catch (const CumuletError& error) {
-        Dialogs::error(nullptr, error.message());
+        // Started by hand in a folder without a journal, the engine's text alone would not
+        // say what to do.
+        const QString missing = MissingJournalMessage();
+        const QString text = missing.isEmpty() ? error.message() : missing;
+        QTextStream(stderr) << text << '\n';
+        Dialogs::error(nullptr, text);
         return 1;
     }
     form.show();

@@ -247,6 +247,7 @@ void TStatForm::buildTopPanel() {
     // Wide enough for the whole date in this font, which may be wider than the classic one.
     const int pickerWidth = std::max(86, FDatum->sizeHint().width());
     FDatum->resize(pickerWidth, 21);
+    FDatum->setAccessibleName(QStringLiteral("First day of the range"));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -256,6 +257,7 @@ void TStatForm::buildTopPanel() {
 
     TDatum = datePicker("TDatum", Bevel1->geometry().right() + 7);
     TDatum->resize(pickerWidth, 21);
+    TDatum->setAccessibleName(QStringLiteral("Last day of the range"));
     // Leaving TDatum rebuilds; FDatum has no event of its own.
     TDatum->installEventFilter(this);
 
@@ -283,6 +285,9 @@ void TStatForm::buildCharts() {
 
     Chart1 = new QChartView(GroupBox1);
     Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setAccessibleName(QStringLiteral("Temperature chart"));
+    Chart1->setAccessibleDescription(
+        QStringLiteral("Line chart of the day temperature over the range"));
     Series1 = new QLineSeries;
     Series1->setObjectName(QStringLiteral("Series1"));
     QPen line(colourOf(StatisticsColours::Green), 2);
@@ -308,6 +313,9 @@ void TStatForm::buildCharts() {
 
     Chart2 = new QChartView(GroupBox1);
     Chart2->setObjectName(QStringLiteral("Chart2"));
+    Chart2->setAccessibleName(QStringLiteral("Weather type chart"));
+    Chart2->setAccessibleDescription(
+        QStringLiteral("Bar chart of the number of days of each weather type"));
     LineSeries1 = new QStackedBarSeries;
     LineSeries1->setObjectName(QStringLiteral("LineSeries1"));
     LineSeries1->setLabelsVisible(false);

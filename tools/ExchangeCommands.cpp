@@ -2,6 +2,9 @@
 #include "Errors.h"
 #include "ExchangeFile.h"
 #include "JournalStore.h"
+#include "ToolArguments.h"
+
+#include <QCommandLineParser>
 
 #include <QTextStream>
 
@@ -9,15 +12,22 @@ namespace cumulet::tool {
 
 namespace {
 
-// Both commands take exactly one file name.
-bool fileArgument(const QStringList& args, const char* command, QTextStream& err,
-                  QString& fileName) {
-    if (args.size() != 1) {
-        err << "Usage: cumulet-tool " << command << " FILE\n";
-        return false;
+// Both commands take exactly one file name. Gives the exit status when the command ends here.
+std::optional<int> fileArgument(const QStringList& args, const char* command,
+                                const QString& description, QTextStream& out, QTextStream& err,
+                                QString& fileName) {
+    const QString usage = QStringLiteral("cumulet-tool %1 FILE").arg(QLatin1String(command));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exchange file."));
+    if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
+        return done;
+    if (parser.positionalArguments().size() != 1) {
+        err << "Usage: " << usage << '\n';
+        return 2;
     }
-    fileName = args.first();
-    return true;
+    fileName = parser.positionalArguments().first();
+    return std::nullopt;
 }
 
 void openStore(JournalStore& store) {
@@ -27,10 +37,12 @@ void openStore(JournalStore& store) {
 
 } // namespace
 
-int runExport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString fileName;
-    if (!fileArgument(args, "export", err, fileName))
-        return 2;
+    if (const std::optional<int> done = fileArgument(
+            args, "export", QStringLiteral("Writes the journal in the working folder to FILE."),
+            out, err, fileName))
+        return *done;
     try {
         JournalStore store;
         openStore(store);
@@ -45,10 +57,13 @@ int runExport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     return 0;
 }
 
-int runImport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString fileName;
-    if (!fileArgument(args, "import", err, fileName))
-        return 2;
+    if (const std::optional<int> done = fileArgument(
+            args, "import",
+            QStringLiteral("Merges FILE into the journal in the working folder, day by day."), out,
+            err, fileName))
+        return *done;
     try {
         JournalStore store;
         openStore(store);
