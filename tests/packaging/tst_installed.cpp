@@ -188,9 +188,9 @@ void InstalledTest::journalFolderFromCommandLine() {
     const QProcessEnvironment environment = freshEnvironment(home);
     QCOMPARE(run(usr(u"bin/cumulet-launcher"_qs), {}, elsewhere, environment).status, 0);
 
-    const Run exported =
-        run(usr(u"bin/cumulet-tool"_qs), {u"--journal"_qs, journal, u"export"_qs, u"out.txt"_qs},
-            elsewhere, environment);
+    const Run exported = run(usr(u"bin/cumulet-tool"_qs),
+                             {u"--journal"_qs, journal, u"export"_qs, elsewhere + u"/out.txt"_qs},
+                             elsewhere, environment);
     QVERIFY2(exported.status == 0, qPrintable(exported.err));
     QFile file(elsewhere + u"/out.txt"_qs);
     QVERIFY(file.open(QIODevice::ReadOnly));
