@@ -2,7 +2,8 @@
 // QT_QPA_GENERIC_PLUGINS), so that the program itself carries no test hook. Once the main
 // window shows, it writes what a person would see into the file named by
 // CUMULET_PROBE_REPORT, presses F1, and closes the window; a message box is written down
-// and closed.
+// and closed. The offscreen platform has no desktop opener and says so with the document it
+// was asked to open, which the probe writes down as what F1 opened.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,33 +11,46 @@
 #include <QGenericPlugin>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
 
 namespace {
 
+void writeReport(const QString& key, const QString& value) {
+    QFile file(qEnvironmentVariable("CUMULET_PROBE_REPORT"));
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        QTextStream(&file) << key << ": " << value << '\n';
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static const QRegularExpression opening(QStringLiteral("openDocument\\(\\) for '(.*)'"));
+    const QRegularExpressionMatch match = opening.match(text);
+    if (match.hasMatch())
+        writeReport(QStringLiteral("opened"), match.captured(1));
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
 class Probe : public QObject {
 public:
     Probe() {
+        previousHandler = qInstallMessageHandler(watchMessages);
         m_timer.setInterval(100);
         connect(&m_timer, &QTimer::timeout, this, &Probe::poll);
         m_timer.start();
     }
 
 private:
-    void write(const QString& key, const QString& value) {
-        QFile file(qEnvironmentVariable("CUMULET_PROBE_REPORT"));
-        if (file.open(QIODevice::Append | QIODevice::Text))
-            QTextStream(&file) << key << ": " << value << '\n';
-    }
-
     void poll() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (!widget->isVisible())
                 continue;
             if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-                write(QStringLiteral("message"), box->text());
+                writeReport(QStringLiteral("message"), box->text());
                 box->done(QMessageBox::Ok);
                 return;
             }
@@ -47,8 +61,8 @@ private:
                 QApplication::setActiveWindow(window);
                 continue;
             }
-            write(QStringLiteral("window"), window->windowTitle());
-            write(QStringLiteral("working folder"), QDir::currentPath());
+            writeReport(QStringLiteral("window"), window->windowTitle());
+            writeReport(QStringLiteral("working folder"), QDir::currentPath());
             m_pressedF1 = true;
             QTest::keyClick(window, Qt::Key_F1);
             // The opener may have shown a message box meanwhile; it is taken first.
@@ -66,7 +80,12 @@ class StartProbePlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "StartProbe.json")
 public:
-    QObject* create(const QString& /*name*/, const QString& /*spec*/) override { return new Probe; }
+    QObject* create(const QString& /*name*/, const QString& /*spec*/) override {
+        // Owned by the application, whether or not Qt deletes its generic plug-ins itself.
+        auto* probe = new Probe;
+        probe->setParent(QCoreApplication::instance());
+        return probe;
+    }
 };
 
 #include "StartProbe.moc"

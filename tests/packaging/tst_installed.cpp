@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 class InstalledTest : public QObject {
     Q_OBJECT
@@ -161,11 +162,14 @@ void InstalledTest::launcherCreatesAndOpensJournal() {
         QVERIFY2(QFileInfo(journal + u'/' + QLatin1String(name)).isFile(), name);
     QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 
-    // The main window showed over the new journal, and F1 handed the unpacked manual to the
-    // desktop's opener instead of showing the error box.
+    // The main window showed over the new journal, and F1 asked the desktop to open the
+    // unpacked manual. (The offscreen platform has no opener, so the help error follows.)
     QCOMPARE(reportOf(u"window"_qs), u"Cumulet"_qs);
     QCOMPARE(reportOf(u"working folder"_qs), QFileInfo(journal).canonicalFilePath());
-    QCOMPARE(reportOf(u"message"_qs), u"(not reported)"_qs);
+    const QString message = reportOf(u"message"_qs);
+    QVERIFY2(message == u"(not reported)"_qs ||
+                 message.startsWith(u"Error while opening helpfile"_qs),
+             qPrintable(message));
     const QString opened = reportOf(u"opened"_qs);
     QCOMPARE(QUrl(opened).toLocalFile(),
              QFileInfo(usr(u"lib/cumulet/CU.PDF"_qs)).canonicalFilePath());
