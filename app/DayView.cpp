@@ -124,6 +124,9 @@ void DayView::buildControls() {
     DayCB->setMaxVisibleItems(WeatherTypes::Count);
     DayCB->setGeometry(160, 47, 161, 21);
     DayCB->setAccessibleName(QStringLiteral("Weather type"));
+    // Where a list's name is its current item, its label names it.
+    Label4->setBuddy(DayCB);
+    Label5->setBuddy(DateP);
 
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* type = WeatherTypes::find(code);

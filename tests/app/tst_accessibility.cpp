@@ -3,9 +3,11 @@
 // description.
 #include "MainWindowFixture.h"
 #include "ModalCloser.h"
+#include "WeatherTypes.h"
 
 #include <QAccessible>
 #include <QChartView>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 using namespace cumulet;
@@ -24,13 +26,18 @@ QWidget* speaker(QWidget* widget) {
     return widget;
 }
 
-QString spokenText(QWidget* widget, QAccessible::Text text) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(speaker(widget));
-    return iface ? iface->text(text) : QString();
-}
-
 QString spokenName(QWidget* widget) {
-    return spokenText(widget, QAccessible::Name);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(speaker(widget));
+    if (!iface)
+        return {};
+    const QString name = iface->text(QAccessible::Name);
+    // On Linux a list's name is its current item; the label it is the buddy of names it,
+    // through the "labelled by" relation that the screen reader reads.
+    if (iface->role() == QAccessible::ComboBox && name == iface->text(QAccessible::Value)) {
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+    return name;
 }
 
 // The controls in the window's focus chain, as Tab walks it, that are shown and take the
@@ -54,15 +61,13 @@ QStringList focusableControls(QWidget* window) {
     return found;
 }
 
-// The controls a screen reader could not name: no name, a name without a word ("..."), or
-// only the control's value (a list that says "Sunny" does not say what it is).
+// The controls a screen reader could not name: no name, or a name without a word ("...").
 QStringList nameless(QWidget* window) {
     static const QRegularExpression word(QStringLiteral("\\w\\w"));
     QStringList bad;
     for (QWidget* widget : focusChain(window)) {
         const QString name = spokenName(widget);
-        const QString value = spokenText(widget, QAccessible::Value);
-        if (!name.contains(word) || (!value.isEmpty() && name == value))
+        if (!name.contains(word))
             bad << QStringLiteral("%1 (%2) says '%3'")
                        .arg(speaker(widget)->objectName(),
                             QString::fromLatin1(widget->metaObject()->className()), name);
@@ -86,7 +91,7 @@ void AccessibilityTest::mainWindowViews_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Details") << QString()
                              << QStringList{u"DateP: Date"_qs,
-                                            u"DayCB: Weather type"_qs,
+                                            u"DayCB: Weather"_qs,
                                             u"DBEdit2: Morning temperature"_qs,
                                             u"DBEdit3: Day temperature"_qs,
                                             u"DBEdit4: Evening temperature"_qs,
@@ -97,7 +102,7 @@ void AccessibilityTest::mainWindowViews_data() {
                                  u"FDatum: First day of the range"_qs,
                                  u"TDatum: Last day of the range"_qs, u"BitBtn3: Refresh"_qs};
     QTest::newRow("Preferences") << u"Preferences1"_qs
-                                 << QStringList{u"ComboBox1: Temperature format"_qs,
+                                 << QStringList{u"ComboBox1: Temperature format:"_qs,
                                                 u"Button2: OK"_qs, u"Button1: Cancel"_qs};
     QTest::newRow("Import/Export")
         << u"Importdata1"_qs
@@ -119,7 +124,7 @@ void AccessibilityTest::mainWindowViews() {
     const QStringList controls = focusableControls(&form);
     for (const QString& control : expected)
         QVERIFY2(controls.contains(control), qPrintable(controls.join(u" | ")));
-    QCOMPARE(nameless(&form), QStringList());
+    QCOMPARE(nameless(&form).join(u" | "_qs), QString());
 }
 
 void AccessibilityTest::dayViewNamesAndPictures() {
@@ -151,6 +156,10 @@ void AccessibilityTest::statisticsWindow() {
     ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
         controls = focusableControls(window);
         bad = nameless(window);
+        // The weather type boxes show in the type mode.
+        window->findChild<QRadioButton*>(u"rbType"_qs)->click();
+        controls += focusableControls(window);
+        bad += nameless(window);
         for (QChartView* chart : window->findChildren<QChartView*>())
             descriptions << QAccessible::queryAccessibleInterface(chart)->text(
                 QAccessible::Description);

@@ -24,6 +24,9 @@ Run run(const char* program, const QStringList& args, const QString& folder = QD
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Without one, Qt's warning about it would be the only text on standard error.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(program), args);
     Run result;
