@@ -64,7 +64,9 @@ private:
             writeReport(QStringLiteral("window"), window->windowTitle());
             writeReport(QStringLiteral("working folder"), QDir::currentPath());
             m_pressedF1 = true;
-            QTest::keyClick(window, Qt::Key_F1);
+            // From a timer of its own: a message box that F1 opens runs a nested event loop,
+            // in which this timer, busy here, would never fire to close it.
+            QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_F1); });
             // The opener may have shown a message box meanwhile; it is taken first.
             QTimer::singleShot(1500, window, [window] { window->close(); });
         }
@@ -81,10 +83,8 @@ class StartProbePlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "StartProbe.json")
 public:
     QObject* create(const QString& /*name*/, const QString& /*spec*/) override {
-        // Owned by the application, whether or not Qt deletes its generic plug-ins itself.
-        auto* probe = new Probe;
-        probe->setParent(QCoreApplication::instance());
-        return probe;
+        // The application deletes its generic plug-ins' objects when it ends.
+        return new Probe;
     }
 };
 

@@ -28,7 +28,7 @@ private:
         QString err;
     };
     Run run(const QString& program, const QStringList& args, const QString& folder,
-            const QProcessEnvironment& environment, int timeoutMs = 120000);
+            const QProcessEnvironment& environment, int timeoutMs = 60000);
     // The environment of a person logging in for the first time: a fresh HOME, nothing of
     // XDG_DATA_HOME, the probe loaded, and an xdg-open that writes down what it was given.
     QProcessEnvironment freshEnvironment(const QString& home) const;
