@@ -43,18 +43,18 @@ std::optional<int> ApplyCommandLine(int argc, char** argv) {
     // The toolkit's own options (-platform offscreen, -style fusion, ...) are taken by the
     // application object later; they must not count as unknown here.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    auto addToolkitOption = [&parser](const char* name, bool takesValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(),
+                                  takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
     for (const char* name :
          {"platform", "platformpluginpath", "platformtheme", "plugin", "style", "stylesheet",
-          "session", "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "widgetcount"}) {
-        QCommandLineOption toolkit(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        if (QByteArray(name) == "widgetcount")
-            toolkit = QCommandLineOption(QString::fromLatin1(name));
-        toolkit.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(toolkit);
-    }
-    QCommandLineOption reverse(QStringLiteral("reverse"));
-    reverse.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(reverse);
+          "session", "qwindowgeometry", "qwindowicon", "qwindowtitle", "display"})
+        addToolkitOption(name, true);
+    for (const char* name : {"reverse", "widgetcount"})
+        addToolkitOption(name, false);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -93,6 +93,9 @@ void CommandLineTest::helpAndVersion_data() {
     QTest::newRow("cumulet --help")
         << window << QStringList{u"--help"_qs}
         << QStringList{u"Usage: cumulet [options]"_qs, u"--journal <folder>"_qs, u"--version"_qs};
+    QTest::newRow("cumulet with the toolkit's options")
+        << window << QStringList{u"-platform"_qs, u"offscreen"_qs, u"-reverse"_qs, u"--version"_qs}
+        << QStringList{u"Cumulet "_qs + version + u'\n'};
     QTest::newRow("cumulet --version")
         << window << QStringList{u"--version"_qs} << QStringList{u"Cumulet "_qs + version + u'\n'};
 }
