@@ -80,6 +80,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     Image1->setGeometry(8, 8, 57, 57);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(picture(QStringLiteral(":/icons/cumulet.svg"), 50, devicePixelRatio()));
+    Image1->setAccessibleName(QStringLiteral("Cumulet"));
+    Image1->setAccessibleDescription(QStringLiteral("A yellow sun with rays on a blue square"));
 
     Label1 = label(Panel1, "Label1", QStringLiteral("Cumulet v" CUMULET_VERSION), 88, 24);
     Label7 = label(Panel1, "Label7", QStringLiteral("Homepage:"), 8, 104);

@@ -114,6 +114,7 @@ void DayView::buildControls() {
     DateP = new DatePicker(this);
     DateP->setObjectName(QStringLiteral("DateP"));
     DateP->setGeometry(42, 47, 86, 21);
+    DateP->setAccessibleName(QStringLiteral("Date"));
 
     Label4 = label(QStringLiteral("Weather"), this, "Label4", 160, 32);
     DayCB = new QComboBox(this);
@@ -122,6 +123,10 @@ void DayView::buildControls() {
     DayCB->addItems(WeatherTypes::dropDownItems());
     DayCB->setMaxVisibleItems(WeatherTypes::Count);
     DayCB->setGeometry(160, 47, 161, 21);
+    DayCB->setAccessibleName(QStringLiteral("Weather type"));
+    // Where a list's name is its current item, its label names it.
+    Label4->setBuddy(DayCB);
+    Label5->setBuddy(DateP);
 
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* type = WeatherTypes::find(code);
@@ -129,6 +134,9 @@ void DayView::buildControls() {
         picture->setObjectName(type->picture);
         picture->setGeometry(359, 24, 100, 54);
         picture->hide();
+        picture->setAccessibleName(type->name);
+        picture->setAccessibleDescription(
+            QStringLiteral("Picture of the weather: %1").arg(type->name));
         Pictures[static_cast<std::size_t>(code - 1)] = picture;
     }
 
@@ -143,6 +151,9 @@ void DayView::buildControls() {
     DBEdit3 = temperatureBox(this, "DBEdit3", "Temp2", 223, source);
     lbDay = label(celsius, this, "lbDay", 261, 131);
     DBEdit4 = temperatureBox(this, "DBEdit4", "Temp3", 378, source);
+    DBEdit2->setAccessibleName(QStringLiteral("Morning temperature"));
+    DBEdit3->setAccessibleName(QStringLiteral("Day temperature"));
+    DBEdit4->setAccessibleName(QStringLiteral("Evening temperature"));
     lbEvening = label(celsius, this, "lbEvening", 416, 131);
 
     DBMemo1 = new DBMemo(this);
@@ -150,6 +161,7 @@ void DayView::buildControls() {
     DBMemo1->setDataField(QStringLiteral("Notering"));
     DBMemo1->setDataSource(source);
     DBMemo1->setGeometry(69, 156, 346, 76);
+    DBMemo1->setAccessibleName(QStringLiteral("Note"));
 
     // Never shown: the day view reads the record's type from its text.
     DBEdit5 = new DBEdit(GroupBox2);
@@ -170,6 +182,8 @@ void DayView::buildControls() {
     };
     BitBtn1 = arrowButton("BitBtn1", QStringLiteral(":/arrows/left.svg"), 206);
     BitBtn2 = arrowButton("BitBtn2", QStringLiteral(":/arrows/right.svg"), 246);
+    BitBtn1->setAccessibleName(QStringLiteral("Previous day"));
+    BitBtn2->setAccessibleName(QStringLiteral("Next day"));
 
     setTabOrder(DateP, DayCB);
     setTabOrder(DayCB, DBEdit2);

@@ -60,6 +60,7 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     DBGrid1 = new DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(16, 40, 433, 153);
+    DBGrid1->setAccessibleName(QStringLiteral("Days"));
     DBGrid1->setDataSource(&m_main.store().DataSource1);
     DBGrid1->setColumns({
         {QStringLiteral("Datum"), QStringLiteral("Date"), 68},
@@ -72,12 +73,17 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
             [this] { guarded(window(), [this] { DBGrid1Enter(); }); });
 
     // Each box sits at the right end of its column's title cell.
+    static const std::array<QString, 5> sortColumnNames = {
+        QStringLiteral("date"), QStringLiteral("weather type"),
+        QStringLiteral("morning temperature"), QStringLiteral("day temperature"),
+        QStringLiteral("evening temperature")};
     constexpr std::array<int, 5> boxX = {71, 217, 282, 346, 411};
     for (std::size_t i = 0; i < SortBoxes.size(); ++i) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromLatin1(sortSelectors[i].box));
         box->setGeometry(boxX[i], 43, 15, 15);
         box->raise();
+        box->setAccessibleName(QStringLiteral("Sort by %1").arg(sortColumnNames[i]));
         // Checking a box from the code runs its selector too, as a click does.
         connect(box, &QCheckBox::toggled, this,
                 [this, i] { guarded(window(), [&] { (this->*selectorHandlers[i])(); }); });
@@ -92,6 +98,7 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     FDatum = new DatePicker(this);
     FDatum->setObjectName(QStringLiteral("FDatum"));
     FDatum->setGeometry(86, 201, 86, 21);
+    FDatum->setAccessibleName(QStringLiteral("First day of the range"));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -101,6 +108,7 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     TDatum = new DatePicker(this);
     TDatum->setObjectName(QStringLiteral("TDatum"));
     TDatum->setGeometry(190, 201, 86, 21);
+    TDatum->setAccessibleName(QStringLiteral("Last day of the range"));
 
     BitBtn3 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
                               QStringLiteral("Refresh"), this);

@@ -38,6 +38,8 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QStringLiteral("Centigrade (Celsius)"), QStringLiteral("Fahrenheit")});
     ComboBox1->setGeometry(136, 51, 177, 21);
+    ComboBox1->setAccessibleName(QStringLiteral("Temperature format"));
+    Label1->setBuddy(ComboBox1);
 
     Button2 = new QPushButton(QStringLiteral("OK"), this);
     Button2->setObjectName(QStringLiteral("Button2"));

@@ -3,10 +3,12 @@
 #include "BackupPrompts.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "JournalFolder.h"
 #include "MainF.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 
 namespace cumulet {
 
@@ -45,7 +47,12 @@ int runCumulet(QApplication& application) {
     } catch (const CumuletError& error) {
         QString failure = error.message();
         if (!openedFromBackup(form, failure)) {
-            Dialogs::error(nullptr, failure);
+            // Started by hand in a folder without a journal, the engine's text alone would
+            // not say what to do.
+            const QString missing = MissingJournalMessage();
+            const QString text = missing.isEmpty() ? failure : missing;
+            QTextStream(stderr) << text << '
+'; Dialogs::error(nullptr, text);
             return 1;
         }
     }

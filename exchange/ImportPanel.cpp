@@ -68,6 +68,7 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     ListNotice->hide();
 
     RichEdit1 = named(new LinePreview(this), "RichEdit1", QRect(8, 32, 369, 193));
+    RichEdit1->setAccessibleName(QStringLiteral("Exchange file contents"));
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
@@ -99,6 +100,8 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     Edit2 = named(new QLineEdit(this), "Edit2", QRect(8, 232, 345, 21));
     SpeedButton1 = named(new QToolButton(this), "SpeedButton1", QRect(356, 232, 23, 22));
     SpeedButton1->setText(QStringLiteral("..."));
+    Edit2->setAccessibleName(QStringLiteral("File name"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Choose the file"));
     SpeedButton1->setAutoRaise(true);
 
     QWidget* window = m_main.mainWidget();

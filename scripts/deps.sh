@@ -8,6 +8,7 @@ cumulet_packages=(
     libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev libgl-dev
     libbenchmark-dev clang-format
     fonts-dejavu-core fonts-dejavu-extra poppler-utils sqlite3
+    dpkg-dev file desktop-file-utils appstream
 )
 
 cumulet_install_missing() {

@@ -120,6 +120,7 @@ void TStatForm::buildTopPanel() {
     // Wide enough for the whole date in this font, which may be wider than the classic one.
     const int pickerWidth = std::max(86, FDatum->sizeHint().width());
     FDatum->resize(pickerWidth, 21);
+    FDatum->setAccessibleName(QStringLiteral("First day of the range"));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -129,6 +130,7 @@ void TStatForm::buildTopPanel() {
 
     TDatum = datePicker("TDatum", Bevel1->geometry().right() + 7);
     TDatum->resize(pickerWidth, 21);
+    TDatum->setAccessibleName(QStringLiteral("Last day of the range"));
     // Leaving TDatum rebuilds; FDatum has no event of its own.
     TDatum->installEventFilter(this);
 
@@ -158,13 +160,18 @@ void TStatForm::buildCharts() {
     Series1 = Chart1->series();
     Chart2 = new TypeChart(font(), GroupBox1);
     LineSeries1 = Chart2->series();
+    Chart1->setAccessibleName(QStringLiteral("Temperature chart"));
+    Chart1->setAccessibleDescription(
+        QStringLiteral("Line chart of the day temperature over the range"));
+    Chart2->setAccessibleName(QStringLiteral("Weather type chart"));
+    Chart2->setAccessibleDescription(
+        QStringLiteral("Bar chart of the number of days of each weather type"));
     Chart2->hide();
 
     grid->addWidget(Chart1, 0, 0);
     grid->addWidget(Chart2, 0, 0);
-    ChartContextMenu::attach(Chart1, [this] {
-        return ChartContextMenu::fromLine(Chart1->labels(), Series1->points());
-    });
+    ChartContextMenu::attach(
+        Chart1, [this] { return ChartContextMenu::fromLine(Chart1->labels(), Series1->points()); });
     ChartContextMenu::attach(Chart2, [this] { return ChartContextMenu::fromBarSets(LineSeries1); });
 }
 

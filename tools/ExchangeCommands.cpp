@@ -53,6 +53,8 @@ void openStore(JournalStore& store) {
 } // namespace
 
 int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.contains(QStringLiteral("--csv")))
+        return runCsvExport(args, out, err);
     QCommandLineParser parser;
     QString fileName;
     switch (parseFileArgument(parser, args,
@@ -81,6 +83,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.contains(QStringLiteral("--csv")))
+        return runCsvImport(args, out, err);
     QCommandLineParser parser;
     const QCommandLineOption dates(
         QStringLiteral("dates"),

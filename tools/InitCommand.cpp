@@ -1,6 +1,9 @@
 #include "Commands.h"
 #include "Errors.h"
 #include "Schema.h"
+#include "ToolArguments.h"
+
+#include <QCommandLineParser>
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +12,16 @@
 
 namespace cumulet::tool {
 
-int runInit(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-    if (!args.isEmpty()) {
-        err << "Usage: cumulet-tool init\n";
+int runInit(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString usage = QStringLiteral("cumulet-tool init");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Creates an empty journal (cu.mdb and setup.mdb, readable by their owner "
+                       "only) in the working folder; never overwrites one."));
+    if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
+        return *done;
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "Usage: " << usage << '\n';
         return 2;
     }
     const QString journal = QDir::current().absoluteFilePath(Schema::journalFileName());

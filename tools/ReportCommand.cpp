@@ -7,7 +7,9 @@
 #include "ReportPainter.h"
 #include "Schema.h"
 #include "Table.h"
+#include "ToolArguments.h"
 
+#include <QCommandLineParser>
 #include <QDate>
 #include <QFile>
 #include <QPdfWriter>
@@ -18,10 +20,8 @@ namespace cumulet::tool {
 
 namespace {
 
-int usage(QTextStream& err) {
-    err << "Usage: cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n";
-    return 2;
-}
+const QString reportUsage =
+    QStringLiteral("cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE");
 
 // The unit text as the main window shows it after reading the settings: "°F" for 1, and
 // "°C" otherwise (a missing record or another value leaves the labels at "°C").
@@ -43,30 +43,35 @@ QString unitText() {
 } // namespace
 
 int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QDate from;
-    QDate to;
-    QString pdf;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& option = args[i];
-        if (i + 1 >= args.size())
-            return usage(err);
-        const QString value = args[++i];
-        if (option == QStringLiteral("--from")) {
-            from = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
-            if (!from.isValid())
-                return usage(err);
-        } else if (option == QStringLiteral("--to")) {
-            to = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
-            if (!to.isValid())
-                return usage(err);
-        } else if (option == QStringLiteral("--pdf")) {
-            pdf = value;
-        } else {
-            return usage(err);
-        }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Saves the report of the journal in the working folder over a date range "
+                       "as a PDF file, as the print preview shows it."));
+    const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("The first day."),
+                                        QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("The last day."),
+                                      QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("The PDF file."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({fromOption, toOption, pdfOption});
+    if (const std::optional<int> done = parseArguments(parser, reportUsage, args, out, err))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
+            reportUsage, err);
+    const QDate from = QDate::fromString(parser.value(fromOption), QStringLiteral("yyyy-MM-dd"));
+    const QDate to = QDate::fromString(parser.value(toOption), QStringLiteral("yyyy-MM-dd"));
+    const QString pdf = parser.value(pdfOption);
+    for (const auto& [option, given] :
+         {std::pair{&fromOption, from.isValid()}, std::pair{&toOption, to.isValid()}}) {
+        if (!given)
+            return usageError(QStringLiteral("'--%1' needs a date written YYYY-MM-DD.")
+                                  .arg(option->names().first()),
+                              reportUsage, err);
     }
-    if (!from.isValid() || !to.isValid() || pdf.isEmpty())
-        return usage(err);
+    if (pdf.isEmpty())
+        return usageError(QStringLiteral("'--pdf' is missing."), reportUsage, err);
 
     try {
         const QString unit = unitText();

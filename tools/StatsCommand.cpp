@@ -7,8 +7,10 @@
 #include "Schema.h"
 #include "Statistics.h"
 #include "Table.h"
+#include "ToolArguments.h"
 #include "WeatherTypes.h"
 
+#include <QCommandLineParser>
 #include <QDate>
 #include <QHash>
 #include <QTextStream>
@@ -18,11 +20,12 @@ namespace cumulet::tool {
 
 namespace {
 
+const QString statsUsage =
+    QStringLiteral("cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
+                   "--period day|week|month [--types 1,2,...]");
+
 int usage(QTextStream& err, const QString& problem) {
-    err << problem << '\n'
-        << "Usage: cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
-           "--period day|week|month [--types 1,2,...]\n";
-    return 2;
+    return usageError(problem, statsUsage, err);
 }
 
 std::optional<QDate> isoDate(const QString& text) {
@@ -38,19 +41,37 @@ std::optional<QDate> isoDate(const QString& text) {
 } // namespace
 
 int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
-    static const QStringList known = {QStringLiteral("--from"), QStringLiteral("--to"),
-                                      QStringLiteral("--mode"), QStringLiteral("--period"),
-                                      QStringLiteral("--types")};
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints the statistics of the journal in the working folder over a date "
+                       "range: one line per chart point (label, value, colour), then the status "
+                       "text."));
+    const QList<QCommandLineOption> known = {
+        {QStringLiteral("from"), QStringLiteral("The first day."), QStringLiteral("YYYY-MM-DD")},
+        {QStringLiteral("to"), QStringLiteral("The last day."), QStringLiteral("YYYY-MM-DD")},
+        {QStringLiteral("mode"),
+         QStringLiteral("temp: the day temperature; type: the days of each weather type."),
+         QStringLiteral("temp|type")},
+        {QStringLiteral("period"), QStringLiteral("One chart point per day, week or month."),
+         QStringLiteral("day|week|month")},
+        {QStringLiteral("types"),
+         QStringLiteral("The weather types counted (1 to 12); all when not given."),
+         QStringLiteral("1,2,...")}};
+    parser.addOptions(known);
+    if (const std::optional<int> done = parseArguments(parser, statsUsage, args, out, err))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        return usage(
+            err,
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     QHash<QString, QString> options;
-    for (qsizetype i = 0; i < args.size(); i += 2) {
-        const QString& name = args[i];
-        if (!known.contains(name))
-            return usage(err, QStringLiteral("Unknown argument '%1'.").arg(name));
-        if (options.contains(name))
+    for (const QCommandLineOption& option : known) {
+        const QString name = QStringLiteral("--") + option.names().first();
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
             return usage(err, QStringLiteral("'%1' is given twice.").arg(name));
-        if (i + 1 >= args.size())
-            return usage(err, QStringLiteral("'%1' needs a value.").arg(name));
-        options.insert(name, args[i + 1]);
+        if (!values.isEmpty())
+            options.insert(name, values.first());
     }
     for (const QString& name : {QStringLiteral("--from"), QStringLiteral("--to"),
                                 QStringLiteral("--mode"), QStringLiteral("--period")}) {

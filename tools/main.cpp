@@ -2,7 +2,10 @@
 // working folder, through the same code as the windows.
 #include "Commands.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -12,70 +15,126 @@ using namespace cumulet::tool;
 
 namespace {
 
-int usage(QTextStream& err) {
-    err << "Usage:\n"
-           "  cumulet-tool init\n"
-           "  cumulet-tool export FILE\n"
-           "  cumulet-tool import FILE\n"
-           "  cumulet-tool stats --from YYYY-MM-DD --to YYYY-MM-DD --mode temp|type "
-           "--period day|week|month [--types 1,2,...]\n"
-           "  cumulet-tool report --from YYYY-MM-DD --to YYYY-MM-DD --pdf FILE\n"
-           "  cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
-           "[--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
-           "  cumulet-tool on-this-day [--date YYYY-MM-DD]\n"
-           "  cumulet-tool summary [--year YYYY] [--csv]\n"
-           "  cumulet-tool export --csv FILE | import --csv FILE\n"
-           "  cumulet-tool backup | backups | restore FILE\n";
-    return 2;
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+    // Painting (a report) needs fonts, and so an application object that has them.
+    bool needsFonts;
+    const char* summary;
+};
+
+// One line per command; `cumulet-tool help NAME` and `NAME --help` ask the command itself.
+const Command commands[] = {
+    {"init", runInit, false, "Create an empty journal (cu.mdb and setup.mdb)."},
+    {"export", runExport, false, "Write the journal to an exchange file."},
+    {"import", runImport, false, "Merge an exchange file into the journal."},
+    {"stats", runStats, false, "Print the statistics of a date range."},
+    {"report", runReport, true, "Save the report of a date range as PDF."},
+    {"find", runFind, false, "List the days whose notes, type or temperatures match."},
+    {"on-this-day", runOnThisDay, false, "List a calendar day in every year of the journal."},
+    {"summary", runSummary, false, "Print the climate summary per year or per month."},
+    {"backup", runBackup, false, "Back up the journal now and print the backup's path."},
+    {"backups", runBackups, false, "List the backups, newest first."},
+    {"restore", runRestore, false, "Restore a backup, after backing up the journal as it is."},
+};
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString overview(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    // Without the application object Qt cannot name the program in the usage line.
+    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("cumulet-tool"));
+    text += QStringLiteral("\nCommands:\n");
+    for (const Command& command : commands)
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QLatin1String(command.name), -10)
+                    .arg(QLatin1String(command.summary));
+    text += QStringLiteral("\n'cumulet-tool help COMMAND' shows a command's options.\n");
+    return text;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool needsFonts = argc > 1 && QByteArray(argv[1]) == "report";
+    QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CUMULET_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    // Read before the application object exists, which depends on the command.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Works on the Cumulet journal in the working folder, without a window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption journal(
+        QStringLiteral("journal"),
+        QStringLiteral("Work on the journal in <folder> instead of the working folder."),
+        QStringLiteral("folder"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(journal);
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
+                                 QStringLiteral("COMMAND [ARGUMENTS]"));
+    // Everything after the command word is the command's own.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments)) {
+        err << "cumulet-tool: " << parser.errorText() << " Try 'cumulet-tool --help'.\n";
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << overview(parser);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << "cumulet-tool " << CUMULET_VERSION << '\n';
+        return 0;
+    }
+    QStringList words = parser.positionalArguments();
+    if (words.isEmpty()) {
+        err << "cumulet-tool: No command given. Try 'cumulet-tool --help'.\n";
+        return 2;
+    }
+    if (words.first() == QStringLiteral("help")) {
+        if (words.size() == 1) {
+            out << overview(parser);
+            return 0;
+        }
+        words = QStringList{words.at(1), QStringLiteral("--help")};
+    }
+    const Command* command = findCommand(words.first());
+    if (!command) {
+        err << "cumulet-tool: Unknown command '" << words.first()
+            << "'. Try 'cumulet-tool --help'.\n";
+        return 2;
+    }
+    if (parser.isSet(journal)) {
+        const QString folder = parser.value(journal);
+        if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+            err << "cumulet-tool: Cannot open the journal folder '" << folder << "'.\n";
+            return 1;
+        }
+    }
+
     std::unique_ptr<QCoreApplication> app;
-    if (needsFonts) {
-        // Painting a report needs fonts, not a screen.
+    if (command->needsFonts) {
+        // Fonts, not a screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty())
-        return usage(err);
-    const QString command = args.first();
-    const QStringList rest = args.mid(1);
-    if (command == QStringLiteral("init"))
-        return runInit(rest, out, err);
-    if (command == QStringLiteral("summary"))
-        return runSummary(rest, out, err);
-    if (command == QStringLiteral("export") && rest.filter(QStringLiteral("--csv")).size() > 0)
-        return runCsvExport(rest, out, err);
-    if (command == QStringLiteral("import") && rest.filter(QStringLiteral("--csv")).size() > 0)
-        return runCsvImport(rest, out, err);
-    if (command == QStringLiteral("export"))
-        return runExport(rest, out, err);
-    if (command == QStringLiteral("import"))
-        return runImport(rest, out, err);
-    if (command == QStringLiteral("stats"))
-        return runStats(rest, out, err);
-    if (command == QStringLiteral("report"))
-        return runReport(rest, out, err);
-    if (command == QStringLiteral("find"))
-        return runFind(rest, out, err);
-    if (command == QStringLiteral("on-this-day"))
-        return runOnThisDay(rest, out, err);
-    if (command == QStringLiteral("backup"))
-        return runBackup(rest, out, err);
-    if (command == QStringLiteral("backups"))
-        return runBackups(rest, out, err);
-    if (command == QStringLiteral("restore"))
-        return runRestore(rest, out, err);
-    return usage(err);
+    return command->run(words.mid(1), out, err);
 }

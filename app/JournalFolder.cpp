@@ -1,0 +1,90 @@
+#include "JournalFolder.h"
+
+#include "Schema.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+
+namespace cumulet {
+
+QString MissingJournalMessage() {
+    if (QFileInfo::exists(QDir::current().filePath(Schema::journalFileName())))
+        return {};
+    return QStringLiteral("No journal in '%1' (%2 is missing). Start Cumulet from the "
+                          "applications menu, give the journal's folder with --journal, or "
+                          "create an empty journal here with cumulet-tool init.")
+        .arg(QDir::currentPath(), Schema::journalFileName());
+}
+
+std::optional<int> ApplyCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Cumulet keeps a personal weather journal."));
+    // Qt's own help option would also offer --help-all, which needs the application object.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption journal(
+        QStringLiteral("journal"),
+        QStringLiteral("Open the journal in <folder> (cu.mdb and setup.mdb) instead of the "
+                       "working folder."),
+        QStringLiteral("folder"));
+    parser.addOption(journal);
+    // The toolkit's own options (-platform offscreen, -style fusion, ...) are taken by the
+    // application object later; they must not count as unknown here.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    auto addToolkitOption = [&parser](const char* name, bool takesValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(),
+                                  takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "style", "stylesheet",
+          "session", "qwindowgeometry", "qwindowicon", "qwindowtitle", "display"})
+        addToolkitOption(name, true);
+    for (const char* name : {"reverse", "widgetcount"})
+        addToolkitOption(name, false);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << "cumulet: " << parser.errorText() << '\n';
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Without the application object Qt cannot name the program in the usage line.
+        out << parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                         QStringLiteral("cumulet"));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "cumulet: Unexpected argument '" << parser.positionalArguments().first() << "'.\n";
+        return 2;
+    }
+    if (parser.isSet(journal)) {
+        const QString folder = parser.value(journal);
+        if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+            err << "cumulet: Cannot open the journal folder '" << folder << "'.\n";
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace cumulet

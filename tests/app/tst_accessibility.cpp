@@ -1,0 +1,180 @@
+// What a screen reader meets: every control that takes the focus, in each view of the main
+// window and in the statistics and About windows, has a name of its own, and every picture a
+// description.
+#include "MainWindowFixture.h"
+#include "ModalCloser.h"
+#include "WeatherTypes.h"
+
+#include <QAccessible>
+#include <QChartView>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+// The widget whose name a screen reader says for a control: the control, or for the inner
+// edit of a date picker, the picker it stands for.
+QWidget* speaker(QWidget* widget) {
+    QWidget* parent = widget->parentWidget();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (parent && parent->focusProxy() == widget &&
+        (!iface || iface->text(QAccessible::Name).isEmpty()))
+        return parent;
+    return widget;
+}
+
+QString spokenName(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(speaker(widget));
+    if (!iface)
+        return {};
+    const QString name = iface->text(QAccessible::Name);
+    // On Linux a list's name is its current item; the label it is the buddy of names it,
+    // through the "labelled by" relation that the screen reader reads.
+    if (iface->role() == QAccessible::ComboBox && name == iface->text(QAccessible::Value)) {
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+    return name;
+}
+
+// The controls in the window's focus chain, as Tab walks it, that are shown and take the
+// focus.
+QList<QWidget*> focusChain(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy() &&
+            widget->isVisibleTo(window) && widget->isEnabled())
+            found << widget;
+    }
+    return found;
+}
+
+// Each as "objectName: spoken name".
+QStringList focusableControls(QWidget* window) {
+    QStringList found;
+    for (QWidget* widget : focusChain(window))
+        found << speaker(widget)->objectName() + u": "_qs + spokenName(widget);
+    return found;
+}
+
+// The controls a screen reader could not name: no name, or a name without a word ("...").
+QStringList nameless(QWidget* window) {
+    static const QRegularExpression word(QStringLiteral("\\w\\w"));
+    QStringList bad;
+    for (QWidget* widget : focusChain(window)) {
+        const QString name = spokenName(widget);
+        if (!name.contains(word))
+            bad << QStringLiteral("%1 (%2) says '%3'")
+                       .arg(speaker(widget)->objectName(),
+                            QString::fromLatin1(widget->metaObject()->className()), name);
+    }
+    return bad;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowViews_data();
+    void mainWindowViews();
+    void dayViewNamesAndPictures();
+    void statisticsWindow();
+};
+
+void AccessibilityTest::mainWindowViews_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Details") << QString()
+                             << QStringList{u"DateP: Date"_qs,
+                                            u"DayCB: Weather"_qs,
+                                            u"DBEdit2: Morning temperature"_qs,
+                                            u"DBEdit3: Day temperature"_qs,
+                                            u"DBEdit4: Evening temperature"_qs,
+                                            u"DBMemo1: Note"_qs};
+    QTest::newRow("List") << u"List1"_qs
+                          << QStringList{
+                                 u"DBGrid1: Days"_qs, u"cb3: Sort by morning temperature"_qs,
+                                 u"FDatum: First day of the range"_qs,
+                                 u"TDatum: Last day of the range"_qs, u"BitBtn3: Refresh"_qs};
+    QTest::newRow("Preferences") << u"Preferences1"_qs
+                                 << QStringList{u"ComboBox1: Temperature format:"_qs,
+                                                u"Button2: OK"_qs, u"Button1: Cancel"_qs};
+    QTest::newRow("Import/Export")
+        << u"Importdata1"_qs
+        << QStringList{u"RichEdit1: Exchange file contents"_qs, u"rbImport: Import"_qs,
+                       u"Edit2: File name"_qs, u"SpeedButton1: Choose the file"_qs,
+                       u"Button3: Close"_qs};
+}
+
+void AccessibilityTest::mainWindowViews() {
+    QFETCH(QString, menuItem);
+    QFETCH(QStringList, expected);
+    MainWindowFixture fixture;
+    TMainForm& form = fixture.start();
+    if (!menuItem.isEmpty()) {
+        QAction* item = fixture.action(menuItem);
+        QVERIFY2(item, qPrintable(menuItem));
+        item->trigger();
+    }
+    const QStringList controls = focusableControls(&form);
+    for (const QString& control : expected)
+        QVERIFY2(controls.contains(control), qPrintable(controls.join(u" | ")));
+    QCOMPARE(nameless(&form).join(u" | "_qs), QString());
+}
+
+void AccessibilityTest::dayViewNamesAndPictures() {
+    MainWindowFixture fixture;
+    fixture.start();
+    // The arrow buttons take no focus but are clicked: a screen reader names them too.
+    for (const auto& [button, name] :
+         {std::pair{"BitBtn1", "Previous day"}, std::pair{"BitBtn2", "Next day"}})
+        QCOMPARE(spokenName(fixture.find(QLatin1String(button))), QLatin1String(name));
+    // Each weather picture, of which the day view shows the chosen type's, is described.
+    for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
+        const WeatherTypeInfo* type = WeatherTypes::find(code);
+        QWidget* picture = fixture.find(type->picture);
+        QVERIFY2(picture, qPrintable(type->picture));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), type->name);
+        QVERIFY2(iface->text(QAccessible::Description).contains(type->name),
+                 qPrintable(iface->text(QAccessible::Description)));
+    }
+}
+
+void AccessibilityTest::statisticsWindow() {
+    MainWindowFixture fixture;
+    fixture.start();
+    QStringList controls;
+    QStringList bad;
+    QStringList descriptions;
+    ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
+        controls = focusableControls(window);
+        bad = nameless(window);
+        // The weather type boxes show in the type mode.
+        window->findChild<QRadioButton*>(u"rbType"_qs)->click();
+        controls += focusableControls(window);
+        bad += nameless(window);
+        for (QChartView* chart : window->findChildren<QChartView*>())
+            descriptions << QAccessible::queryAccessibleInterface(chart)->text(
+                QAccessible::Description);
+        window->close();
+    });
+    fixture.action(u"Statistics1"_qs)->trigger();
+    QVERIFY(closer.showed());
+    for (const char* control : {"FDatum: First day of the range", "TDatum: Last day of the range",
+                                "rbTemp: Temperature", "cb1: Sunny", "Button1: Close"})
+        QVERIFY2(controls.contains(QLatin1String(control)), qPrintable(controls.join(u" | ")));
+    QCOMPARE(bad, QStringList());
+    QCOMPARE(descriptions.size(), 2);
+    for (const QString& description : descriptions)
+        QVERIFY2(description.contains(u"chart"_qs), qPrintable(description));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,248 @@
+// The program as a person installs it: the Debian package is built with CPack, unpacked into
+// a temporary root (never into the machine), and started from there with a fresh HOME and
+// an unrelated working folder, through the launcher that the applications menu runs.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+class InstalledTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void packageContents();
+    void launcherCreatesAndOpensJournal();
+    void journalFolderFromCommandLine();
+    void missingJournalSaysWhatToDo();
+    void desktopFilesValidate_data();
+    void desktopFilesValidate();
+
+private:
+    struct Run {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    Run run(const QString& program, const QStringList& args, const QString& folder,
+            const QProcessEnvironment& environment, int timeoutMs = 60000);
+    // The environment of a person logging in for the first time: a fresh HOME, nothing of
+    // XDG_DATA_HOME, the probe loaded, and an xdg-open that writes down what it was given.
+    QProcessEnvironment freshEnvironment(const QString& home) const;
+    QString usr(const QString& path) const {
+        return m_root.filePath(QStringLiteral("usr/") + path);
+    }
+    QString reportOf(const QString& key) const;
+
+    QTemporaryDir m_work;
+    QDir m_root;
+    QString m_deb;
+};
+
+InstalledTest::Run InstalledTest::run(const QString& program, const QStringList& args,
+                                      const QString& folder, const QProcessEnvironment& environment,
+                                      int timeoutMs) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
+    Run result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = QStringLiteral("did not finish: ") + program;
+        return result;
+    }
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QProcessEnvironment InstalledTest::freshEnvironment(const QString& home) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CUMULET_PROBE_DIR));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("cumuletprobe"));
+    environment.insert(QStringLiteral("CUMULET_PROBE_REPORT"), m_work.filePath(u"report.txt"_qs));
+    environment.insert(QStringLiteral("PATH"), m_work.filePath(u"fakebin"_qs) + u':' +
+                                                   environment.value(QStringLiteral("PATH")));
+    return environment;
+}
+
+QString InstalledTest::reportOf(const QString& key) const {
+    QFile file(m_work.filePath(u"report.txt"_qs));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("(no report)");
+    const QString prefix = key + u": "_qs;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return QStringLiteral("(not reported)");
+}
+
+void InstalledTest::initTestCase() {
+    QVERIFY(m_work.isValid());
+    const QString packages = m_work.filePath(u"packages"_qs);
+    // gzip rather than xz: the package is built for this test only, and xz would take most
+    // of its time.
+    const Run cpack =
+        run(QStringLiteral(CUMULET_CPACK),
+            {u"-G"_qs, u"DEB"_qs, u"--config"_qs, QStringLiteral(CUMULET_CPACK_CONFIG), u"-B"_qs,
+             packages, u"-D"_qs, u"CPACK_DEBIAN_COMPRESSION_TYPE=gzip"_qs},
+            m_work.path(), QProcessEnvironment::systemEnvironment(), 300000);
+    QVERIFY2(cpack.status == 0, qPrintable(cpack.out + cpack.err));
+
+    const Run arch = run(u"dpkg"_qs, {u"--print-architecture"_qs}, m_work.path(),
+                         QProcessEnvironment::systemEnvironment());
+    m_deb = QDir(packages).filePath(QStringLiteral("cumulet_%1_%2.deb")
+                                        .arg(QStringLiteral(CUMULET_VERSION), arch.out.trimmed()));
+    QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(cpack.out));
+
+    m_root.setPath(m_work.filePath(u"root"_qs));
+    const Run unpack = run(u"dpkg-deb"_qs, {u"-x"_qs, m_deb, m_root.path()}, m_work.path(),
+                           QProcessEnvironment::systemEnvironment());
+    QVERIFY2(unpack.status == 0, qPrintable(unpack.err));
+
+    QVERIFY(QDir().mkpath(m_work.filePath(u"fakebin"_qs)));
+    QFile opener(m_work.filePath(u"fakebin/xdg-open"_qs));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf 'opened: %s\\n' \"$1\" >> \"$CUMULET_PROBE_REPORT\"\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+}
+
+void InstalledTest::packageContents() {
+    // Programs and manual side by side, reached from bin/ through links that hold in any root.
+    for (const char* program : {"cumulet", "cumulet-tool", "cumulet-launcher"}) {
+        const QFileInfo link(usr(u"bin/"_qs + QLatin1String(program)));
+        QVERIFY2(link.isSymLink(), program);
+        QCOMPARE(link.symLinkTarget(), usr(u"lib/cumulet/"_qs + QLatin1String(program)));
+        QVERIFY2(QFileInfo(link.symLinkTarget()).isExecutable(), program);
+    }
+    QVERIFY(QFileInfo(usr(u"lib/cumulet/CU.PDF"_qs)).size() > 1000);
+    for (const char* file : {"share/applications/org.example.cumulet.Cumulet.desktop",
+                             "share/metainfo/org.example.cumulet.Cumulet.metainfo.xml",
+                             "share/icons/hicolor/scalable/apps/cumulet.svg",
+                             "share/man/man1/cumulet.1.gz", "share/man/man1/cumulet-tool.1.gz"})
+        QVERIFY2(QFileInfo(usr(QLatin1String(file))).isFile(), file);
+
+    // The libraries come from dpkg-shlibdeps; the plug-ins it cannot see are named by hand.
+    const Run depends = run(u"dpkg-deb"_qs, {u"-f"_qs, m_deb, u"Depends"_qs}, m_work.path(),
+                            QProcessEnvironment::systemEnvironment());
+    QCOMPARE(depends.status, 0);
+    for (const char* package : {"libqt6widgets6", "libqt6sql6 ", "libqt6charts6", "libc6",
+                                "libqt6sql6-sqlite", "libqt6svg6"})
+        QVERIFY2(depends.out.contains(QLatin1String(package)), qPrintable(depends.out));
+}
+
+void InstalledTest::launcherCreatesAndOpensJournal() {
+    const QString home = m_work.filePath(u"home"_qs);
+    const QString elsewhere = m_work.filePath(u"elsewhere"_qs);
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QFile::remove(m_work.filePath(u"report.txt"_qs));
+
+    const Run launcher =
+        run(usr(u"bin/cumulet-launcher"_qs), {}, elsewhere, freshEnvironment(home));
+    QVERIFY2(launcher.status == 0, qPrintable(launcher.err));
+
+    const QString journal = home + u"/.local/share/cumulet"_qs;
+    QCOMPARE(QFileInfo(journal).permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    for (const char* name : {"cu.mdb", "setup.mdb"})
+        QVERIFY2(QFileInfo(journal + u'/' + QLatin1String(name)).isFile(), name);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+
+    // The main window showed over the new journal, and F1 asked the desktop to open the
+    // unpacked manual. (The offscreen platform has no opener, so the help error follows.)
+    QCOMPARE(reportOf(u"window"_qs), u"Cumulet"_qs);
+    QCOMPARE(reportOf(u"working folder"_qs), QFileInfo(journal).canonicalFilePath());
+    const QString message = reportOf(u"message"_qs);
+    QVERIFY2(message == u"(not reported)"_qs ||
+                 message.startsWith(u"Error while opening helpfile"_qs),
+             qPrintable(message));
+    const QString opened = reportOf(u"opened"_qs);
+    QCOMPARE(QUrl(opened).toLocalFile(),
+             QFileInfo(usr(u"lib/cumulet/CU.PDF"_qs)).canonicalFilePath());
+    QVERIFY(QFileInfo(QUrl(opened).toLocalFile()).isFile());
+
+    // A second start opens the same journal and creates nothing.
+    QFile::remove(m_work.filePath(u"report.txt"_qs));
+    const Run again = run(usr(u"bin/cumulet-launcher"_qs), {}, elsewhere, freshEnvironment(home));
+    QVERIFY2(again.status == 0, qPrintable(again.err));
+    QCOMPARE(reportOf(u"window"_qs), u"Cumulet"_qs);
+}
+
+void InstalledTest::journalFolderFromCommandLine() {
+    // The journal the launcher made, exported from another folder with --journal.
+    const QString home = m_work.filePath(u"home-tool"_qs);
+    const QString elsewhere = m_work.filePath(u"elsewhere-tool"_qs);
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString journal = home + u"/.local/share/cumulet"_qs;
+    const QProcessEnvironment environment = freshEnvironment(home);
+    QCOMPARE(run(usr(u"bin/cumulet-launcher"_qs), {}, elsewhere, environment).status, 0);
+
+    const Run exported = run(usr(u"bin/cumulet-tool"_qs),
+                             {u"--journal"_qs, journal, u"export"_qs, elsewhere + u"/out.txt"_qs},
+                             elsewhere, environment);
+    QVERIFY2(exported.status == 0, qPrintable(exported.err));
+    QFile file(elsewhere + u"/out.txt"_qs);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.startsWith("SETUP "), text.constData());
+    QVERIFY2(!text.contains("WDATA"), text.constData());
+
+    const Run version = run(usr(u"bin/cumulet-tool"_qs), {u"--version"_qs}, elsewhere, environment);
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("cumulet-tool %1\n").arg(QStringLiteral(CUMULET_VERSION)));
+}
+
+void InstalledTest::missingJournalSaysWhatToDo() {
+    // Started by hand in a folder without a journal: the message, and no journal made there.
+    const QString folder = m_work.filePath(u"no-journal"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    QFile::remove(m_work.filePath(u"report.txt"_qs));
+    const Run started =
+        run(usr(u"bin/cumulet"_qs), {}, folder, freshEnvironment(m_work.filePath(u"home"_qs)));
+    QCOMPARE(started.status, 1);
+    const QString expected =
+        QStringLiteral("No journal in '%1' (cu.mdb is missing). Start Cumulet from the "
+                       "applications menu, give the journal's folder with --journal, or create "
+                       "an empty journal here with cumulet-tool init.")
+            .arg(QFileInfo(folder).canonicalFilePath());
+    QCOMPARE(reportOf(u"message"_qs), expected);
+    QCOMPARE(reportOf(u"window"_qs), u"(not reported)"_qs);
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void InstalledTest::desktopFilesValidate_data() {
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("desktop entry") << u"desktop-file-validate"_qs << QStringList()
+                                   << u"share/applications/org.example.cumulet.Cumulet.desktop"_qs;
+    QTest::newRow("metainfo") << u"appstreamcli"_qs << QStringList{u"validate"_qs, u"--no-net"_qs}
+                              << u"share/metainfo/org.example.cumulet.Cumulet.metainfo.xml"_qs;
+}
+
+void InstalledTest::desktopFilesValidate() {
+    QFETCH(QString, validator);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    const Run result = run(validator, arguments << usr(file), m_work.path(),
+                           QProcessEnvironment::systemEnvironment());
+    QVERIFY2(result.status == 0, qPrintable(result.out + result.err));
+}
+
+QTEST_GUILESS_MAIN(InstalledTest)
+#include "tst_installed.moc"
