@@ -5,6 +5,7 @@
 #include "DatePicker.h"
 #include "DayView.h"
 #include "EnterAsTab.h"
+#include "FocusRules.h"
 #include "Guard.h"
 #include "ListViewPanel.h"
 #include "Lookups.h"
@@ -101,6 +102,7 @@ TMainForm::TMainForm(QWidget* parent)
 #ifdef CUMULET_HAVE_IMPORT
     m_importPanel = new ImportPanel(*this, ClientArea);
 #endif
+    new CoveredControls(ClientArea);
 
     connect(m_dayView, &DayView::statusTextChanged, this, &TMainForm::setStatusText);
     connect(m_dayView->DateP, &QDateEdit::dateChanged, this,
@@ -315,7 +317,15 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
 }
 
+bool TMainForm::FormCloseQuery() {
+    return m_dayView->commitBeforeClosing();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

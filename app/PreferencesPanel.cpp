@@ -1,6 +1,7 @@
 #include "PreferencesPanel.h"
 
 #include "CaptionBar.h"
+#include "DataSource.h"
 #include "FitText.h"
 #include "Guard.h"
 #include "JournalStore.h"
@@ -38,6 +39,7 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QStringLiteral("Centigrade (Celsius)"), QStringLiteral("Fahrenheit")});
     ComboBox1->setGeometry(136, 51, 177, 21);
+    Label1->setBuddy(ComboBox1);
 
     Button2 = new QPushButton(QStringLiteral("OK"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
@@ -56,6 +58,13 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
 }
 
 void PreferencesPanel::Preferences1Click() {
+    // The focus is about to leave a box the panel will cover: what it holds is handed over
+    // now, while the box can still be seen and corrected.
+    QWidget* focused = window()->focusWidget();
+    if (auto* bound = dynamic_cast<DataLink*>(focused))
+        bound->updateData();
+    if (!isAncestorOf(focused))
+        m_returnFocus = focused;
     Table& settings = m_main.store().ADOTable2;
     if (!Lookups::locateSettings(settings)) {
         settings.Insert();
@@ -73,6 +82,7 @@ void PreferencesPanel::Preferences1Click() {
         ComboBox1->setCurrentIndex(-1);
     show();
     raise();
+    ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void PreferencesPanel::Button2Click() {
@@ -88,6 +98,8 @@ void PreferencesPanel::Button2Click() {
 }
 
 void PreferencesPanel::Button1Click() {
+    if (m_returnFocus && m_returnFocus->isEnabled())
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
     hide();
 }
 
