@@ -36,14 +36,15 @@ bool fitsIn(const QString& text, const QFont& font, int room) {
     return std::ceil(QFontMetricsF(font).horizontalAdvance(text)) <= room;
 }
 
-// Shows the start of a text that does not fit, keeping the whole of it selected if it was.
-void showFromStart(QLineEdit* box) {
+// Shows the start of a text that does not fit, keeping the whole of it selected if it was;
+// with selectedOnly, a text that is not wholly selected keeps its cursor where it is.
+void showFromStart(QLineEdit* box, bool selectedOnly) {
     if (textFits(box))
         return;
     const qsizetype length = box->text().size();
     if (box->hasSelectedText() && box->selectedText().size() == length)
         box->setSelection(static_cast<int>(length), -static_cast<int>(length));
-    else
+    else if (!selectedOnly)
         box->setCursorPosition(0);
 }
 
@@ -77,8 +78,9 @@ protected:
                 return false;
             const QPointer<QLineEdit> box(m_box);
             const bool handled = static_cast<QObject*>(m_box)->event(event);
+            // Coming in by mouse or by the program, the cursor goes where it was put.
             if (box && (event->type() != QEvent::FocusOut || !box->hasFocus()))
-                showFromStart(box);
+                showFromStart(box, event->type() != QEvent::FocusOut);
             return handled;
         }
         default:
@@ -91,7 +93,7 @@ private:
         fitFont();
         // Set by the program (the field's value shown), not typed.
         if (!m_box->isModified())
-            showFromStart(m_box);
+            showFromStart(m_box, false);
     }
 
     void fitFont() {

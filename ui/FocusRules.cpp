@@ -50,7 +50,7 @@ bool CoveredControls::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_area) {
         if (event->type() == QEvent::ChildAdded)
             watch(static_cast<QChildEvent*>(event)->child());
-        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+        if (event->type() == QEvent::ChildAdded)
             update();
         return false;
     }
