@@ -60,7 +60,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_box)
+        // A box being destroyed is a QLineEdit no longer (its focus goes on the way out).
+        if (watched != m_box || !qobject_cast<QLineEdit*>(watched))
             return false;
         switch (event->type()) {
         case QEvent::FontChange:

@@ -470,19 +470,18 @@ void TestMainWindow::tabStaysInShownPanel() {
         QVERIFY2(main.holdsFocus(focused), qPrintable(form.focusWidget()->objectName()));
 
     auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QStringList visited;
         for (int i = 0; i < 8; ++i) {
+            // Enter on a button presses it instead of moving on.
+            if (key == Qt::Key_Return &&
+                qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                break;
             main.press(key, modifiers);
             QWidget* at = QApplication::focusWidget();
             QVERIFY2(at && shown->isAncestorOf(at),
                      qPrintable(QStringLiteral("step %1 reached %2")
                                     .arg(i + 1)
                                     .arg(at ? at->objectName() : QStringLiteral("nothing"))));
-            while (at && at->objectName().startsWith(QLatin1String("qt_")))
-                at = at->parentWidget();
-            visited << at->objectName();
         }
-        return visited;
     };
     // Tab, Shift+Tab and Enter-as-Tab go round the panel's own controls, never below it.
     for (QWidget* start : shown->findChildren<QWidget*>()) {
