@@ -5,6 +5,9 @@
 #include "DBMemo.h"
 #include "DatePicker.h"
 #include "Dialogs.h"
+#include "Errors.h"
+#include "FitText.h"
+#include "FocusRules.h"
 #include "JournalStore.h"
 #include "Lookups.h"
 #include "RegionalSettings.h"
@@ -61,6 +64,8 @@ DBEdit* temperatureBox(QWidget* parent, const char* name, const char* field, int
     box->setDataField(QString::fromLatin1(field));
     box->setDataSource(source);
     box->setGeometry(x, 128, 37, 21);
+    // 37 pixels hold five digits: a longer value must not lose its sign to the scroll.
+    keepTextReadable(box);
     return box;
 }
 
@@ -127,6 +132,8 @@ void DayView::buildControls() {
     // Where a list's name is its current item, its label names it.
     Label4->setBuddy(DayCB);
     Label5->setBuddy(DateP);
+    // A choice stores the day at once: a wheel turned on the way through the window must not.
+    wheelOnlyWithFocus(DayCB);
 
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* type = WeatherTypes::find(code);
@@ -318,6 +325,30 @@ void DayView::PicUpdate() {
     const qint64 code = parsed ? *parsed : 0;
     for (int index = 0; index < static_cast<int>(Pictures.size()); ++index)
         Pictures[static_cast<std::size_t>(index)]->setVisible(index + 1 == code);
+}
+
+bool DayView::commitBeforeClosing() {
+    if (!m_journal.Active() || !m_journal.editing())
+        return true;
+    const QDate pending = pendingDay();
+    const QDate day = pending.isValid() ? pending : DateP->date();
+    try {
+        m_journal.CheckBrowseMode();
+        return true;
+    } catch (const CumuletError& error) {
+        Dialogs::error(window(), error.message());
+    } catch (const std::exception& error) {
+        Dialogs::error(window(), QString::fromLocal8Bit(error.what()));
+    }
+    const QMessageBox::StandardButton answer = Dialogs::ask(
+        window(),
+        QStringLiteral("Save changes to %1?").arg(RegionalSettings::current().DateText(day)),
+        QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes,
+        QMessageBox::Cancel);
+    if (answer != QMessageBox::Discard)
+        return false;
+    m_journal.Cancel();
+    return true;
 }
 
 void DayView::Delete1Click() {

@@ -44,6 +44,10 @@ public:
     void PicUpdate();
     // After a confirmation, deletes the day's record and shows the day again, empty.
     void Delete1Click();
+    // Before the window closes: commits the day shown by the commit rule. When the commit is
+    // refused, the error is shown and the user asks to keep the day (Yes or Cancel: returns
+    // false, nothing dropped) or to drop its changes (Discard: returns true). Throws nothing.
+    bool commitBeforeClosing();
 
     // The date of the journal's current record, or today when it has none that parses.
     QDate CurrentRecordDate() const { return m_currentRecordDate; }

@@ -2,12 +2,13 @@
 
 #include "AboutF.h"
 #include "BackupPrompts.h"
-#include "CsvExportCommand.h"
 #include "Clock.h"
+#include "CsvExportCommand.h"
 #include "DataSource.h"
 #include "DatePicker.h"
 #include "DayView.h"
 #include "EnterAsTab.h"
+#include "FocusRules.h"
 #include "Guard.h"
 #include "Help.h"
 #include "ImportPanel.h"
@@ -88,6 +89,7 @@ TMainForm::TMainForm(QWidget* parent)
     m_listView = new ListViewPanel(*this, *this, ClientArea);
     m_preferences = new PreferencesPanel(*this, ClientArea);
     m_importPanel = new ImportPanel(*this, ClientArea);
+    new CoveredControls(ClientArea);
 
     connect(m_dayView, &DayView::statusTextChanged, this, &TMainForm::setStatusText);
     connect(m_dayView->DateP, &QDateEdit::dateChanged, this,
@@ -324,7 +326,15 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
 }
 
+bool TMainForm::FormCloseQuery() {
+    return m_dayView->commitBeforeClosing();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     BackupPrompts::backupOnClose(this, m_store);
     event->accept();

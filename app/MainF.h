@@ -33,6 +33,9 @@ public:
     void FormShow();
     // Closes both tables; nothing pending is posted.
     void FormClose();
+    // Whether the window may close: the day shown is committed first, and a refused commit
+    // asks the user (see DayView::commitBeforeClosing).
+    bool FormCloseQuery();
 
     void Print1Click();
     void Importdata1Click();

@@ -1,6 +1,7 @@
 #include "PreferencesPanel.h"
 
 #include "CaptionBar.h"
+#include "DataSource.h"
 #include "FitText.h"
 #include "Guard.h"
 #include "JournalStore.h"
@@ -58,6 +59,13 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
 }
 
 void PreferencesPanel::Preferences1Click() {
+    // The focus is about to leave a box the panel will cover: what it holds is handed over
+    // now, while the box can still be seen and corrected.
+    QWidget* focused = window()->focusWidget();
+    if (auto* bound = dynamic_cast<DataLink*>(focused))
+        bound->updateData();
+    if (!isAncestorOf(focused))
+        m_returnFocus = focused;
     Table& settings = m_main.store().ADOTable2;
     if (!Lookups::locateSettings(settings)) {
         settings.Insert();
@@ -75,6 +83,7 @@ void PreferencesPanel::Preferences1Click() {
         ComboBox1->setCurrentIndex(-1);
     show();
     raise();
+    ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void PreferencesPanel::Button2Click() {
@@ -90,6 +99,8 @@ void PreferencesPanel::Button2Click() {
 }
 
 void PreferencesPanel::Button1Click() {
+    if (m_returnFocus && m_returnFocus->isEnabled())
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
     hide();
 }
 

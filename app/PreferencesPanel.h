@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -19,12 +20,13 @@ public:
     PreferencesPanel(MainWindowServices& main, QWidget* clientArea);
 
     // Shows the panel with the stored unit selected, creating the settings record first when
-    // there is none.
+    // there is none, and gives the unit list the focus. A text in a bound box that does not
+    // convert is thrown before anything else, with the panel closed.
     void Preferences1Click();
     // "OK": stores the selected unit (-1 when none is), hides the panel and runs the main
     // window's show sequence. A refused post is thrown with the panel still open.
     void Button2Click();
-    // "Cancel": hides the panel; nothing is stored.
+    // "Cancel": hides the panel, the focus back where it was; nothing is stored.
     void Button1Click();
 
     CaptionBar* Panel4;
@@ -35,6 +37,8 @@ public:
 
 private:
     MainWindowServices& m_main;
+    // The control that had the focus before the panel opened.
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace cumulet

@@ -52,8 +52,7 @@ int runCumulet(QApplication& application) {
             const QString missing = MissingJournalMessage();
             const QString text = missing.isEmpty() ? failure : missing;
             QTextStream(stderr) << text << '
-'; Dialogs::error(nullptr, text);
-            return 1;
+'; Dialogs::error(nullptr, text); return 1;
         }
     }
     form.show();

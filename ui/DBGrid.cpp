@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 
+#include "FitTextDelegate.h"
 #include "Guard.h"
 #include "Table.h"
 
@@ -10,6 +11,8 @@ namespace cumulet {
 DBGrid::DBGrid(QWidget* parent)
     : QTableView(parent) {
     setModel(&m_model);
+    // The columns have fixed widths; a text wider than its cell is drawn smaller instead.
+    setItemDelegate(new FitTextDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -49,11 +49,24 @@ int DBGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if ((role != Qt::DisplayRole && role != Qt::TextAlignmentRole) || !index.isValid())
         return QVariant();
     Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid));
     const Table* source = table();
     const int field = m_fieldIndex[static_cast<std::size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole) {
+        // Numbers line up on their last digit, as in any table of figures.
+        if (!open() || field < 0)
+            return QVariant();
+        switch (source->fieldAt(field).DataType()) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::Float:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
     // The table may already have fewer rows while a reset is being announced.
     if (!open() || field < 0 || index.row() >= source->RecordCount())
         return QVariant();

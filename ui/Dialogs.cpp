@@ -4,13 +4,14 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <deque>
+#include <optional>
 
 namespace cumulet {
 
 namespace {
 
 struct Seam {
-    std::deque<bool> answers;
+    std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> fileNames;
     QStringList shown;
     bool recordOnly = false;
@@ -19,6 +20,14 @@ struct Seam {
 Seam& seam() {
     static Seam instance;
     return instance;
+}
+
+std::optional<QMessageBox::StandardButton> takeAnswer() {
+    if (seam().answers.empty())
+        return std::nullopt;
+    const QMessageBox::StandardButton answer = seam().answers.front();
+    seam().answers.pop_front();
+    return answer;
 }
 
 QString applicationTitle() {
@@ -54,15 +63,26 @@ void Dialogs::error(QWidget* parent, const QString& text) {
 
 bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
     seam().shown << text;
-    if (!seam().answers.empty()) {
-        const bool answer = seam().answers.front();
-        seam().answers.pop_front();
-        return answer;
-    }
+    if (const std::optional<QMessageBox::StandardButton> answer = takeAnswer())
+        return *answer == QMessageBox::Yes;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton Dialogs::ask(QWidget* parent, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton,
+                                         QMessageBox::StandardButton escape) {
+    seam().shown << text;
+    if (const std::optional<QMessageBox::StandardButton> answer = takeAnswer())
+        return *answer;
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escape);
+    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    return buttons.testFlag(chosen) ? chosen : escape;
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& startFolder) {
@@ -80,7 +100,11 @@ QString Dialogs::openFileName(QWidget* parent, const QString& startFolder) {
 }
 
 void Dialogs::setNextAnswer(bool yes) {
-    seam().answers.push_back(yes);
+    seam().answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
+}
+
+void Dialogs::setNextAnswer(QMessageBox::StandardButton button) {
+    seam().answers.push_back(button);
 }
 
 void Dialogs::setNextFileName(const QString& fileName) {

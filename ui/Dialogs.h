@@ -20,6 +20,13 @@ public:
     // Yes/No box with a question icon; Yes is the default, Escape answers No.
     // Returns true for Yes only.
     static bool confirm(QWidget* parent, const QString& title, const QString& text);
+    // A question with the given buttons, titled with the application title, a question icon
+    // and escape as the Escape key's answer. Returns the button chosen (escape when the box
+    // is closed).
+    static QMessageBox::StandardButton ask(QWidget* parent, const QString& text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton,
+                                           QMessageBox::StandardButton escape);
     // The open-file dialog; returns the chosen file's full path or an empty text.
     static QString openFileName(QWidget* parent, const QString& startFolder);
 
@@ -30,6 +37,9 @@ public:
     // ---- seam for tests ----
     // The next confirmation answers Yes (true) or No (false) without showing a box.
     static void setNextAnswer(bool yes);
+    // The next question (confirmation or ask) answers with this button without showing a box;
+    // a confirmation takes anything but Yes as No.
+    static void setNextAnswer(QMessageBox::StandardButton button);
     // The next open-file dialog returns this name (empty: cancelled) without showing.
     static void setNextFileName(const QString& fileName);
     // While set, message and error boxes are recorded and not shown.

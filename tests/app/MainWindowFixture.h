@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,26 @@
 #include <memory>
 
 namespace cumulet::test {
+
+// Pixels of a box's text start scrolled out of its view, as the box last drew it: the
+// position of the text's first character against where an empty twin box starts its text.
+inline int scrolledOut(QLineEdit* box) {
+    box->grab();
+    QLineEdit twin;
+    twin.setFont(box->font());
+    twin.resize(box->size());
+    const int start = twin.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const int cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const qreal before =
+        QFontMetricsF(box->font()).horizontalAdvance(box->text().left(box->cursorPosition()));
+    return qRound(start - (cursor - before));
+}
+
+// Whether the last position of the box's text is at or left of its right edge.
+inline bool endInView(QLineEdit* box) {
+    box->grab();
+    return box->cursorPositionAt(QPoint(box->width() - 1, box->height() / 2)) == box->text().size();
+}
 
 class MainWindowFixture {
 public:

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSvgWidget>
+#include <QWheelEvent>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -79,6 +80,9 @@ private slots:
     void textThatIsNoNumberKeepsFocus();
     void refusedCommitKeepsDayAndValues_data();
     void refusedCommitKeepsDayAndValues();
+    void temperatureReadableFromSign_data();
+    void temperatureReadableFromSign();
+    void wheelChangesTypeOnlyWithFocus();
 };
 
 void TestDayView::dayWithRecord_data() {
@@ -441,6 +445,112 @@ void TestDayView::refusedCommitKeepsDayAndValues() {
     QCOMPARE(main.picked(), QDate(2024, 3, 13));
     QCOMPARE(main.folder.journalRows(),
              QStringList{QStringLiteral("'2024-03-12'|5|9.0|NULL|NULL|'kept'")});
+}
+
+void TestDayView::temperatureReadableFromSign_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("whole");
+
+    for (const char* locale : {"en_US", "de_DE"}) {
+        auto row = [locale](const char* stored, bool whole) {
+            QTest::addRow("%s %s", locale, stored)
+                << QString::fromLatin1(locale) << QString::fromLatin1(stored) << whole;
+        };
+        row("-12.75", true);
+        row("-0.125", true);
+        row("100.25", true);
+        row("5", true);
+        row("-1234.5", false);
+        row("-123456.75", false);
+        row("0.33333333", false);
+        row("-1.25E-10", false);
+    }
+}
+
+void TestDayView::temperatureReadableFromSign() {
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(bool, whole);
+    MainWindowFixture main(QDate(2024, 3, 12), locale);
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("8"), stored, stored, stored);
+    main.start();
+    const QString shown = RegionalSettings::current().floatText(stored.toDouble());
+    QVERIFY(shown.size() <= 10);
+
+    auto readable = [&](const char* name, const char* when) {
+        auto* box = main.find<QLineEdit>(QString::fromLatin1(name));
+        const QString where = QString::fromLatin1(name) + QLatin1Char(' ') +
+                              QString::fromLatin1(when) + QStringLiteral(": ") + box->text();
+        QCOMPARE(box->text(), shown);
+        QVERIFY2(scrolledOut(box) <= 0, qPrintable(where));
+        QVERIFY2(box->font().pointSizeF() >= 6.0, qPrintable(where));
+        // What fits at a readable size is shown whole.
+        if (whole)
+            QVERIFY2(endInView(box), qPrintable(where));
+    };
+
+    for (const char* name : {"DBEdit2", "DBEdit3", "DBEdit4"})
+        readable(name, "shown");
+    // Tabbed into: the whole value selected, still from its sign.
+    main.focus(QStringLiteral("DayCB"));
+    main.press(Qt::Key_Tab);
+    QVERIFY(main.find(QStringLiteral("DBEdit2"))->hasFocus());
+    readable("DBEdit2", "tabbed into");
+    main.press(Qt::Key_Tab);
+    readable("DBEdit2", "left");
+    readable("DBEdit3", "tabbed into");
+    // Shown again on stepping back to the day with the focus in a box.
+    main.press(Qt::Key_PageDown);
+    main.press(Qt::Key_PageUp);
+    readable("DBEdit3", "shown again");
+
+    // While typing, the box follows the cursor at the end of a long text; once left, it shows
+    // the text from its start.
+    auto* box = main.find<QLineEdit>(QStringLiteral("DBEdit4"));
+    main.focus(QStringLiteral("DBEdit4"));
+    box->selectAll();
+    const QString typed = RegionalSettings::current().floatText(-123456.75);
+    main.type(typed);
+    QCOMPARE(box->text(), typed);
+    QVERIFY(endInView(box));
+    main.press(Qt::Key_Escape);
+    readable("DBEdit4", "escape");
+    box->selectAll();
+    main.type(typed);
+    main.press(Qt::Key_Tab);
+    QVERIFY(main.find(QStringLiteral("DBMemo1"))->hasFocus());
+    QCOMPARE(box->text(), typed);
+    QVERIFY2(scrolledOut(box) <= 0, qPrintable(box->text()));
+}
+
+void TestDayView::wheelChangesTypeOnlyWithFocus() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("4"));
+    main.start();
+    auto* list = main.find<QComboBox>(QStringLiteral("DayCB"));
+    auto wheel = [list] {
+        const QPointF inside(list->width() / 2.0, list->height() / 2.0);
+        QWheelEvent event(inside, list->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &event);
+    };
+    main.focus(QStringLiteral("DBEdit2"));
+    wheel();
+    QCOMPARE(list->currentIndex(), 4);
+    QVERIFY(main.find(QStringLiteral("DBEdit2"))->hasFocus());
+    // Nor does the wheel hand the list the focus on its way.
+    QVERIFY((list->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|4|NULL|NULL|NULL|NULL")});
+
+    // With the focus, the wheel is the user's choice.
+    main.focus(QStringLiteral("DayCB"));
+    wheel();
+    QCOMPARE(list->currentIndex(), 5);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList{QStringLiteral("'2024-03-12'|5|NULL|NULL|NULL|NULL")});
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }
 
 QTEST_MAIN(TestDayView)

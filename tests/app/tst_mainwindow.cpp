@@ -6,6 +6,7 @@
 #include "StartUp.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTimer>
 
 using namespace cumulet;
@@ -52,6 +55,7 @@ class TestMainWindow : public QObject {
 private slots:
     void controlsInPlace_data();
     void controlsInPlace();
+    void textsAreNotClipped_data();
     void textsAreNotClipped();
     void windowIsFixedAndCentred();
     void menuItems_data();
@@ -62,13 +66,19 @@ private slots:
     void enterWalksTheDayView_data();
     void enterWalksTheDayView();
     void tabOrder();
+    void tabStaysInShownPanel_data();
+    void tabStaysInShownPanel();
+    void preferencesCancelReturnsFocus();
     void enterOnButtonPressesIt();
     void pageKeysFromAnyControl_data();
     void pageKeysFromAnyControl();
     void listKeysInertInDetails();
     void deleteShortcutFromTextBox();
     void todayStoresOtherDay();
-    void exitDropsUnpostedValue();
+    void closingCommitsDay_data();
+    void closingCommitsDay();
+    void closingAsksWhenRefused_data();
+    void closingAsksWhenRefused();
     void missingDatabaseEndsStartUp_data();
     void missingDatabaseEndsStartUp();
     void startUpShowsWindowUntilClosed();
@@ -127,13 +137,22 @@ void TestMainWindow::controlsInPlace() {
         QCOMPARE(actual.size(), place.size());
 }
 
+void TestMainWindow::textsAreNotClipped_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale :
+         {"en_US", "en_GB", "de_DE", "sv_SE", "hu_HU", "ko_KR", "bg_BG", "ar_SA", "zh_CN"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
 void TestMainWindow::textsAreNotClipped() {
-    MainWindowFixture main;
+    QFETCH(QString, locale);
+    MainWindowFixture main(QDate(2024, 3, 12), locale);
     const char* const notes[] = {"Frost at dawn", "", "Showers from the west", "Fog until ten"};
     for (int day = 5; day <= 12; ++day)
-        addDay(main.folder, QDate(2024, 3, day), QString::number(day), QString::number(day - 6),
-               QString::number(day * 0.75), QString::number(day / 2),
-               QString::fromLatin1(notes[day % 4]));
+        addDay(main.folder, QDate(2024, 3, day), QString::number(day),
+               QString::number((day - 9) * 4.25),
+               day == 11 ? QStringLiteral("-123456.75") : QString::number(day * 0.75 + 100),
+               QString::number(-day / 8.0), QString::fromLatin1(notes[day % 4]));
     TMainForm& form = main.start();
     int checked = 0;
     for (QWidget* widget : form.findChildren<QWidget*>()) {
@@ -183,13 +202,63 @@ void TestMainWindow::textsAreNotClipped() {
                        "quickly.");
     QVERIFY(bar->fontMetrics().horizontalAdvance(longest) < bar->width());
 
+    // The temperature boxes show their values from the sign on.
+    for (const char* name : {"DBEdit2", "DBEdit3", "DBEdit4"}) {
+        auto* box = main.find<QLineEdit>(QString::fromLatin1(name));
+        QVERIFY2(scrolledOut(box) <= 0, qPrintable(box->text()));
+        QVERIFY2(box->text().size() > 6 || endInView(box), qPrintable(box->text()));
+    }
+
+    // Every cell of the list shows its whole text, and every title its whole caption beside
+    // its sort box.
+    form.List1->trigger();
+    auto* grid = main.find<QTableView>(QStringLiteral("DBGrid1"));
+    QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->rowCount(), 8);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString cell = index.data().toString();
+            QStyleOptionViewItem option;
+            option.initFrom(grid->viewport());
+            option.widget = grid;
+            option.font = grid->font();
+            option.fontMetrics = grid->fontMetrics();
+            option.rect = grid->visualRect(index);
+            const int needed = grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            QVERIFY2(needed <= option.rect.width(),
+                     qPrintable(cell + QStringLiteral(" needs %1 pixels, has %2")
+                                           .arg(needed)
+                                           .arg(option.rect.width())));
+            if (column >= 2 && !cell.isEmpty())
+                QCOMPARE(index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                         int(Qt::AlignRight));
+        }
+    }
+    QCOMPARE(model->index(0, 0).data().toString(),
+             RegionalSettings::current().DateText(QDate(2024, 3, 5)));
+    QHeaderView* titles = grid->horizontalHeader();
+    const int titleMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QWidget* box = main.find(QStringLiteral("cb%1").arg(column + 1));
+        const int start = titles->mapTo(box->parentWidget(), QPoint(0, 0)).x() +
+                          titles->sectionViewportPosition(column);
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        const int end = start + titleMargin + titles->fontMetrics().horizontalAdvance(title);
+        QVERIFY2(
+            end <= box->x(),
+            qPrintable(title + QStringLiteral(" ends at %1, box at %2").arg(end).arg(box->x())));
+    }
+    form.Details1->trigger();
+
     if (const QByteArray folder = qgetenv("CUMULET_SCREENSHOTS"); !folder.isEmpty()) {
-        form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/mainwindow.png"));
+        const QString prefix = QString::fromLocal8Bit(folder) + QLatin1Char('/') + locale;
+        form.grab().save(prefix + QStringLiteral("-mainwindow.png"));
         form.List1Click();
-        form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/listview.png"));
+        form.grab().save(prefix + QStringLiteral("-listview.png"));
         form.Details1Click();
         form.Preferences1Click();
-        form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/preferences.png"));
+        form.grab().save(prefix + QStringLiteral("-preferences.png"));
     }
 }
 
@@ -370,6 +439,105 @@ void TestMainWindow::tabOrder() {
              QStringLiteral("a\nb"));
 }
 
+void TestMainWindow::tabStaysInShownPanel_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("preferences") << "SetupPanel"
+                                 << "Preferences1"
+                                 << "ComboBox1";
+    QTest::newRow("list") << "DetaljPanel"
+                          << "List1"
+                          << "DBGrid1";
+    QTest::newRow("import/export") << "importPanel"
+                                   << "Importdata1"
+                                   << "";
+}
+
+void TestMainWindow::tabStaysInShownPanel() {
+    QFETCH(QString, panel);
+    QFETCH(QString, command);
+    QFETCH(QString, focused);
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 11), QStringLiteral("3"));
+    TMainForm& form = main.start();
+    main.focus(QStringLiteral("DBEdit3"));
+    main.action(command)->trigger();
+    QWidget* shown = main.find(panel);
+    QVERIFY(shown->isVisible());
+    // The panel takes the keyboard at once.
+    if (!focused.isEmpty())
+        QVERIFY2(main.holdsFocus(focused), qPrintable(form.focusWidget()->objectName()));
+
+    auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < 8; ++i) {
+            // Enter on a button presses it instead of moving on.
+            if (key == Qt::Key_Return &&
+                qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                break;
+            main.press(key, modifiers);
+            QWidget* at = QApplication::focusWidget();
+            QVERIFY2(at && shown->isAncestorOf(at),
+                     qPrintable(QStringLiteral("step %1 reached %2")
+                                    .arg(i + 1)
+                                    .arg(at ? at->objectName() : QStringLiteral("nothing"))));
+        }
+    };
+    // Tab, Shift+Tab and Enter-as-Tab go round the panel's own controls, never below it.
+    for (QWidget* start : shown->findChildren<QWidget*>()) {
+        if (!(start->focusPolicy() & Qt::TabFocus) || !start->isVisible() ||
+            qobject_cast<QTableView*>(start) || start->objectName().isEmpty())
+            continue;
+        start->setFocus(Qt::TabFocusReason);
+        walk(Qt::Key_Tab, Qt::NoModifier);
+        start->setFocus(Qt::TabFocusReason);
+        walk(Qt::Key_Tab, Qt::ShiftModifier);
+        if (!qobject_cast<QAbstractButton*>(start)) {
+            start->setFocus(Qt::TabFocusReason);
+            walk(Qt::Key_Return, Qt::NoModifier);
+        }
+    }
+    // Back in the day view, the chain is the day view's again.
+    if (command == QLatin1String("Preferences1"))
+        QTest::mouseClick(main.find(QStringLiteral("Button1")), Qt::LeftButton);
+    else if (command == QLatin1String("List1"))
+        form.Details1->trigger();
+    else
+        QTest::mouseClick(main.find(QStringLiteral("Button3")), Qt::LeftButton);
+    QVERIFY(!shown->isVisible());
+    main.focus(QStringLiteral("DateP"));
+    QStringList chain;
+    for (int i = 0; i < 6; ++i) {
+        main.press(Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        while (at && at->objectName().startsWith(QLatin1String("qt_")))
+            at = at->parentWidget();
+        chain << (at ? at->objectName() : QString());
+    }
+    QCOMPARE(chain, (QStringList{QStringLiteral("DayCB"), QStringLiteral("DBEdit2"),
+                                 QStringLiteral("DBEdit3"), QStringLiteral("DBEdit4"),
+                                 QStringLiteral("DBMemo1"), QStringLiteral("DateP")}));
+}
+
+void TestMainWindow::preferencesCancelReturnsFocus() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    main.focus(QStringLiteral("DBEdit3"));
+    form.Preferences1->trigger();
+    QVERIFY(main.holdsFocus(QStringLiteral("ComboBox1")));
+    QTest::mouseClick(main.find(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(main.holdsFocus(QStringLiteral("DBEdit3")));
+
+    // A text that is no number stays where it can be seen and corrected.
+    main.type(QStringLiteral("1E"));
+    form.Preferences1->trigger();
+    QVERIFY(!main.find(QStringLiteral("SetupPanel"))->isVisible());
+    QVERIFY(main.holdsFocus(QStringLiteral("DBEdit3")));
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("'1E'")), qPrintable(shown.first()));
+}
+
 void TestMainWindow::enterOnButtonPressesIt() {
     MainWindowFixture main;
     TMainForm& form = main.start();
@@ -447,19 +615,122 @@ void TestMainWindow::todayStoresOtherDay() {
                           QStringLiteral("'2024-03-11'|NULL|NULL|4.5|NULL|NULL")}));
 }
 
-void TestMainWindow::exitDropsUnpostedValue() {
+void TestMainWindow::closingCommitsDay_data() {
+    QTest::addColumn<bool>("byExit");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString before = QStringLiteral("'2024-03-12'|2|5.0|NULL|NULL|NULL");
+    const QString changed = QStringLiteral("'2024-03-12'|2|-9.5|NULL|NULL|NULL");
+    const QString newDay = QStringLiteral("'2024-03-12'|NULL|-9.5|NULL|NULL|NULL");
+    for (const bool byExit : {true, false}) {
+        const char* how = byExit ? "File, Exit" : "window closed";
+        QTest::addRow("%s, typed on a stored day", how)
+            << byExit << true << QStringLiteral("-9.5") << QStringList{changed};
+        QTest::addRow("%s, typed on a new day", how)
+            << byExit << false << QStringLiteral("-9.5") << QStringList{newDay};
+        QTest::addRow("%s, nothing typed", how)
+            << byExit << true << QString() << QStringList{before};
+        QTest::addRow("%s, new day untouched", how)
+            << byExit << false << QString() << QStringList{};
+    }
+}
+
+void TestMainWindow::closingCommitsDay() {
+    QFETCH(bool, byExit);
+    QFETCH(bool, existing);
+    QFETCH(QString, typed);
     MainWindowFixture main;
-    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("2"), QStringLiteral("5"));
+    if (existing)
+        addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("2"), QStringLiteral("5"));
     TMainForm& form = main.start();
-    main.focus(QStringLiteral("DBEdit2"));
-    main.find<QLineEdit>(QStringLiteral("DBEdit2"))->selectAll();
-    main.type(QStringLiteral("9"));
-    form.Exit1->trigger();
+    if (!typed.isEmpty()) {
+        main.focus(QStringLiteral("DBEdit2"));
+        main.find<QLineEdit>(QStringLiteral("DBEdit2"))->selectAll();
+        main.type(typed);
+    }
+    if (byExit)
+        form.Exit1->trigger();
+    else
+        QVERIFY(form.close());
     QVERIFY(!form.isVisible());
     QVERIFY(!form.ADOTable1.Active());
     QVERIFY(!form.ADOTable2.Active());
+    QTEST(main.folder.journalRows(), "rows");
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+void TestMainWindow::closingAsksWhenRefused_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+
+    for (const char* refusal : {"no number", "database"}) {
+        auto row = [refusal](const char* locale, const char* name,
+                             QMessageBox::StandardButton answer, bool closes) {
+            QTest::addRow("%s, %s, %s", refusal, locale, name)
+                << QString::fromLatin1(locale) << QString::fromLatin1(refusal)
+                << static_cast<int>(answer) << closes;
+        };
+        row("en_US", "Yes", QMessageBox::Yes, false);
+        row("en_US", "Discard", QMessageBox::Discard, true);
+        row("de_DE", "Cancel", QMessageBox::Cancel, false);
+    }
+}
+
+void TestMainWindow::closingAsksWhenRefused() {
+    QFETCH(QString, locale);
+    QFETCH(QString, refusal);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    MainWindowFixture main(QDate(2024, 3, 12), locale);
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("2"), QStringLiteral("5"));
+    main.folder.execJournal(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON CU "
+                                           "WHEN NEW.Temp1 = 99 BEGIN "
+                                           "SELECT RAISE(ABORT, 'no 99 in this journal'); END"));
+    TMainForm& form = main.start();
+    main.focus(QStringLiteral("DBMemo1"));
+    main.type(QStringLiteral("typed"));
+    main.focus(QStringLiteral("DBEdit2"));
+    auto* box = main.find<QLineEdit>(QStringLiteral("DBEdit2"));
+    box->selectAll();
+    const QString typed =
+        refusal == QLatin1String("database") ? QStringLiteral("99") : QStringLiteral("1E");
+    main.type(typed);
+    const QStringList before = main.folder.journalRows();
+
+    Dialogs::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
+    form.Exit1->trigger();
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 2);
+    const QString why = refusal == QLatin1String("database")
+                            ? QStringLiteral("no 99 in this journal")
+                            : QStringLiteral("'1E'");
+    QVERIFY2(shown.at(0).contains(why), qPrintable(shown.at(0)));
+    QCOMPARE(shown.at(1), QStringLiteral("Save changes to %1?")
+                              .arg(RegionalSettings::current().DateText(QDate(2024, 3, 12))));
+    QCOMPARE(main.folder.journalRows(), before);
+    if (closes) {
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.ADOTable1.Active());
+        return;
+    }
+    // Staying: the day and everything typed are as they were, for the user to correct.
+    QVERIFY(form.isVisible());
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(main.find<QPlainTextEdit>(QStringLiteral("DBMemo1"))->toPlainText(),
+             QStringLiteral("typed"));
+    QVERIFY(box->hasFocus());
+    // Once corrected, closing stores the day.
+    box->selectAll();
+    main.type(QStringLiteral("7"));
+    QVERIFY(form.close());
     QCOMPARE(main.folder.journalRows(),
-             QStringList{QStringLiteral("'2024-03-12'|2|5.0|NULL|NULL|NULL")});
+             QStringList{QStringLiteral("'2024-03-12'|2|7.0|NULL|NULL|'typed'")});
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }
 
