@@ -8,6 +8,7 @@
 #include "DatePicker.h"
 #include "DayView.h"
 #include "EnterAsTab.h"
+#include "FindF.h"
 #include "FocusRules.h"
 #include "Guard.h"
 #include "Help.h"

@@ -51,8 +51,9 @@ int runCumulet(QApplication& application) {
             // not say what to do.
             const QString missing = MissingJournalMessage();
             const QString text = missing.isEmpty() ? failure : missing;
-            QTextStream(stderr) << text << '
-'; Dialogs::error(nullptr, text); return 1;
+            QTextStream(stderr) << text << '\n';
+            Dialogs::error(nullptr, text);
+            return 1;
         }
     }
     form.show();

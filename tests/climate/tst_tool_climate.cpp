@@ -11,28 +11,7 @@ using namespace cumulet::test;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QString& folder, const QStringList& args,
-            const QString& locale = QStringLiteral("C")) {
-    QProcess tool;
-    tool.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(CUMULET_TOOL), args);
-    Run run;
-    if (!tool.waitForFinished(60000))
-        return run;
-    run.status = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.out = QString::fromUtf8(tool.readAllStandardOutput());
-    run.err = QString::fromUtf8(tool.readAllStandardError());
-    return run;
-}
+using Run = ToolRun;
 
 QStringList words(const char* text) {
     return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
@@ -93,7 +72,7 @@ void ToolClimateTest::summaryCsv() {
     twoDays(folder, fahrenheit);
     const Run run = runTool(folder.path(), words("summary --csv"));
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString::fromLatin1(summaryHeader) + row);
 }
 
@@ -101,7 +80,7 @@ void ToolClimateTest::summaryYearCsv() {
     JournalFolder folder;
     twoDays(folder, false);
     const Run run = runTool(folder.path(), words("summary --year 2025 --csv"));
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 15); // header, 12 months, total, and the end of the last line
     QCOMPARE(lines[1], QStringLiteral("2025-01,1,-3,-1,-2,-1,2025-01-05,-3,2025-01-05,1,1,0,,,0,"
@@ -133,7 +112,7 @@ void ToolClimateTest::summaryAsShown() {
     JournalFolder folder;
     twoDays(folder, false);
     const Run run = runTool(folder.path(), words("summary"), locale);
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n');
     QVERIFY(lines[0].startsWith(QStringLiteral("Period\tDays\tMean morning\tMean day\t")));
     QCOMPARE(lines.value(1), row);
@@ -156,7 +135,7 @@ void ToolClimateTest::badArguments() {
     QFETCH(int, status);
     JournalFolder folder;
     const Run run = runTool(folder.path(), arguments);
-    QCOMPARE(run.status, status);
+    QCOMPARE(run.exitCode, status);
     QCOMPARE(run.out, QString());
     QVERIFY(!run.err.isEmpty());
     if (status == 2)
@@ -166,7 +145,7 @@ void ToolClimateTest::badArguments() {
 void ToolClimateTest::help() {
     JournalFolder folder;
     const Run run = runTool(folder.path(), words("summary --help"));
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     QVERIFY(
         run.out.startsWith(QStringLiteral("Usage: cumulet-tool summary [--year YYYY] [--csv]")));
 }
@@ -179,7 +158,7 @@ void ToolClimateTest::csvExportImport() {
         twoDays(source, false);
         const Run run =
             runTool(source.path(), {QStringLiteral("export"), QStringLiteral("--csv"), exported});
-        QCOMPARE(run.status, 0);
+        QCOMPARE(run.exitCode, 0);
     }
     QFile file(exported);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -194,7 +173,7 @@ void ToolClimateTest::csvExportImport() {
     addDay(target, QDate(2025, 1, 5), QStringLiteral("2"), QString(), QStringLiteral("9"));
     Run run = runTool(target.path(), {QStringLiteral("import"), QStringLiteral("--csv"), exported});
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("Read 2 lines: 1 days added, 1 replaced, 0 skipped.\n"));
     const QString again = files.filePath(QStringLiteral("again.csv"));
     run = runTool(target.path(), {QStringLiteral("export"), QStringLiteral("--csv"), again});
@@ -210,7 +189,7 @@ void ToolClimateTest::csvExportImport() {
               "2025-03-01,1,,,1.5,,ok\r\n");
     out.close();
     run = runTool(target.path(), {QStringLiteral("import"), QStringLiteral("--csv"), broken});
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("Read 2 lines: 1 days added, 0 replaced, 1 skipped.\n"
                                      "Line 2: \"2025-02-30\" is not a date written YYYY-MM-DD\n"));
     QCOMPARE(target.journalRows().size(), 3);
@@ -220,7 +199,7 @@ void ToolClimateTest::csvExportImport() {
     out.write("2025-03-02,1,,,1.5,,ok\r\n");
     out.close();
     run = runTool(target.path(), {QStringLiteral("import"), QStringLiteral("--csv"), broken});
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.exitCode, 1);
     QCOMPARE(target.journalRows().size(), 3);
 }
 

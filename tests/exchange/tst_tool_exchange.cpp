@@ -218,7 +218,7 @@ void ToolExchangeTest::importStatuses() {
     folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
     writeBytes(folder.filePath(QStringLiteral("in.txt")), fileBytes);
-    const Run run = runTool(folder.path(), args, QStringLiteral("en_US"));
+    const ToolRun run = runTool(folder.path(), args, QStringLiteral("en_US"));
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
