@@ -378,18 +378,14 @@ void TMainForm::List1Click() {
     // The menu ticked the item itself; the mode decides the ticks.
     List1->setChecked(m_listMode);
     Details1->setChecked(!m_listMode);
-#ifdef CUMULET_HAVE_IMPORT
     m_importPanel->closeForOtherView();
-#endif
     m_listView->List1Click();
 }
 
 void TMainForm::Details1Click() {
     List1->setChecked(m_listMode);
     Details1->setChecked(!m_listMode);
-#ifdef CUMULET_HAVE_IMPORT
     m_importPanel->closeForOtherView();
-#endif
     m_listView->Details1Click();
 }
 

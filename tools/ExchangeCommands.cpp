@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "ExchangeFile.h"
 #include "JournalStore.h"
+#include "ToolArguments.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -18,27 +19,21 @@ constexpr qsizetype shownSkippedLines = 20;
 
 enum class Parsed { Run, Help, Bad };
 
-// Parses "FILE" plus the options already added to parser. On --help prints usage to out; on
-// a problem prints one line naming it to err.
+// Parses "FILE" plus the options already added to parser, by the tool's conventions: --help
+// prints the usage to out, a problem is one line on err.
 Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, const QString& usage,
-                         QTextStream& out, QTextStream& err, QString& fileName) {
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOption(help);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args)) {
-        err << parser.errorText() << '\n';
-        return Parsed::Bad;
-    }
-    if (parser.isSet(help)) {
-        out << usage;
-        return Parsed::Help;
-    }
+                         const QString& description, QTextStream& out, QTextStream& err,
+                         QString& fileName) {
+    parser.setApplicationDescription(description);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exchange file."));
+    if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
+        return *done == 0 ? Parsed::Help : Parsed::Bad;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
-        err << (positional.isEmpty()
-                    ? QStringLiteral("Missing FILE.")
-                    : QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)))
-            << '\n';
+        usageError(positional.isEmpty()
+                       ? QStringLiteral("Missing FILE.")
+                       : QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)),
+                   usage, err);
         return Parsed::Bad;
     }
     fileName = positional.first();
@@ -57,10 +52,9 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return runCsvExport(args, out, err);
     QCommandLineParser parser;
     QString fileName;
-    switch (parseFileArgument(parser, args,
-                              QStringLiteral("Usage: cumulet-tool export FILE\n"
-                                             "Writes the journal as an exchange file.\n"),
-                              out, err, fileName)) {
+    switch (parseFileArgument(parser, args, QStringLiteral("cumulet-tool export FILE"),
+                              QStringLiteral("Writes the journal as an exchange file."), out, err,
+                              fileName)) {
     case Parsed::Help:
         return 0;
     case Parsed::Bad:
@@ -93,10 +87,9 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     parser.addOption(dates);
     QString fileName;
     switch (parseFileArgument(
-        parser, args,
-        QStringLiteral("Usage: cumulet-tool import FILE [--dates system|dmy|mdy|ymd]\n"
-                       "Merges an exchange file into the journal. The order of the file's "
-                       "dates is found from the dates themselves; --dates gives it.\n"),
+        parser, args, QStringLiteral("cumulet-tool import FILE [--dates system|dmy|mdy|ymd]"),
+        QStringLiteral("Merges an exchange file into the journal. The order of the file's "
+                       "dates is found from the dates themselves; --dates gives it."),
         out, err, fileName)) {
     case Parsed::Help:
         return 0;

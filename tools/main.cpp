@@ -53,7 +53,7 @@ QString overview(const QCommandLineParser& parser) {
     text += QStringLiteral("\nCommands:\n");
     for (const Command& command : commands)
         text += QStringLiteral("  %1%2\n")
-                    .arg(QLatin1String(command.name), -10)
+                    .arg(QLatin1String(command.name), -13)
                     .arg(QLatin1String(command.summary));
     text += QStringLiteral("\n'cumulet-tool help COMMAND' shows a command's options.\n");
     return text;

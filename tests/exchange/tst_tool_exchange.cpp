@@ -110,7 +110,8 @@ void ToolExchangeTest::failures_data() {
     QTest::newRow("no journal") << QStringList{u"import"_qs, u"in.txt"_qs} << good << false
                                 << u"cu.mdb"_qs << 1 << 0;
     QTest::newRow("no file name") << QStringList{u"export"_qs} << QByteArray() << true
-                                  << u"Missing FILE.\n"_qs << 2 << 1;
+                                  << u"Missing FILE. Usage: cumulet-tool export FILE\n"_qs << 2
+                                  << 1;
 }
 
 void ToolExchangeTest::failures() {
@@ -195,15 +196,24 @@ void ToolExchangeTest::importStatuses_data() {
         << u"--dates must be system, dmy, mdy or ymd, not 'dym'.\n"_qs << march1;
     QTest::newRow("--dates without a value")
         << QStringList{u"import"_qs, u"in.txt"_qs, u"--dates"_qs} << setup << 2 << QString()
-        << u"Missing value after '--dates'.\n"_qs << march1;
+        << u"Missing value after '--dates'. Usage: cumulet-tool import FILE [--dates "
+           "system|dmy|mdy|ymd]\n"_qs
+        << march1;
     QTest::newRow("unknown option")
         << QStringList{u"import"_qs, u"--fast"_qs, u"in.txt"_qs} << setup << 2 << QString()
-        << u"Unknown option 'fast'.\n"_qs << march1;
+        << u"Unknown option 'fast'. Usage: cumulet-tool import FILE [--dates "
+           "system|dmy|mdy|ymd]\n"_qs
+        << march1;
     QTest::newRow("--help") << QStringList{u"import"_qs, u"--help"_qs} << setup << 0
                             << u"Usage: cumulet-tool import FILE [--dates system|dmy|mdy|ymd]\n"
                                "Merges an exchange file into the journal. The order of the "
                                "file's dates is found from the dates themselves; --dates gives "
-                               "it.\n"_qs
+                               "it.\n\nOptions:\n"
+                               "  --dates <order>  The order of the file's dates: system, dmy, "
+                               "mdy or ymd.\n"
+                               "  -h, --help       Show this command's help and exit.\n\n"
+                               "Arguments:\n"
+                               "  FILE             The exchange file.\n"_qs
                             << QString() << march1;
 }
 

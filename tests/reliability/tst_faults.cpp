@@ -311,8 +311,11 @@ void FaultsTest::importIntoReadOnlyJournal() {
     giveBack(folder);
     SKIP_UNLESS_USER_SWITCHED(result);
     QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
-    QVERIFY2(result.exitCode == 1 && result.err.contains("read-only"),
-             qPrintable(describe(result)));
+    // In a read-only folder the backup taken before every import cannot be made, and the
+    // import stops there; otherwise the journal itself refuses the change.
+    const bool told = readOnlyFolder ? result.err.contains("could not be backed up")
+                                     : result.err.contains("read-only");
+    QVERIFY2(result.exitCode == 1 && told, qPrintable(describe(result)));
     QCOMPARE(fileBytes(journal), journalBefore);
     if (settingsToo)
         QCOMPARE(fileBytes(settings), settingsBefore);
