@@ -6,6 +6,7 @@
 #include "Field.h"
 #include "JournalStore.h"
 #include "Lookups.h"
+#include "QuietJournal.h"
 #include "RegionalSettings.h"
 #include "Table.h"
 #include "WeatherTypes.h"
@@ -58,32 +59,6 @@ std::optional<QVariant> temperatureValue(const QString& text, const char* what, 
     }
     return QVariant(value);
 }
-
-// The journal's filter is off while the days are looked up, and its data source (bound
-// controls, the grid) detached; both come back afterwards.
-class QuietJournal {
-public:
-    explicit QuietJournal(JournalStore& store)
-        : m_store(store)
-        , m_wasFiltered(store.ADOTable1.Filtered()) {
-        m_store.ADOTable1.setFiltered(false);
-        m_store.DataSource1.setDataSet(nullptr);
-    }
-    ~QuietJournal() {
-        m_store.DataSource1.setDataSet(&m_store.ADOTable1);
-        try {
-            m_store.ADOTable1.setFiltered(m_wasFiltered);
-        } catch (const CumuletError&) {
-            // Nothing is pending here, so switching the filter has nothing to post.
-        }
-    }
-    QuietJournal(const QuietJournal&) = delete;
-    QuietJournal& operator=(const QuietJournal&) = delete;
-
-private:
-    JournalStore& m_store;
-    bool m_wasFiltered;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "ExchangeLineFormat.h"
 #include "JournalStore.h"
 #include "Lookups.h"
+#include "QuietJournal.h"
 #include "RegionalSettings.h"
 #include "Table.h"
 
@@ -86,34 +87,6 @@ bool storeRecordLine(const QString& line, const DateOrder& order, Table& journal
     journal.Post();
     return !found;
 }
-
-// While the lines are merged, the journal's filter is off and its data source (the bound
-// controls and the grid) is detached; afterwards both come back and hear of the new records
-// once.
-class QuietUnfilteredJournal {
-public:
-    explicit QuietUnfilteredJournal(JournalStore& store)
-        : m_store(store)
-        , m_wasFiltered(store.ADOTable1.Filtered()) {
-        // Commits a pending record before the import's transaction starts.
-        m_store.ADOTable1.setFiltered(false);
-        m_store.DataSource1.setDataSet(nullptr);
-    }
-    ~QuietUnfilteredJournal() {
-        m_store.DataSource1.setDataSet(&m_store.ADOTable1);
-        try {
-            m_store.ADOTable1.setFiltered(m_wasFiltered);
-        } catch (const CumuletError&) {
-            // Nothing is pending at this point, so switching the filter has nothing to post.
-        }
-    }
-    QuietUnfilteredJournal(const QuietUnfilteredJournal&) = delete;
-    QuietUnfilteredJournal& operator=(const QuietUnfilteredJournal&) = delete;
-
-private:
-    JournalStore& m_store;
-    bool m_wasFiltered;
-};
 
 // Text that no exchange file holds: NUL and the other control characters but tab, the line
 // and page breaks and the end-of-file mark of old DOS files.
@@ -223,7 +196,7 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     const JournalFields fields(journal);
     Connection& database = store.ADOConnection1;
     const qsizetype total = report.linesRead;
-    QuietUnfilteredJournal quiet(store);
+    QuietJournal quiet(store);
     database.beginTransaction();
     try {
         qsizetype lineNumber = 1;
