@@ -9,6 +9,7 @@
 #include "Table.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -89,6 +90,17 @@ public:
         const QWidget* control = find(name);
         const QWidget* focused = form->focusWidget();
         return control && focused && (focused == control || control->isAncestorOf(focused));
+    }
+    // Picks an item of the type list from its drop-down, as the user does.
+    void choose(int code) const {
+        auto* list = find<QComboBox>(QStringLiteral("DayCB"));
+        list->setFocus(Qt::MouseFocusReason);
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        QTRY_VERIFY(items->isVisible());
+        items->setCurrentIndex(list->model()->index(code, 0));
+        QTest::keyClick(items, Qt::Key_Return);
+        QTRY_VERIFY(!items->isVisible());
     }
     // Gives a control the focus, as a click into it would.
     void focus(const QString& name) const {

@@ -11,18 +11,6 @@ namespace {
 
 const QString changeable = QStringLiteral("These are changeable values.");
 
-// Picks an item of the type list from its drop-down, as the user does.
-void choose(const MainWindowFixture& main, int code) {
-    auto* list = main.find<QComboBox>(QStringLiteral("DayCB"));
-    list->setFocus(Qt::MouseFocusReason);
-    list->showPopup();
-    QAbstractItemView* items = list->view();
-    QTRY_VERIFY(items->isVisible());
-    items->setCurrentIndex(list->model()->index(code, 0));
-    QTest::keyClick(items, Qt::Key_Return);
-    QTRY_VERIFY(!items->isVisible());
-}
-
 } // namespace
 
 class TestDayLocales : public QObject {
@@ -46,7 +34,7 @@ void TestDayLocales::storedDaysCarryTheirDates() {
     QFETCH(QString, locale);
     MainWindowFixture main(QDate(2024, 2, 28), locale);
     main.start();
-    choose(main, 7);
+    main.choose(7);
     main.press(Qt::Key_PageDown);
     main.press(Qt::Key_PageDown);
     QCOMPARE(main.picked(), QDate(2024, 3, 1));

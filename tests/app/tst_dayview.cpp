@@ -32,18 +32,6 @@ QString shownPicture(const MainWindowFixture& main) {
     return shown.value(0);
 }
 
-// Picks an item of the type list from its drop-down, as the user does.
-void choose(const MainWindowFixture& main, int code) {
-    auto* list = main.find<QComboBox>(QStringLiteral("DayCB"));
-    list->setFocus(Qt::MouseFocusReason);
-    list->showPopup();
-    QAbstractItemView* items = list->view();
-    QTRY_VERIFY(items->isVisible());
-    items->setCurrentIndex(list->model()->index(code, 0));
-    QTest::keyClick(items, Qt::Key_Return);
-    QTRY_VERIFY(!items->isVisible());
-}
-
 QString text(const MainWindowFixture& main, const char* name) {
     QWidget* control = main.find(QString::fromLatin1(name));
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -172,7 +160,7 @@ void TestDayView::typeOnNewDay() {
     TMainForm& form = main.start();
     QCOMPARE(main.journal().State(), DataSetState::Insert);
     QFETCH(QString, row);
-    choose(main, code);
+    main.choose(code);
     QCOMPARE(main.folder.journalRows(), QStringList{row});
     QTEST(shownPicture(main), "picture");
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), code);
@@ -189,7 +177,7 @@ void TestDayView::typeOfExistingDayStoredAtOnce() {
     MainWindowFixture main;
     addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"), QStringLiteral("5"));
     main.start();
-    choose(main, 9);
+    main.choose(9);
     QCOMPARE(main.folder.journalRows(),
              QStringList{QStringLiteral("'2024-03-12'|9|5.0|NULL|NULL|NULL")});
     QCOMPARE(shownPicture(main), QStringLiteral("PicThunder"));
@@ -205,7 +193,7 @@ void TestDayView::typeOfExistingDayStoredAtOnce() {
 void TestDayView::typingAfterTypeChoiceEditsAgain() {
     MainWindowFixture main;
     main.start();
-    choose(main, 2);
+    main.choose(2);
     QCOMPARE(main.journal().State(), DataSetState::Browse);
     main.focus(QStringLiteral("DBEdit4"));
     main.type(QStringLiteral("11"));
@@ -335,7 +323,7 @@ void TestDayView::oneSelectionPerStep() {
     QSignalSpy selections(&main.day(), &DayView::statusTextChanged);
     main.press(Qt::Key_PageDown);
     QCOMPARE(selections.count(), 1);
-    choose(main, 3);
+    main.choose(3);
     QCOMPARE(selections.count(), 1);
     main.form->oday1->trigger();
     QCOMPARE(selections.count(), 2);
@@ -434,7 +422,7 @@ void TestDayView::refusedCommitKeepsDayAndValues() {
 
     // A type chosen now belongs to that day; once the journal takes the record, it is stored
     // with its own day.
-    choose(main, 5);
+    main.choose(5);
     QCOMPARE(Dialogs::takeShownTexts().size(), 1);
     QCOMPARE(main.picked(), QDate(2024, 3, 12));
     main.focus(QStringLiteral("DBEdit2"));

@@ -31,17 +31,6 @@ QString memoText(const MainWindowFixture& main) {
     return main.find<QPlainTextEdit>(QStringLiteral("DBMemo1"))->toPlainText();
 }
 
-void choose(const MainWindowFixture& main, int code) {
-    auto* list = main.find<QComboBox>(QStringLiteral("DayCB"));
-    list->setFocus(Qt::MouseFocusReason);
-    list->showPopup();
-    QAbstractItemView* items = list->view();
-    QTRY_VERIFY(items->isVisible());
-    items->setCurrentIndex(list->model()->index(code, 0));
-    QTest::keyClick(items, Qt::Key_Return);
-    QTRY_VERIFY(!items->isVisible());
-}
-
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -150,7 +139,7 @@ void RestoreWindowTest::closingBacksUpOnlyAfterAChange() {
     MainWindowFixture main(QDate(2024, 3, 12));
     main.start();
     if (change)
-        choose(main, 4);
+        main.choose(4);
     main.press(Qt::Key_PageUp);
     main.action(QStringLiteral("Exit1"))->trigger();
     QTRY_VERIFY(!main.form->isVisible());
@@ -172,7 +161,7 @@ void RestoreWindowTest::closingTellsAFailureAndStillCloses() {
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     main.start();
-    choose(main, 2);
+    main.choose(2);
     const QByteArray journal = bytesOf(main.folder.filePath(QStringLiteral("cu.mdb")));
     main.action(QStringLiteral("Exit1"))->trigger();
     QTRY_VERIFY(!main.form->isVisible());
