@@ -2,31 +2,12 @@
 
 #include "Errors.h"
 #include "RegionalSettings.h"
+#include "SqlValues.h"
 #include "Table.h"
 
 #include <limits>
 
 namespace cumulet {
-
-namespace {
-
-// The engine keeps text as UTF-8 and hands it back as UTF-16 with U+FFFD in place of the
-// noncharacters U+FFFE and U+FFFF and of unpaired surrogates; the record holds the same, so
-// that what it shows is what is stored.
-QString storableText(QString text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if (c == 0xFFFE || c == 0xFFFF || QChar::isSurrogate(c))
-            text[i] = QChar(0xFFFD);
-    }
-    return text;
-}
-
-} // namespace
 
 Field::Field(Table& table, FieldDef def, int index)
     : m_table(table)
@@ -121,7 +102,7 @@ QVariant Field::convertText(const QString& text, bool keepEmptyText) const {
     }
     case FieldType::Memo:
     case FieldType::String:
-        return storableText(text);
+        return sqlvalues::storableText(text);
     }
     return QVariant();
 }
@@ -160,7 +141,7 @@ void Field::setAsVariant(const QVariant& value) {
             break;
         case FieldType::Memo:
         case FieldType::String:
-            converted = storableText(value.toString());
+            converted = sqlvalues::storableText(value.toString());
             break;
         }
     }

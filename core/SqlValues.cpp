@@ -13,6 +13,50 @@ QString quoted(const QString& identifier) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+namespace {
+
+// "YYYY-MM-DD" by hand: a bulk import stores one per line, and QDate::toString reads its
+// format text every time.
+QString storedDayText(QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    const char16_t text[10] = {char16_t(u'0' + year / 1000),
+                               char16_t(u'0' + year / 100 % 10),
+                               char16_t(u'0' + year / 10 % 10),
+                               char16_t(u'0' + year % 10),
+                               u'-',
+                               char16_t(u'0' + month / 10),
+                               char16_t(u'0' + month % 10),
+                               u'-',
+                               char16_t(u'0' + day / 10),
+                               char16_t(u'0' + day % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
+
+} // namespace
+
+QString storableText(QString text) {
+    // Read through constData, so that a text with nothing to replace, which is nearly every
+    // text, is never copied.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.constData()[i].unicode();
+        if (c < 0xD800)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            text.constData()[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c == 0xFFFE || c == 0xFFFF || QChar::isSurrogate(c))
+            text[i] = QChar(0xFFFD);
+    }
+    return text;
+}
+
 std::optional<FieldType> typeOfDeclaration(const QString& declared) {
     const QString type = declared.toUpper();
     if (type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME")))
@@ -138,7 +182,7 @@ QVariant toDatabase(FieldType type, const QVariant& value) {
     if (type == FieldType::Date) {
         if (value.typeId() == QMetaType::QDateTime)
             return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return storedDayText(value.toDate());
     }
     if (value.typeId() == QMetaType::QString) {
         // The engine takes U+FEFF or U+FFFE at the start of a bound text as a byte-order

@@ -34,6 +34,11 @@ QVariant fromDatabase(FieldType type, const QVariant& value);
 // column's kind for a null.
 QVariant toDatabase(FieldType type, const QVariant& value);
 
+// The text as the engine gives it back once stored: UTF-8 inside, it hands back U+FFFD in place
+// of the noncharacters U+FFFE and U+FFFF and of unpaired surrogates. A record holds the same,
+// so that what it shows is what is stored.
+QString storableText(QString text);
+
 // A date or date-time value as seconds on one scale, for comparing moments.
 qint64 momentOf(const QVariant& value);
 

@@ -42,6 +42,9 @@ public:
     // Opens the connection if needed and reads the rows; the first record becomes current.
     // Throws DatabaseError when the table or a declared field is missing or of another type.
     void Open();
+    // Opens the connection and checks the table and its declared fields as Open does, without
+    // reading a row: for bulk work straight on the database. Does nothing while open.
+    void checkStructure();
     // Drops any pending change; nothing is posted.
     void Close();
     void setActive(bool active);

@@ -15,6 +15,13 @@ namespace cumulet {
 
 using sqlvalues::quoted;
 
+void Table::checkStructure() {
+    if (Active())
+        return;
+    m_connection.open();
+    validateAndBuildFields();
+}
+
 void Table::validateAndBuildFields() {
     QSqlQuery info(m_connection.database());
     info.setForwardOnly(true);

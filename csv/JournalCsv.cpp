@@ -1,13 +1,13 @@
 #include "JournalCsv.h"
 
-#include "Connection.h"
 #include "Csv.h"
+#include "DayMerge.h"
 #include "Errors.h"
 #include "Field.h"
 #include "JournalStore.h"
 #include "Lookups.h"
-#include "QuietJournal.h"
 #include "RegionalSettings.h"
+#include "SqlValues.h"
 #include "Table.h"
 #include "WeatherTypes.h"
 
@@ -135,98 +135,63 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
         return report;
     }
 
-    Table& journal = store.ADOTable1;
-    Field& datum = journal.FieldByName(QStringLiteral("Datum"));
-    Field& typ = journal.FieldByName(QStringLiteral("Typ"));
-    Field& temp1 = journal.FieldByName(QStringLiteral("Temp1"));
-    Field& temp2 = journal.FieldByName(QStringLiteral("Temp2"));
-    Field& temp3 = journal.FieldByName(QStringLiteral("Temp3"));
-    Field& notering = journal.FieldByName(QStringLiteral("Notering"));
-    Connection& database = store.ADOConnection1;
-    QuietJournal quiet(store);
-    database.beginTransaction();
-    try {
-        while (reader.next(fields, error)) {
-            ++report.lines;
-            const int line = reader.line();
-            auto skip = [&](const QString& why) {
-                ++report.skipped;
-                report.problems << QStringLiteral("Line %1: %2").arg(line).arg(why);
-            };
-            if (!error.isEmpty()) {
-                skip(error);
+    // Undone whole, and thrown, when the database itself fails: nothing of the import stays.
+    DayMerge days(store);
+    while (reader.next(fields, error)) {
+        ++report.lines;
+        const int line = reader.line();
+        auto skip = [&](const QString& why) {
+            ++report.skipped;
+            report.problems << QStringLiteral("Line %1: %2").arg(line).arg(why);
+        };
+        if (!error.isEmpty()) {
+            skip(error);
+            continue;
+        }
+        if (fields.size() != headerFields().size()) {
+            skip(QStringLiteral("%1 fields instead of 7").arg(fields.size()));
+            continue;
+        }
+        const QString dateText = fields[0].trimmed();
+        const QDate day =
+            dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
+        if (!day.isValid()) {
+            skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
+            continue;
+        }
+        const QString typeText = fields[1].trimmed();
+        QVariant type;
+        if (!typeText.isEmpty()) {
+            const std::optional<qint64> code =
+                RegionalSettings::parseInteger(typeText, 0, WeatherTypes::Last);
+            if (!code) {
+                skip(QStringLiteral("the type \"%1\" is not a code from 0 to 12").arg(fields[1]));
                 continue;
             }
-            if (fields.size() != headerFields().size()) {
-                skip(QStringLiteral("%1 fields instead of 7").arg(fields.size()));
-                continue;
-            }
-            const QString dateText = fields[0].trimmed();
-            const QDate day =
-                dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
-            if (!day.isValid()) {
-                skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
-                continue;
-            }
-            const QString typeText = fields[1].trimmed();
-            QVariant type;
-            if (!typeText.isEmpty()) {
-                const std::optional<qint64> code =
-                    RegionalSettings::parseInteger(typeText, 0, WeatherTypes::Last);
-                if (!code) {
-                    skip(QStringLiteral("the type \"%1\" is not a code from 0 to 12")
-                             .arg(fields[1]));
-                    continue;
-                }
-                type = static_cast<int>(*code);
-            }
-            QString problem;
-            const std::optional<QVariant> morning = temperatureValue(fields[3], "morning", problem);
-            const std::optional<QVariant> dayTemp = temperatureValue(fields[4], "day", problem);
-            const std::optional<QVariant> evening = temperatureValue(fields[5], "evening", problem);
-            if (!morning || !dayTemp || !evening) {
-                skip(problem);
-                continue;
-            }
+            type = static_cast<int>(*code);
+        }
+        QString problem;
+        const std::optional<QVariant> morning = temperatureValue(fields[3], "morning", problem);
+        const std::optional<QVariant> dayTemp = temperatureValue(fields[4], "day", problem);
+        const std::optional<QVariant> evening = temperatureValue(fields[5], "evening", problem);
+        if (!morning || !dayTemp || !evening) {
+            skip(problem);
+            continue;
+        }
 
-            database.beginStep();
-            try {
-                const bool found = Lookups::locateDay(journal, day);
-                if (found) {
-                    journal.Edit();
-                } else {
-                    journal.Insert();
-                    datum.setAsVariant(day);
-                }
-                typ.setAsVariant(type);
-                temp1.setAsVariant(*morning);
-                temp2.setAsVariant(*dayTemp);
-                temp3.setAsVariant(*evening);
-                // An empty note is stored as no note, as every empty field is.
-                notering.setAsVariant(fields[6].isEmpty() ? QVariant() : QVariant(fields[6]));
-                journal.Post();
-                database.releaseStep();
-                ++(found ? report.replaced : report.added);
-            } catch (const StorageError&) {
-                // The file takes no change at all: nothing of the import stays.
-                throw;
-            } catch (const CumuletError& failure) {
-                journal.Cancel();
-                database.rollbackStep();
-                skip(failure.message());
-            }
-        }
-        database.commitTransaction();
-    } catch (...) {
-        journal.Cancel();
+        DayMerge::Day values{day, type, *morning, *dayTemp, *evening, QVariant()};
+        // An empty note is stored as no note, as every empty field is.
+        if (!fields[6].isEmpty())
+            values.note = sqlvalues::storableText(fields[6]);
         try {
-            database.rollbackTransaction();
-        } catch (const CumuletError&) {
-            // The engine ends a failed transaction itself; the rows are read again below.
+            ++(days.write(values) ? report.added : report.replaced);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const CumuletError& failure) {
+            skip(failure.message());
         }
-        journal.Refresh();
-        throw;
     }
+    days.commit();
     return report;
 }
 

@@ -103,8 +103,7 @@ std::optional<DateOrder::Shape> DateOrder::shapeOf(QStringView text) {
         }
         if (pos == start)
             return std::nullopt;
-        (i == 0 ? shape.separators.first : shape.separators.second) =
-            text.sliced(start, pos - start).toString();
+        (i == 0 ? shape.firstSeparator : shape.secondSeparator) = text.sliced(start, pos - start);
     }
     // A trailing separator ("2004. 03. 01."), then nothing or a time of day after a blank.
     while (pos < size && text[pos].isPunct())
@@ -126,11 +125,11 @@ std::optional<QDate> DateOrder::read(QStringView text) const {
     if (m_kind == Kind::System) {
         // The store's own reader, but only for texts with the format's separators: under
         // "M/d/yyyy", "01.03.2004" is no date at all rather than 3 January.
-        if (m_systemSeparators && (!shape || shape->separators != *m_systemSeparators))
+        if (m_systemSeparators && (!shape || !shape->hasSeparators(*m_systemSeparators)))
             return std::nullopt;
         return m_system.parseDate(text.toString());
     }
-    if (!shape || shape->separators != m_fileSeparators)
+    if (!shape || !shape->hasSeparators(m_fileSeparators))
         return std::nullopt;
     const Positions at = positionsOf(m_kind);
     auto number = [&](int index) { return shape->numbers[static_cast<std::size_t>(index)]; };
@@ -189,9 +188,11 @@ DateOrderDetector::DateOrderDetector(const RegionalSettings& system)
     : m_system(system) {}
 
 void DateOrderDetector::add(const QString& text) {
-    ++m_count;
-    if (std::any_of(text.begin(), text.end(), isDigit))
+    if (std::any_of(text.begin(), text.end(), isDigit)) {
         m_texts.push_back(text);
+        m_added.push_back(m_count);
+    }
+    ++m_count;
 }
 
 DateOrderDetector::Choice DateOrderDetector::choose() const {
@@ -204,11 +205,12 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
         const std::optional<DateOrder::Shape> shape = DateOrder::shapeOf(text);
         if (!shape)
             continue;
-        const QString key = shape->separators.first + QChar(0) + shape->separators.second;
+        const QString key =
+            shape->firstSeparator.toString() + QChar(0) + shape->secondSeparator.toString();
         const qsizetype count = ++seen[key];
         if (count > most) {
             most = count;
-            choice.separators = shape->separators;
+            choice.separators = shape->separators();
         }
     }
 
@@ -246,10 +248,15 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
     };
     for (const Reading* leader : leaders)
         choice.candidates.push_back(candidate(*leader));
-    if (leaders.size() == 1 || leaders.front()->kind == DateOrder::Kind::System) {
-        choice.kind = leaders.front()->kind;
+    const auto chosen = [&](const Reading& reading) {
+        choice.kind = reading.kind;
+        choice.days.assign(static_cast<std::size_t>(m_count), std::nullopt);
+        for (std::size_t i = 0; i < m_texts.size(); ++i)
+            choice.days[static_cast<std::size_t>(m_added[i])] = reading.days[i];
         return choice;
-    }
+    };
+    if (leaders.size() == 1 || leaders.front()->kind == DateOrder::Kind::System)
+        return chosen(*leaders.front());
     // Several orders, none the system's: they are the same order for this file when every
     // text that all of them read gives the same day in each.
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
@@ -265,8 +272,7 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
         }
         return choice; // ambiguous: no kind
     }
-    choice.kind = leaders.front()->kind;
-    return choice;
+    return chosen(*leaders.front());
 }
 
 QString DateOrderDetector::exampleSentence(const Candidate& candidate, const DateOrder& order) {

@@ -37,7 +37,15 @@ public:
     struct Shape {
         std::array<int, 3> numbers{};
         std::array<int, 3> digits{};
-        Separators separators;
+        // Views into the text read: a shape is taken for every line of a file.
+        QStringView firstSeparator;
+        QStringView secondSeparator;
+        bool hasSeparators(const Separators& separators) const {
+            return firstSeparator == separators.first && secondSeparator == separators.second;
+        }
+        Separators separators() const {
+            return {firstSeparator.toString(), secondSeparator.toString()};
+        }
     };
     static std::optional<Shape> shapeOf(QStringView text);
 
@@ -93,6 +101,9 @@ public:
         qsizetype texts = 0; // date texts seen
         // The separators the fixed orders expect.
         DateOrder::Separators separators;
+        // When kind is chosen: the day of each text in the order added, as that order
+        // reads it, so that the texts need not be read again.
+        std::vector<std::optional<QDate>> days;
     };
     Choice choose() const;
 
@@ -109,6 +120,7 @@ private:
     // The texts are kept only as far as needed: all of them until the separators are known
     // and the readings compared, which is the whole point; a century is 36,525 short texts.
     std::vector<QString> m_texts;
+    std::vector<qsizetype> m_added; // the place in the order added of each text kept
     qsizetype m_count = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -77,15 +78,20 @@ ExchangeEncoding::Encoding ExchangeEncoding::encodingFor(qsizetype count, const 
 }
 
 void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Encoding encoding) {
+    const qsizetype start = bytes.size();
     if (encoding != Encoding::Windows1252) {
-        bytes.append(text.toUtf8());
+        // At most three bytes a UTF-16 unit; written in place, with no text of its own.
+        bytes.resize(start + 3 * text.size());
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        char* const end = utf8.appendToBuffer(bytes.data() + start, text);
+        bytes.truncate(end - bytes.constData());
         return;
     }
-    const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
     for (const QChar ch : text) {
-        const int byte = windows1252Byte(ch.unicode());
+        const char16_t c = ch.unicode();
+        const int byte = c < 0x80 ? c : windows1252Byte(c);
         *out++ = static_cast<char>(byte < 0 ? '?' : byte);
     }
 }

@@ -26,8 +26,12 @@ public:
     // The same choice made line by line, for lines that are not all at hand at once.
     class Probe {
     public:
+        // A line, or the texts of one added one by one: the spaces that pad them apart
+        // change nothing of the choice.
         void add(const QString& line);
         Encoding encoding() const;
+        // Whether every character added so far fits code page 1252.
+        bool fits() const { return m_fits; }
 
     private:
         bool m_fits = true;

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "ExchangeLineReader.h"
 #include "ExchangeWriter.h"
+#include "JournalRows.h"
 #include "JournalStore.h"
 #include "Lookups.h"
 #include "RegionalSettings.h"
@@ -26,13 +27,28 @@ int unitOf(Table& settings) {
                                 .value_or(0));
 }
 
-} // namespace
+using RecordTexts = ExchangeLineFormat::RecordTexts;
 
-void ExchangeFile::generateLines(JournalStore& store,
-                                 const std::function<void(const QString&, qsizetype)>& sink,
-                                 const Progress& progress) {
-    const int unit = unitOf(store.ADOTable2);
+// The texts of every record: from the journal table as it stands (its order and filter)
+// when it is open; else straight from the database in the order the table opens in, which
+// gives the same lines without reading the journal into memory first.
+void forEachRecord(JournalStore& store, const std::function<void(const RecordTexts&)>& take,
+                   const ExchangeFile::Progress& progress) {
+    RecordTexts texts;
     Table& journal = store.ADOTable1;
+    if (!journal.Active()) {
+        JournalRows rows(store);
+        while (rows.next()) {
+            texts.date = rows.text(JournalRows::Datum);
+            texts.type = rows.text(JournalRows::Typ);
+            texts.temp1 = rows.text(JournalRows::Temp1);
+            texts.temp2 = rows.text(JournalRows::Temp2);
+            texts.temp3 = rows.text(JournalRows::Temp3);
+            texts.note = rows.value(JournalRows::Notering).toString();
+            take(texts);
+        }
+        return;
+    }
     journal.First();
     const int fields[] = {
         journal.FieldByName(QStringLiteral("Datum")).index(),
@@ -42,10 +58,7 @@ void ExchangeFile::generateLines(JournalStore& store,
         journal.FieldByName(QStringLiteral("Temp3")).index(),
         journal.FieldByName(QStringLiteral("Notering")).index(),
     };
-    const qsizetype count = journal.RecordCount();
-    sink(setupLine(unit), count + 1);
-    QString line;
-    RecordTexts texts;
+    const int count = journal.RecordCount();
     for (int row = 0; row < count; ++row) {
         texts.date = journal.textAt(row, fields[0]);
         texts.type = journal.textAt(row, fields[1]);
@@ -53,8 +66,7 @@ void ExchangeFile::generateLines(JournalStore& store,
         texts.temp2 = journal.textAt(row, fields[3]);
         texts.temp3 = journal.textAt(row, fields[4]);
         texts.note = journal.valueAt(row, fields[5]).toString();
-        writeRecordLine(line, texts);
-        sink(line, count + 1);
+        take(texts);
         if (progress && (row + 1) % progressInterval == 0)
             progress(row + 1, count);
     }
@@ -65,35 +77,61 @@ void ExchangeFile::generateLines(JournalStore& store,
         progress(count, count);
 }
 
-QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {
-    QStringList lines;
-    generateLines(
+} // namespace
+
+void ExchangeFile::generateLines(JournalStore& store,
+                                 const std::function<void(const QString&)>& sink,
+                                 const Progress& progress) {
+    sink(setupLine(unitOf(store.ADOTable2)));
+    QString line;
+    forEachRecord(
         store,
-        [&](const QString& line, qsizetype count) {
-            if (lines.isEmpty())
-                lines.reserve(count);
-            lines.append(line);
+        [&](const RecordTexts& texts) {
+            writeRecordLine(line, texts);
+            sink(line);
         },
         progress);
+}
+
+QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {
+    QStringList lines;
+    if (store.ADOTable1.Active())
+        lines.reserve(store.ADOTable1.RecordCount() + 1);
+    generateLines(
+        store, [&](const QString& line) { lines.append(line); }, progress);
     return lines;
 }
 
 bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
                               const Progress& progress) {
-    // The encoding depends on every line, so the lines are made twice rather than held.
+    const QString setup = setupLine(unitOf(store.ADOTable2));
+    // Written in code page 1252 while the texts are probed, as most journals are: only when
+    // a character turns out not to fit it (the writing stops there), or when the 1252 bytes
+    // would read back as UTF-8, is the file written again, in UTF-8.
     ExchangeEncoding::Probe probe;
-    generateLines(store, [&](const QString& line, qsizetype) { probe.add(line); });
-    return ExchangeWriter::write(fileName, probe.encoding(), [&](const auto& putLine) {
-        bool written = true;
-        generateLines(
-            store,
-            [&](const QString& line, qsizetype) {
-                if (written)
-                    written = putLine(line);
-            },
-            progress);
+    bool written = ExchangeWriter::write(
+        fileName, ExchangeEncoding::Encoding::Windows1252, [&](ExchangeWriter& out) {
+            bool fine = out.putLine(setup);
+            forEachRecord(
+                store,
+                [&](const RecordTexts& texts) {
+                    if (!fine)
+                        return;
+                    forEachPiece(texts, [&probe](const QString& text, int) { probe.add(text); });
+                    fine = probe.fits() && out.putRecord(texts);
+                },
+                progress);
+            return fine;
+        });
+    if (probe.encoding() == ExchangeEncoding::Encoding::Windows1252)
         return written;
-    });
+    return ExchangeWriter::write(
+        fileName, ExchangeEncoding::Encoding::Utf8, [&](ExchangeWriter& out) {
+            bool fine = out.putLine(setup);
+            forEachRecord(
+                store, [&](const RecordTexts& texts) { fine = fine && out.putRecord(texts); }, {});
+            return fine;
+        });
 }
 
 ExchangeFile::ReadResult ExchangeFile::ReadExchangeLines(const QStringList& lines,
@@ -106,7 +144,7 @@ std::optional<ExchangeFile::ReadResult>
 ExchangeFile::importFile(const QString& fileName, JournalStore& store,
                          std::optional<DateOrder::Kind> forcedOrder, const Progress& progress,
                          const ExchangeMerge::BeforeImport& before) {
-    ExchangeLineReader reader(fileName);
+    ExchangeLineReader reader(fileName, ExchangeLineReader::Trailing::DropSpaces);
     if (!reader.open())
         return std::nullopt;
     ExchangeMerge::Lines lines{[&](QString& line) { return reader.next(line); },
@@ -117,9 +155,9 @@ ExchangeFile::importFile(const QString& fileName, JournalStore& store,
 bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
                              const ExchangeEncoding::LineAt& lineAt, const Progress& progress) {
     return ExchangeWriter::write(fileName, ExchangeEncoding::encodingFor(count, lineAt),
-                                 [&](const auto& putLine) {
+                                 [&](ExchangeWriter& out) {
                                      for (qsizetype i = 0; i < count; ++i) {
-                                         if (!putLine(lineAt(i)))
+                                         if (!out.putLine(lineAt(i)))
                                              return false;
                                          if (progress && (i + 1) % progressInterval == 0)
                                              progress(i + 1, count);
@@ -137,9 +175,9 @@ bool ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) 
 bool ExchangeFile::saveLines(QIODevice& device, const QStringList& lines) {
     const ExchangeEncoding::Encoding encoding =
         ExchangeEncoding::encodingFor(lines.size(), [&](qsizetype i) { return lines[i]; });
-    return ExchangeWriter::write(device, encoding, [&](const auto& putLine) {
+    return ExchangeWriter::write(device, encoding, [&](ExchangeWriter& out) {
         for (const QString& line : lines) {
-            if (!putLine(line))
+            if (!out.putLine(line))
                 return false;
         }
         return true;

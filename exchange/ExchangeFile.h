@@ -26,12 +26,13 @@ public:
 
     // The lines of the file for the settings record and the journal table, setup line
     // first, in the table's current order and under its filter. Commits a pending record
-    // and leaves the table on its last record. Throws what the commit throws.
+    // and leaves the table on its last record. Throws what the commit throws. The settings
+    // table must be open; a journal table that is not open is read straight from the
+    // database, in the order it would open in.
     static QStringList WriteExchangeLines(JournalStore& store, const Progress& progress = {});
-    // The same lines one at a time: sink(line, lineCount) gets each, in a buffer that the
-    // next line reuses.
-    static void generateLines(JournalStore& store,
-                              const std::function<void(const QString&, qsizetype)>& sink,
+    // The same lines one at a time: sink(line) gets each, in a buffer that the next line
+    // reuses.
+    static void generateLines(JournalStore& store, const std::function<void(const QString&)>& sink,
                               const Progress& progress = {});
 
     // ExchangeMerge::merge over the lines, in the date order it finds.
@@ -46,7 +47,8 @@ public:
                const Progress& progress = {}, const ExchangeMerge::BeforeImport& before = {});
 
     // Writes the lines of WriteExchangeLines to the file as saveLines does, without holding
-    // them all. False when the file cannot be created or written.
+    // them all. False when the file cannot be created or written. Throws what reading the
+    // journal throws.
     static bool exportFile(const QString& fileName, JournalStore& store,
                            const Progress& progress = {});
 

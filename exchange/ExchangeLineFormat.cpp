@@ -1,10 +1,12 @@
 #include "ExchangeLineFormat.h"
 
+#include <cstring>
+
 namespace cumulet {
 
 namespace {
 
-bool isHighSurrogateAt(const QString& text, qsizetype i) {
+bool isHighSurrogateAt(QStringView text, qsizetype i) {
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
 }
 
@@ -39,13 +41,13 @@ QString trimmedBlanks(QStringView text) {
 // Walks a line column by column; windows are taken in ascending order.
 class ColumnCursor {
 public:
-    explicit ColumnCursor(const QString& line)
+    explicit ColumnCursor(QStringView line)
         : m_line(line) {}
 
     QString take(ExchangeLineFormat::Window window) {
         const qsizetype start = unitAt(window.column);
         const qsizetype end = unitAt(window.column + window.width);
-        return trimmedBlanks(QStringView(m_line).sliced(start, end - start));
+        return trimmedBlanks(m_line.sliced(start, end - start));
     }
 
 private:
@@ -57,7 +59,7 @@ private:
         return m_unit;
     }
 
-    const QString& m_line;
+    QStringView m_line;
     qsizetype m_unit = 0;
     qsizetype m_column = 1;
 };
@@ -67,6 +69,24 @@ void appendPadded(QString& line, const QString& text, int width) {
     const qsizetype missing = width - characterCount(text);
     if (missing > 0)
         line.resize(line.size() + missing, QLatin1Char(' '));
+}
+
+// The line without the spaces at its end, which no window tells from no text: a record line
+// is mostly the padding of its note. Four characters at a time.
+QStringView withoutTrailingSpaces(const QString& line) {
+    const QChar* const begin = line.constData();
+    const QChar* end = begin + line.size();
+    constexpr quint64 fourSpaces = 0x0020002000200020ULL;
+    while (end - begin >= 4) {
+        quint64 word;
+        std::memcpy(&word, end - 4, sizeof word);
+        if (word != fourSpaces)
+            break;
+        end -= 4;
+    }
+    while (end > begin && end[-1] == QLatin1Char(' '))
+        --end;
+    return QStringView(begin, end);
 }
 
 constexpr QChar lineBreakMark(ExchangeLineFormat::NoteLineBreak);
@@ -80,8 +100,12 @@ QString ExchangeLineFormat::PadRight(const QString& text, int width) {
     return padded;
 }
 
+qsizetype ExchangeLineFormat::columnsOf(const QString& text) {
+    return characterCount(text);
+}
+
 QString ExchangeLineFormat::windowText(const QString& line, Window window) {
-    return ColumnCursor(line).take(window);
+    return ColumnCursor(withoutTrailingSpaces(line)).take(window);
 }
 
 QString ExchangeLineFormat::setupLine(int unit) {
@@ -91,17 +115,12 @@ QString ExchangeLineFormat::setupLine(int unit) {
 void ExchangeLineFormat::writeRecordLine(QString& line, const RecordTexts& texts) {
     line.resize(0);
     line.reserve(RecordLineWidth);
-    line.append(QStringLiteral("WDATA "));
-    appendPadded(line, texts.date, DateWidth);
-    appendPadded(line, texts.type, TypeWidth);
-    appendPadded(line, texts.temp1, TemperatureWidth);
-    appendPadded(line, texts.temp2, TemperatureWidth);
-    appendPadded(line, texts.temp3, TemperatureWidth);
-    appendPadded(line, noteForFile(texts.note), NoteWidth);
+    forEachPiece(texts,
+                 [&line](const QString& text, int width) { appendPadded(line, text, width); });
 }
 
 ExchangeLineFormat::RecordTexts ExchangeLineFormat::readRecordLine(const QString& line) {
-    ColumnCursor columns(line);
+    ColumnCursor columns(withoutTrailingSpaces(line));
     RecordTexts texts;
     texts.date = columns.take(DateWindow);
     texts.type = columns.take(TypeWindow);

@@ -49,6 +49,21 @@ public:
     // The text followed by as many spaces as width exceeds its length in characters;
     // never cut.
     static QString PadRight(const QString& text, int width);
+    // The columns a text takes: its characters, a pair of surrogates being one.
+    static qsizetype columnsOf(const QString& text);
+
+    // The pieces of a record line in order, each as f(text, width): the label, the five
+    // field texts and the note as written into the file. Every writer of record lines goes
+    // through this, so the layout is in one place.
+    template <typename F> static void forEachPiece(const RecordTexts& texts, F&& f) {
+        f(QStringLiteral("WDATA "), LabelWidth);
+        f(texts.date, DateWidth);
+        f(texts.type, TypeWidth);
+        f(texts.temp1, TemperatureWidth);
+        f(texts.temp2, TemperatureWidth);
+        f(texts.temp3, TemperatureWidth);
+        f(noteForFile(texts.note), NoteWidth);
+    }
 
     // The characters of a reading window (fewer when the line is shorter), with spaces and
     // control characters removed from both ends.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace cumulet {
@@ -18,13 +19,15 @@ const QByteArrayView utf16BeMark("\xFE\xFF", 2);
 
 } // namespace
 
-ExchangeLineReader::ExchangeLineReader(const QString& fileName)
+ExchangeLineReader::ExchangeLineReader(const QString& fileName, Trailing trailing)
     : m_ownDevice(std::make_unique<QFile>(fileName))
     , m_device(m_ownDevice.get())
-    , m_name(fileName) {}
+    , m_name(fileName)
+    , m_trailing(trailing) {}
 
-ExchangeLineReader::ExchangeLineReader(QIODevice& device)
-    : m_device(&device) {}
+ExchangeLineReader::ExchangeLineReader(QIODevice& device, Trailing trailing)
+    : m_device(&device)
+    , m_trailing(trailing) {}
 
 ExchangeLineReader::~ExchangeLineReader() = default;
 
@@ -37,54 +40,62 @@ int ExchangeLineReader::unitWidth() const {
 
 bool ExchangeLineReader::open() {
     if (m_ownDevice) {
-        if (m_name.isEmpty() || !m_ownDevice->open(QIODevice::ReadOnly))
+        // Read in chunks of its own: Qt's buffer would only copy every byte once more.
+        if (m_name.isEmpty() || !m_ownDevice->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return false;
     } else if (!m_device->isOpen() || !m_device->seek(0)) {
         return false;
     }
     const QByteArray head = m_device->peek(4);
-    if (head.startsWith(utf16LeMark) || head.startsWith(utf16BeMark)) {
+    const bool utf16 = head.startsWith(utf16LeMark) || head.startsWith(utf16BeMark);
+    const bool markedUtf8 = !utf16 && head.startsWith(utf8Mark);
+    if (utf16) {
         m_encoding = head.startsWith(utf16LeMark) ? ExchangeEncoding::Encoding::Utf16LE
                                                   : ExchangeEncoding::Encoding::Utf16BE;
-        m_start = 2;
-        m_lineCount = m_device->size() / (2 * 1592) + 1;
+        m_start = utf16LeMark.size();
     } else {
-        // UTF-8 sequences never hold a line end byte, so the check may stop at each of them.
-        bool utf8 = true;
-        QByteArray carry;
-        char previous = '\n';
-        qint64 total = 0;
-        while (true) {
-            const QByteArray chunk = m_device->read(chunkSize);
-            if (chunk.isEmpty()) {
-                if (m_ownDevice && static_cast<QFile&>(*m_device).error() != QFile::NoError)
-                    return false;
-                break;
-            }
-            total += chunk.size();
-            // Line feeds only: the count sizes the work and its progress, and a file of CR-only
-            // line ends is rare enough to be counted short.
-            const char* data = chunk.constData();
-            for (const char* p = data;
-                 (p = static_cast<const char*>(
-                      std::memchr(p, '\n', static_cast<std::size_t>(data + chunk.size() - p))));
-                 ++p)
-                ++m_lineCount;
-            previous = chunk.back();
-            if (utf8) {
-                const qsizetype cut = chunk.lastIndexOf('\n') + 1;
-                carry.append(QByteArrayView(chunk).first(cut));
-                utf8 = ExchangeEncoding::isValidUtf8(carry);
-                carry = chunk.sliced(cut);
-            }
-        }
-        if (utf8)
-            utf8 = ExchangeEncoding::isValidUtf8(carry);
-        if (total > 0 && previous != '\n' && previous != '\r')
+        // Lines of single bytes until the bytes tell UTF-8 from code page 1252.
+        m_encoding = ExchangeEncoding::Encoding::Utf8;
+        m_start = markedUtf8 ? utf8Mark.size() : 0;
+    }
+    m_lineCount = 0;
+    m_keptBlocks.clear();
+    m_keptLines.clear();
+    m_keptBytes = 0;
+    bool keeping = m_trailing == Trailing::DropSpaces;
+    // UTF-8 sequences never hold a line end byte, so each line may be checked alone.
+    bool utf8 = !utf16;
+    try {
+        rewindDevice();
+        QByteArrayView raw;
+        while (nextRaw(raw)) {
             ++m_lineCount;
+            if (m_trailing == Trailing::DropSpaces)
+                raw = trimmed(raw);
+            if (utf8)
+                utf8 = ExchangeEncoding::isValidUtf8(raw);
+            if (!keeping)
+                continue;
+            keeping = m_keptBytes + raw.size() <= KeptBytesLimit;
+            if (keeping)
+                keep(raw);
+        }
+    } catch (const CumuletError&) {
+        return false;
+    }
+    if (!utf16) {
         m_encoding =
             utf8 ? ExchangeEncoding::Encoding::Utf8 : ExchangeEncoding::Encoding::Windows1252;
-        m_start = utf8 && head.startsWith(utf8Mark) ? utf8Mark.size() : 0;
+        if (!utf8 && markedUtf8) {
+            // The bytes of the mark are text in code page 1252, which the lines read lack.
+            m_start = 0;
+            keeping = false;
+        }
+    }
+    m_keptAll = keeping;
+    if (!keeping) {
+        m_keptBlocks = {};
+        m_keptLines = {};
     }
     try {
         rewind();
@@ -94,19 +105,68 @@ bool ExchangeLineReader::open() {
     return true;
 }
 
+void ExchangeLineReader::keep(QByteArrayView raw) {
+    constexpr qsizetype blockSize = 1 << 20;
+    if (m_keptBlocks.empty() ||
+        m_keptBlocks.back().capacity() - m_keptBlocks.back().size() < raw.size()) {
+        m_keptBlocks.emplace_back();
+        m_keptBlocks.back().reserve(std::max(blockSize, raw.size()));
+    }
+    QByteArray& block = m_keptBlocks.back();
+    m_keptLines.push_back({m_keptBlocks.size() - 1, block.size(), raw.size()});
+    block.append(raw);
+    m_keptBytes += raw.size();
+}
+
 void ExchangeLineReader::rewind() {
-    m_buffer.clear();
+    if (m_keptAll)
+        m_nextKept = 0;
+    else
+        rewindDevice();
+}
+
+void ExchangeLineReader::rewindDevice() {
+    // Emptied, not freed: the chunks that follow reuse the memory, room for a chunk and the
+    // unread rest of a line before it, so that no chunk needs new memory.
+    m_buffer.resize(0);
+    m_buffer.reserve(2 * chunkSize);
     m_position = 0;
     m_atEnd = false;
     if (!m_device->seek(m_start) || !fill())
         throw CumuletError(QStringLiteral("Cannot read file %1").arg(m_name));
 }
 
+QByteArrayView ExchangeLineReader::trimmed(QByteArrayView raw) const {
+    const char* const begin = raw.data();
+    const char* end = begin + raw.size();
+    if (unitWidth() == 1) {
+        constexpr quint64 eightSpaces = 0x2020202020202020ULL;
+        while (end - begin >= 8) {
+            quint64 word;
+            std::memcpy(&word, end - 8, sizeof word);
+            if (word != eightSpaces)
+                break;
+            end -= 8;
+        }
+        while (end > begin && end[-1] == ' ')
+            --end;
+    } else {
+        const bool bigEndian = m_encoding == ExchangeEncoding::Encoding::Utf16BE;
+        end = begin + raw.size() / 2 * 2;
+        while (end > begin && end[bigEndian ? -1 : -2] == ' ' && end[bigEndian ? -2 : -1] == 0)
+            end -= 2;
+    }
+    return QByteArrayView(begin, end);
+}
+
 bool ExchangeLineReader::fill() {
-    // Keeps the unread rest and appends the next chunk after it.
-    m_buffer.remove(0, m_position);
+    // Keeps the unread rest, moved to the front of the same memory, and appends the next
+    // chunk after it.
+    const qsizetype kept = m_buffer.size() - m_position;
+    if (m_position > 0 && kept > 0)
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_position,
+                     static_cast<std::size_t>(kept));
     m_position = 0;
-    const qsizetype kept = m_buffer.size();
     m_buffer.resize(kept + chunkSize);
     const qint64 read = m_device->read(m_buffer.data() + kept, chunkSize);
     if (read < 0) {
@@ -119,7 +179,7 @@ bool ExchangeLineReader::fill() {
     return true;
 }
 
-bool ExchangeLineReader::next(QString& line) {
+bool ExchangeLineReader::nextRaw(QByteArrayView& raw) {
     const int width = unitWidth();
     const bool bigEndian = m_encoding == ExchangeEncoding::Encoding::Utf16BE;
     while (true) {
@@ -170,7 +230,7 @@ bool ExchangeLineReader::next(QString& line) {
         }
         if (end >= 0 || (m_atEnd && available > 0)) {
             const qsizetype length = end >= 0 ? end : available;
-            ExchangeEncoding::decodeInto(line, QByteArrayView(start, length), m_encoding);
+            raw = QByteArrayView(start, length);
             m_position += length + endLength;
             if (end < 0)
                 m_position = m_buffer.size(); // an odd last byte of UTF-16 goes with it
@@ -181,6 +241,25 @@ bool ExchangeLineReader::next(QString& line) {
         if (!fill())
             throw CumuletError(QStringLiteral("Cannot read file %1").arg(m_name));
     }
+}
+
+bool ExchangeLineReader::next(QString& line) {
+    if (m_keptAll) {
+        if (m_nextKept == m_keptLines.size())
+            return false;
+        const KeptLine& kept = m_keptLines[m_nextKept++];
+        ExchangeEncoding::decodeInto(
+            line, QByteArrayView(m_keptBlocks[kept.block]).sliced(kept.begin, kept.size),
+            m_encoding);
+        return true;
+    }
+    QByteArrayView raw;
+    if (!nextRaw(raw))
+        return false;
+    if (m_trailing == Trailing::DropSpaces)
+        raw = trimmed(raw);
+    ExchangeEncoding::decodeInto(line, raw, m_encoding);
+    return true;
 }
 
 } // namespace cumulet

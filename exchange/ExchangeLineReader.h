@@ -3,9 +3,11 @@
 #include "ExchangeEncoding.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace cumulet {
 
@@ -14,36 +16,60 @@ namespace cumulet {
 // is valid UTF-8, else Windows-1252); a line ends with CR LF, LF or CR alone.
 class ExchangeLineReader {
 public:
-    explicit ExchangeLineReader(const QString& fileName);
+    // What the lines keep of their ends. DropSpaces leaves out the spaces that end a line,
+    // which no reading window tells from no text: a record line is mostly its note's padding,
+    // so the lines shrink to a fraction of the file and are kept in memory while they fit,
+    // and reading them again does not read the file again.
+    enum class Trailing { Keep, DropSpaces };
+
+    explicit ExchangeLineReader(const QString& fileName, Trailing trailing = Trailing::Keep);
     // Reads from a device that the caller keeps open and alive (it must be able to seek).
-    explicit ExchangeLineReader(QIODevice& device);
+    explicit ExchangeLineReader(QIODevice& device, Trailing trailing = Trailing::Keep);
     ~ExchangeLineReader();
 
-    // Opens and scans the file; false when it cannot be opened or read.
+    // Opens and reads the file once; false when it cannot be opened or read.
     bool open();
     ExchangeEncoding::Encoding encoding() const { return m_encoding; }
-    // Lines of an 8-bit file as counted while opening; an estimate for UTF-16.
     qsizetype lineCount() const { return m_lineCount; }
-
     // The next line without its line end, decoded into line (its memory is reused).
     // False after the last line. Throws CumuletError when the file cannot be read.
     bool next(QString& line);
     // Back to the first line. Throws CumuletError when the file cannot be read.
     void rewind();
 
+    // The most bytes of lines kept in memory; a file whose lines take more is read again.
+    static constexpr qsizetype KeptBytesLimit = qsizetype(32) << 20;
+
 private:
+    bool nextRaw(QByteArrayView& raw);
+    void rewindDevice();
     bool fill();
     int unitWidth() const;
+    QByteArrayView trimmed(QByteArrayView raw) const;
 
     std::unique_ptr<QIODevice> m_ownDevice;
     QIODevice* m_device;
     QString m_name;
+    Trailing m_trailing;
     ExchangeEncoding::Encoding m_encoding = ExchangeEncoding::Encoding::Windows1252;
     qsizetype m_lineCount = 0;
-    qsizetype m_start = 0; // bytes of a byte-order mark
+    qsizetype m_start = 0; // bytes of a byte-order mark, skipped on the device
     QByteArray m_buffer;
     qsizetype m_position = 0;
     bool m_atEnd = false;
+    // The lines as read while opening, one after another in blocks that never move once
+    // made, and where each line lies.
+    struct KeptLine {
+        std::size_t block;
+        qsizetype begin;
+        qsizetype size;
+    };
+    void keep(QByteArrayView raw);
+    std::vector<QByteArray> m_keptBlocks;
+    std::vector<KeptLine> m_keptLines;
+    qsizetype m_keptBytes = 0;
+    bool m_keptAll = false;
+    std::size_t m_nextKept = 0;
 };
 
 } // namespace cumulet

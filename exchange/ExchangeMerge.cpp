@@ -1,16 +1,17 @@
 #include "ExchangeMerge.h"
 
-#include "Connection.h"
+#include "DayMerge.h"
 #include "Errors.h"
 #include "ExchangeLineFormat.h"
 #include "JournalStore.h"
 #include "Lookups.h"
-#include "QuietJournal.h"
 #include "RegionalSettings.h"
+#include "SqlValues.h"
 #include "Table.h"
 
 #include <QVariant>
 #include <limits>
+#include <tuple>
 
 namespace cumulet {
 
@@ -27,65 +28,48 @@ void storeUnit(const QString& firstLine, Table& settings) {
     settings.Post();
 }
 
-struct JournalFields {
-    explicit JournalFields(Table& journal)
-        : datum(journal.FieldByName(QStringLiteral("Datum")))
-        , typ(journal.FieldByName(QStringLiteral("Typ")))
-        , temp1(journal.FieldByName(QStringLiteral("Temp1")))
-        , temp2(journal.FieldByName(QStringLiteral("Temp2")))
-        , temp3(journal.FieldByName(QStringLiteral("Temp3")))
-        , notering(journal.FieldByName(QStringLiteral("Notering"))) {}
-    Field& datum;
-    Field& typ;
-    Field& temp1;
-    Field& temp2;
-    Field& temp3;
-    Field& notering;
-};
-
 // A line that cannot be stored, with the reason its report gives.
 struct LineRefused {
     QString reason;
 };
 
-// Stores one record line; answers whether it added a day (else it replaced one). Throws
-// LineRefused or CumuletError when any part fails, leaving the record pending for the
-// caller to drop.
-bool storeRecordLine(const QString& line, const DateOrder& order, Table& journal,
-                     const JournalFields& fields) {
+// The day and values of one record line; `known` is its day when already read in the
+// order. Throws LineRefused naming the first text that does not convert, so that the
+// report names its field.
+DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
+                        const std::optional<std::optional<QDate>>& known) {
     const ExchangeLineFormat::RecordTexts texts = ExchangeLineFormat::readRecordLine(line);
-    const std::optional<QDate> day = order.read(texts.date);
-    if (!day)
+    DayMerge::Day day;
+    const std::optional<QDate> date = known ? *known : order.read(texts.date);
+    if (!date)
         throw LineRefused{QStringLiteral("'%1' is not a date").arg(texts.date)};
-    // Checked before the journal is touched, so that the report names the field.
+    day.day = *date;
+    if (!texts.type.isEmpty()) {
+        const std::optional<qint64> type =
+            RegionalSettings::parseInteger(texts.type, -32768, 32767);
+        if (!type)
+            throw LineRefused{QStringLiteral("'%1' is not a number for Typ").arg(texts.type)};
+        day.type = static_cast<int>(*type);
+    }
     const RegionalSettings& regional = RegionalSettings::current();
-    if (!texts.type.isEmpty() && !RegionalSettings::parseInteger(texts.type, -32768, 32767))
-        throw LineRefused{QStringLiteral("'%1' is not a number for Typ").arg(texts.type)};
-    const std::pair<const QString*, const char*> temperatures[] = {
-        {&texts.temp1, "Temp1"}, {&texts.temp2, "Temp2"}, {&texts.temp3, "Temp3"}};
-    for (const auto& [text, name] : temperatures) {
-        if (!text->isEmpty() && !regional.parseFloat(*text))
+    const std::tuple<const QString*, QVariant*, const char*> temperatures[] = {
+        {&texts.temp1, &day.temp1, "Temp1"},
+        {&texts.temp2, &day.temp2, "Temp2"},
+        {&texts.temp3, &day.temp3, "Temp3"}};
+    for (const auto& [text, value, name] : temperatures) {
+        if (text->isEmpty())
+            continue;
+        const std::optional<double> number = regional.parseFloat(*text);
+        if (!number)
             throw LineRefused{QStringLiteral("'%1' is not a number for %2")
                                   .arg(*text, QString::fromLatin1(name))};
+        *value = *number;
     }
-    // By calendar day, so that a date text with a time of day finds the day's record
-    // instead of adding a second one.
-    const bool found = journal.LocateDay(QStringLiteral("Datum"), *day);
-    if (found) {
-        journal.Edit();
-    } else {
-        journal.Insert();
-        fields.datum.setAsVariant(*day);
-    }
-    fields.typ.setEditText(texts.type);
-    fields.temp1.setEditText(texts.temp1);
-    fields.temp2.setEditText(texts.temp2);
-    fields.temp3.setEditText(texts.temp3);
     // An empty note is stored as no note, as every empty field text is, so that an export
     // read back leaves the journal exactly as it was.
-    fields.notering.setAsVariant(texts.note.isEmpty() ? QVariant() : QVariant(texts.note));
-    journal.Post();
-    return !found;
+    if (!texts.note.isEmpty())
+        day.note = sqlvalues::storableText(texts.note);
+    return day;
 }
 
 // Text that no exchange file holds: NUL and the other control characters but tab, the line
@@ -174,6 +158,9 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         return report;
     }
     const DateOrder order = detector.order(choice, *kind);
+    // The days as the detection read them, when it read them in the order used.
+    const std::vector<std::optional<QDate>> readDays =
+        kind == choice.kind ? choice.days : std::vector<std::optional<QDate>>();
     report.order = kind;
     report.orderDescription = order.description();
 
@@ -192,54 +179,34 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         report.unitStored = false;
     }
 
-    Table& journal = store.ADOTable1;
-    const JournalFields fields(journal);
-    Connection& database = store.ADOConnection1;
     const qsizetype total = report.linesRead;
-    QuietJournal quiet(store);
-    database.beginTransaction();
-    try {
-        qsizetype lineNumber = 1;
-        while (hasFirst && lines.next(line)) {
-            ++lineNumber;
-            database.beginStep();
-            std::optional<QString> refused;
-            bool added = false;
-            try {
-                added = storeRecordLine(line, order, journal, fields);
-            } catch (const StorageError&) {
-                // The file takes no change at all (read-only, full): skipping every line
-                // would end as if the import had been made. Nothing of it stays.
-                throw;
-            } catch (const LineRefused& refusal) {
-                refused = refusal.reason;
-            } catch (const CumuletError& error) {
-                refused = error.message();
-            }
-            if (!refused) {
-                database.releaseStep();
-                ++(added ? report.added : report.replaced);
-            } else {
-                journal.Cancel();
-                database.rollbackStep();
-                ++report.linesSkipped;
-                report.skipped.push_back({lineNumber, *refused});
-            }
-            if (progress && (lineNumber - 1) % progressInterval == 0)
-                progress(lineNumber - 1, total);
-        }
-        database.commitTransaction();
-    } catch (...) {
-        journal.Cancel();
+    // Undone whole, and thrown, when the database itself fails (StorageError: a read-only,
+    // full or damaged file): skipping every line would end as if the import had been made.
+    DayMerge days(store);
+    qsizetype lineNumber = 1;
+    while (hasFirst && lines.next(line)) {
+        ++lineNumber;
+        std::optional<QString> refused;
         try {
-            database.rollbackTransaction();
-        } catch (const CumuletError&) {
-            // The engine ends a failed transaction itself; the rows are read again below.
+            const std::size_t index = static_cast<std::size_t>(lineNumber - 2);
+            const std::optional<std::optional<QDate>> known =
+                index < readDays.size() ? std::optional(readDays[index]) : std::nullopt;
+            ++(days.write(dayOfLine(line, order, known)) ? report.added : report.replaced);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const LineRefused& refusal) {
+            refused = refusal.reason;
+        } catch (const CumuletError& error) {
+            refused = error.message();
         }
-        // The records in memory follow the database again.
-        journal.Refresh();
-        throw;
+        if (refused) {
+            ++report.linesSkipped;
+            report.skipped.push_back({lineNumber, *refused});
+        }
+        if (progress && (lineNumber - 1) % progressInterval == 0)
+            progress(lineNumber - 1, total);
     }
+    days.commit();
     report.recordsStored = report.added + report.replaced;
     if (progress)
         progress(total, total);

@@ -72,9 +72,10 @@ public:
     // an exchange file at all; then, unless the outcome is NotExchangeFile or DatesAmbiguous,
     // runs `before` and merges: the unit from line 1 and one record per later line,
     // found by calendar day and overwritten, or inserted. A line that fails stores nothing
-    // and is reported. The merge is one transaction, so a failure of the database itself
-    // (StorageError: a read-only, full or damaged file) leaves the journal as it was; that
-    // failure is thrown. The journal's filter is off while the days are looked up.
+    // and is reported. The merge is one transaction (DayMerge's), so a failure of the
+    // database itself (StorageError: a read-only, full or damaged file) leaves the journal
+    // as it was; that failure is thrown. The settings table must be open; the journal table
+    // need not be, and when it is, it reads its rows again once at the end.
     static ImportReport merge(Lines& lines, JournalStore& store,
                               std::optional<DateOrder::Kind> forcedOrder = std::nullopt,
                               const Progress& progress = {}, const BeforeImport& before = {});

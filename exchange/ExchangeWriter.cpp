@@ -6,21 +6,48 @@
 
 namespace cumulet {
 
+namespace {
+
+constexpr qsizetype chunkSize = 1 << 20;
+
+} // namespace
+
+ExchangeWriter::ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding)
+    : m_device(device)
+    , m_encoding(encoding) {
+    m_chunk.reserve(chunkSize + 8192);
+}
+
+bool ExchangeWriter::putLine(const QString& line) {
+    ExchangeEncoding::appendEncoded(m_chunk, line, m_encoding);
+    return endLine();
+}
+
+bool ExchangeWriter::putRecord(const ExchangeLineFormat::RecordTexts& texts) {
+    ExchangeLineFormat::forEachPiece(texts, [this](const QString& text, int width) {
+        ExchangeEncoding::appendEncoded(m_chunk, text, m_encoding);
+        const qsizetype missing = width - ExchangeLineFormat::columnsOf(text);
+        if (missing > 0)
+            m_chunk.append(missing, ' ');
+    });
+    return endLine();
+}
+
+bool ExchangeWriter::endLine() {
+    m_chunk.append("\r\n", 2);
+    return m_chunk.size() < chunkSize || flush();
+}
+
+bool ExchangeWriter::flush() {
+    const bool written = m_device.write(m_chunk) == m_chunk.size();
+    m_chunk.resize(0);
+    return written;
+}
+
 bool ExchangeWriter::write(QIODevice& device, ExchangeEncoding::Encoding encoding,
                            const Produce& produce) {
-    constexpr qsizetype chunkSize = 1 << 20;
-    QByteArray chunk;
-    chunk.reserve(chunkSize + 4096);
-    const PutLine putLine = [&](const QString& line) {
-        ExchangeEncoding::appendEncoded(chunk, line, encoding);
-        chunk.append("\r\n", 2);
-        if (chunk.size() < chunkSize)
-            return true;
-        const bool written = device.write(chunk) == chunk.size();
-        chunk.resize(0);
-        return written;
-    };
-    return produce(putLine) && device.write(chunk) == chunk.size();
+    ExchangeWriter out(device, encoding);
+    return produce(out) && out.flush();
 }
 
 bool ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding encoding,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ExchangeEncoding.h"
+#include "ExchangeLineFormat.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -13,10 +15,8 @@ namespace cumulet {
 // taken for success and an existing file is replaced only once the new one is whole.
 class ExchangeWriter {
 public:
-    // Hands one line to the writer; false once a write has failed.
-    using PutLine = std::function<bool(const QString& line)>;
-    // Puts every line through putLine; false when it stopped early.
-    using Produce = std::function<bool(const PutLine& putLine)>;
+    // Puts every line through the writer; false when it stopped early.
+    using Produce = std::function<bool(ExchangeWriter& out)>;
 
     // Writes to an open device; false when any write fails.
     static bool write(QIODevice& device, ExchangeEncoding::Encoding encoding,
@@ -26,6 +26,20 @@ public:
     // file is then left as it was.
     static bool write(const QString& fileName, ExchangeEncoding::Encoding encoding,
                       const Produce& produce);
+
+    // One line; false once a write has failed.
+    bool putLine(const QString& line);
+    // The record line of the texts, made straight in the file's bytes.
+    bool putRecord(const ExchangeLineFormat::RecordTexts& texts);
+
+private:
+    ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding);
+    bool endLine();
+    bool flush();
+
+    QIODevice& m_device;
+    ExchangeEncoding::Encoding m_encoding;
+    QByteArray m_chunk;
 };
 
 } // namespace cumulet

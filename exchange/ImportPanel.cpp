@@ -138,7 +138,7 @@ void ImportPanel::Importdata1Click() {
         ProgressFeedback progress(m_main.mainWidget(), QStringLiteral("Reading weather data..."));
         ExchangeText lines;
         ExchangeFile::generateLines(
-            m_main.store(), [&](const QString& line, qsizetype) { lines.append(line); },
+            m_main.store(), [&](const QString& line) { lines.append(line); },
             [&](qsizetype done, qsizetype total) { progress.report(done, total); });
         // Counted once the lines are made: making them commits a pending day.
         const QString notice = listedDaysNotice();

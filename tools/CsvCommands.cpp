@@ -67,9 +67,8 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (const int status = csvFile(args, "import", out, err, fileName))
         return status < 0 ? 0 : status;
     try {
+        // The days go straight to the database: the journal is not read into memory.
         JournalStore store;
-        store.ADOTable1.Open();
-        store.ADOTable2.Open();
         const std::optional<JournalCsv::Report> report = JournalCsv::importFile(fileName, store);
         if (!report) {
             err << "Cannot open file " << fileName << " (or it is not UTF-8 text)\n";

@@ -40,8 +40,9 @@ Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, co
     return Parsed::Run;
 }
 
-void openStore(JournalStore& store) {
-    store.ADOTable1.Open();
+// The settings only: the exchange reads and writes the journal straight in the database,
+// which is quicker for a whole journal than reading it into the table first.
+void openSettings(JournalStore& store) {
     store.ADOTable2.Open();
 }
 
@@ -64,7 +65,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     try {
         JournalStore store;
-        openStore(store);
+        openSettings(store);
         if (!ExchangeFile::exportFile(fileName, store)) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
@@ -109,7 +110,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     try {
         JournalStore store;
-        openStore(store);
+        openSettings(store);
         const std::optional<ImportReport> report =
             ExchangeFile::importFile(fileName, store, forced, {}, [&fileName] {
                 // Throws when the backup cannot be made: then nothing is imported.
