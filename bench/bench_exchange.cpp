@@ -294,7 +294,19 @@ struct ChildRun {
 
 ChildRun runChild(const QString& program, const QStringList& args, const QString& folder,
                   const QString& output = QStringLiteral("/dev/null")) {
-    std::vector<QByteArray> words{QFile::encodeName(program)};
+    // The peak memory comes from GNU time when it is there: a child started from this process
+    // counts this process's peak in its own (Linux keeps the larger mark across the exec),
+    // while one started by the small `time` does not.
+    static const QString gnuTime = QStandardPaths::findExecutable(QStringLiteral("time"));
+    QTemporaryDir peakDir;
+    const QString peakFile = peakDir.filePath(QStringLiteral("peak"));
+    std::vector<QByteArray> words;
+    if (!gnuTime.isEmpty()) {
+        for (const QString& word :
+             {gnuTime, QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), peakFile})
+            words.push_back(QFile::encodeName(word));
+    }
+    words.push_back(QFile::encodeName(program));
     for (const QString& arg : args)
         words.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
@@ -303,8 +315,6 @@ ChildRun runChild(const QString& program, const QStringList& args, const QString
     argv.push_back(nullptr);
     const QByteArray where = QFile::encodeName(folder);
     const QByteArray out = QFile::encodeName(output);
-    // Spawned rather than forked: a forked child would count this process's memory in its
-    // own peak, which survives the exec.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -321,8 +331,10 @@ ChildRun runChild(const QString& program, const QStringList& args, const QString
     rusage usage{};
     if (child > 0 && wait4(child, &status, 0, &usage) == child) {
         run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        QFile peak(peakFile);
+        run.peakMb = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble() / 1024.0
+                                                    : -1; // unknown without GNU time
     }
     return run;
 }

@@ -70,12 +70,23 @@ public:
         if (sqlite3_bind_int64(m_statement, index, rowid) != SQLITE_OK)
             fail();
     }
-    // Runs the statement once and makes it ready for the next values.
+    // Runs the statement once and makes it ready for the next values. When the engine has
+    // ended the transaction itself (a trigger's ROLLBACK, some disk and memory failures),
+    // no later day could be undone with the others: the failure is the whole merge's.
     void run() {
         const int result = sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
-        if (result != SQLITE_DONE)
+        if (result == SQLITE_DONE)
+            return;
+        if (sqlite3_get_autocommit(m_db) == 0)
             fail();
+        try {
+            fail();
+        } catch (const StorageError&) {
+            throw;
+        } catch (const DatabaseError& error) {
+            throw StorageError(error.message());
+        }
     }
     qint64 lastRowid() const { return sqlite3_last_insert_rowid(m_db); }
 

@@ -44,8 +44,8 @@ public:
 
     // Writes one day; true when it added a record, false when it overwrote one. A single
     // statement, so a failure leaves nothing of the day. Throws StorageError when the file
-    // takes no change at all (read-only, full, damaged), DatabaseError when only this day
-    // was refused.
+    // takes no change at all (read-only, full, damaged) or the engine ended the transaction
+    // itself, DatabaseError when only this day was refused.
     bool write(const Day& day);
     // Makes the merge last. Throws what the database throws (and then undoes it).
     void commit();

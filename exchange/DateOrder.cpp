@@ -198,19 +198,22 @@ void DateOrderDetector::add(const QString& text) {
 DateOrderDetector::Choice DateOrderDetector::choose() const {
     Choice choice;
     choice.texts = m_count;
-    // The file's separators: those of most of its date texts.
-    QHash<QString, qsizetype> seen;
+    // The file's separators: those of most of its date texts. A file has one or two kinds,
+    // so a list looked through beats hashing a key made for every text.
+    std::vector<std::pair<DateOrder::Separators, qsizetype>> seen;
     qsizetype most = 0;
     for (const QString& text : m_texts) {
         const std::optional<DateOrder::Shape> shape = DateOrder::shapeOf(text);
         if (!shape)
             continue;
-        const QString key =
-            shape->firstSeparator.toString() + QChar(0) + shape->secondSeparator.toString();
-        const qsizetype count = ++seen[key];
-        if (count > most) {
-            most = count;
-            choice.separators = shape->separators();
+        auto kind = std::find_if(seen.begin(), seen.end(), [&](const auto& each) {
+            return shape->hasSeparators(each.first);
+        });
+        if (kind == seen.end())
+            kind = seen.insert(seen.end(), {shape->separators(), 0});
+        if (++kind->second > most) {
+            most = kind->second;
+            choice.separators = kind->first;
         }
     }
 

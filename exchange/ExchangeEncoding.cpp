@@ -103,6 +103,18 @@ QString ExchangeEncoding::decodeWindows1252(QByteArrayView bytes) {
 }
 
 void ExchangeEncoding::decodeInto(QString& line, QByteArrayView bytes, Encoding encoding) {
+    if (encoding == Encoding::Windows1252) {
+        // Code page 1252 is Latin-1 but for 0x80 to 0x9F: converted as Latin-1, which Qt
+        // does many bytes at a time into the line's own memory, then those few put right.
+        line = QLatin1StringView(bytes.data(), bytes.size());
+        QChar* const text = line.data();
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte >= 0x80 && byte < 0xA0)
+                text[i] = QChar(highControls[byte - 0x80]);
+        }
+        return;
+    }
     // Never more characters than bytes, in either encoding.
     line.resize(bytes.size());
     QChar* const start = line.data();
@@ -110,19 +122,13 @@ void ExchangeEncoding::decodeInto(QString& line, QByteArrayView bytes, Encoding 
     if (encoding == Encoding::Utf8) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         out = utf8.appendToBuffer(out, bytes);
-    } else if (encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) {
+    } else {
         const bool bigEndian = encoding == Encoding::Utf16BE;
         for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
             const auto first = static_cast<unsigned char>(bytes[i]);
             const auto second = static_cast<unsigned char>(bytes[i + 1]);
             *out++ =
                 QChar(static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first));
-        }
-    } else {
-        for (const char b : bytes) {
-            const auto byte = static_cast<unsigned char>(b);
-            *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? highControls[byte - 0x80]
-                                                       : static_cast<char16_t>(byte));
         }
     }
     line.truncate(out - start);

@@ -19,15 +19,19 @@ const QByteArrayView utf16BeMark("\xFE\xFF", 2);
 
 } // namespace
 
-ExchangeLineReader::ExchangeLineReader(const QString& fileName, Trailing trailing)
+ExchangeLineReader::ExchangeLineReader(const QString& fileName, Trailing trailing,
+                                       qsizetype keptBytesLimit)
     : m_ownDevice(std::make_unique<QFile>(fileName))
     , m_device(m_ownDevice.get())
     , m_name(fileName)
-    , m_trailing(trailing) {}
+    , m_trailing(trailing)
+    , m_keptBytesLimit(keptBytesLimit) {}
 
-ExchangeLineReader::ExchangeLineReader(QIODevice& device, Trailing trailing)
+ExchangeLineReader::ExchangeLineReader(QIODevice& device, Trailing trailing,
+                                       qsizetype keptBytesLimit)
     : m_device(&device)
-    , m_trailing(trailing) {}
+    , m_trailing(trailing)
+    , m_keptBytesLimit(keptBytesLimit) {}
 
 ExchangeLineReader::~ExchangeLineReader() = default;
 
@@ -76,7 +80,7 @@ bool ExchangeLineReader::open() {
                 utf8 = ExchangeEncoding::isValidUtf8(raw);
             if (!keeping)
                 continue;
-            keeping = m_keptBytes + raw.size() <= KeptBytesLimit;
+            keeping = m_keptBytes + raw.size() <= m_keptBytesLimit;
             if (keeping)
                 keep(raw);
         }

@@ -22,9 +22,14 @@ public:
     // and reading them again does not read the file again.
     enum class Trailing { Keep, DropSpaces };
 
-    explicit ExchangeLineReader(const QString& fileName, Trailing trailing = Trailing::Keep);
+    // The most bytes of lines kept in memory; a file whose lines take more is read again.
+    static constexpr qsizetype KeptBytesLimit = qsizetype(32) << 20;
+
+    explicit ExchangeLineReader(const QString& fileName, Trailing trailing = Trailing::Keep,
+                                qsizetype keptBytesLimit = KeptBytesLimit);
     // Reads from a device that the caller keeps open and alive (it must be able to seek).
-    explicit ExchangeLineReader(QIODevice& device, Trailing trailing = Trailing::Keep);
+    explicit ExchangeLineReader(QIODevice& device, Trailing trailing = Trailing::Keep,
+                                qsizetype keptBytesLimit = KeptBytesLimit);
     ~ExchangeLineReader();
 
     // Opens and reads the file once; false when it cannot be opened or read.
@@ -37,9 +42,6 @@ public:
     // Back to the first line. Throws CumuletError when the file cannot be read.
     void rewind();
 
-    // The most bytes of lines kept in memory; a file whose lines take more is read again.
-    static constexpr qsizetype KeptBytesLimit = qsizetype(32) << 20;
-
 private:
     bool nextRaw(QByteArrayView& raw);
     void rewindDevice();
@@ -51,6 +53,7 @@ private:
     QIODevice* m_device;
     QString m_name;
     Trailing m_trailing;
+    qsizetype m_keptBytesLimit;
     ExchangeEncoding::Encoding m_encoding = ExchangeEncoding::Encoding::Windows1252;
     qsizetype m_lineCount = 0;
     qsizetype m_start = 0; // bytes of a byte-order mark, skipped on the device

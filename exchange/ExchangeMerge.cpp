@@ -188,9 +188,10 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         ++lineNumber;
         std::optional<QString> refused;
         try {
-            const std::size_t index = static_cast<std::size_t>(lineNumber - 2);
-            const std::optional<std::optional<QDate>> known =
-                index < readDays.size() ? std::optional(readDays[index]) : std::nullopt;
+            const auto index = static_cast<std::size_t>(lineNumber - 2);
+            std::optional<std::optional<QDate>> known;
+            if (index < readDays.size())
+                known.emplace(readDays[index]);
             ++(days.write(dayOfLine(line, order, known)) ? report.added : report.replaced);
         } catch (const StorageError&) {
             throw;

@@ -40,9 +40,11 @@ Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, co
     return Parsed::Run;
 }
 
-// The settings only: the exchange reads and writes the journal straight in the database,
-// which is quicker for a whole journal than reading it into the table first.
-void openSettings(JournalStore& store) {
+// The journal is only checked, not read into its table: the exchange reads and writes it
+// straight in the database, which is quicker for a whole journal. Checked first, so that a
+// folder without a journal is told as such.
+void openForExchange(JournalStore& store) {
+    store.ADOTable1.checkStructure();
     store.ADOTable2.Open();
 }
 
@@ -65,7 +67,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     try {
         JournalStore store;
-        openSettings(store);
+        openForExchange(store);
         if (!ExchangeFile::exportFile(fileName, store)) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
@@ -110,7 +112,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     try {
         JournalStore store;
-        openSettings(store);
+        openForExchange(store);
         const std::optional<ImportReport> report =
             ExchangeFile::importFile(fileName, store, forced, {}, [&fileName] {
                 // Throws when the backup cannot be made: then nothing is imported.

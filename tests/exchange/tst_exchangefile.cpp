@@ -15,6 +15,7 @@
 #include "Errors.h"
 #include "ExchangeEncoding.h"
 #include "ExchangeFile.h"
+#include "ExchangeLineReader.h"
 #include "JournalGenerator.h"
 #include "JournalStore.h"
 #include "Lookups.h"
@@ -160,10 +161,14 @@ private slots:
     void decodeLines();
     void encodingChoice_data();
     void encodingChoice();
+    void exportFileWritesWhatThePanelSaves_data();
+    void exportFileWritesWhatThePanelSaves();
     void notesComeBackExactly_data();
     void notesComeBackExactly();
     void generatedJournalComesBackAsItWas();
     void dayHiddenByFilterIsOverwritten();
+    void doubledDayKeepsOneOverwritten_data();
+    void doubledDayKeepsOneOverwritten();
     void writeCommitsPendingRecordAndEndsOnLast();
     void writeFollowsSortAndFilter();
     void refusedLineIsDroppedAlone();
@@ -323,6 +328,16 @@ void ExchangeFileTest::decodeLines_data() {
         << QByteArray("\xc0\xaf") << QStringList{u"\u00c0\u00af"_qs};
     QTest::newRow("UTF-8 surrogate is 1252")
         << QByteArray("\xed\xa0\x80") << QStringList{u"\u00ed\u00a0\u20ac"_qs};
+    QTest::newRow("UTF-8 mark before 1252 bytes is text")
+        << QByteArray("\xef\xbb\xbf"
+                      "A\r\n\xe5")
+        << QStringList{u"\u00ef\u00bb\u00bfA"_qs, u"\u00e5"_qs};
+    QTest::newRow("padding spaces") << QByteArray("WDATA 1   \r\n   \r\n b\t \r\n")
+                                    << QStringList{u"WDATA 1   "_qs, u"   "_qs, u" b\t "_qs};
+    QTest::newRow("UTF-16 LE padding")
+        << utf16(u"a  \r\n \u0120 "_qs, false) << QStringList{u"a  "_qs, u" \u0120 "_qs};
+    QTest::newRow("UTF-16 BE padding")
+        << utf16(u"\u2003 \r\n"_qs, true) << QStringList{u"\u2003 "_qs};
 }
 
 void ExchangeFileTest::decodeLines() {
@@ -334,6 +349,27 @@ void ExchangeFileTest::decodeLines() {
     const QString path = dir.filePath(QStringLiteral("lines.txt"));
     writeBytes(path, bytes);
     QCOMPARE(ExchangeFile::loadLines(path), std::optional<QStringList>(lines));
+    // Read for a merge, the spaces that end each line are left out, and the lines are the
+    // same whether they were kept in memory or are read from the file again, in every pass.
+    QStringList withoutPadding;
+    for (QString line : lines) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        withoutPadding << line;
+    }
+    for (const qsizetype kept : {ExchangeLineReader::KeptBytesLimit, qsizetype(0)}) {
+        ExchangeLineReader reader(path, ExchangeLineReader::Trailing::DropSpaces, kept);
+        QVERIFY(reader.open());
+        QCOMPARE(reader.lineCount(), qsizetype(lines.size()));
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList read;
+            QString line;
+            while (reader.next(line))
+                read << line;
+            QCOMPARE(read, withoutPadding);
+            reader.rewind();
+        }
+    }
 }
 
 void ExchangeFileTest::encodingChoice_data() {
@@ -362,6 +398,62 @@ void ExchangeFileTest::encodingChoice() {
     QVERIFY(ExchangeFile::saveLines(path, lines));
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(ExchangeFile::loadLines(path), std::optional<QStringList>(lines));
+}
+
+// The tool writes the file straight from the database, line by line into bytes; the panel
+// saves the lines it shows. Both give the same bytes, in the same encoding.
+void ExchangeFileTest::exportFileWritesWhatThePanelSaves_data() {
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QByteArray>("noteBytes"); // how the first note is written
+    QTest::newRow("no days") << QStringList() << QByteArray();
+    QTest::newRow("ASCII") << QStringList{u"Windy"_qs, QString()} << QByteArray("Windy");
+    QTest::newRow("Swedish, code page 1252") << QStringList{u"V\u00e4der"_qs, u"sj\u00f6"_qs}
+                                             << QByteArray("V\xe4"
+                                                           "der");
+    QTest::newRow("euro, code page 1252") << QStringList{u"5 \u20ac"_qs} << QByteArray("5 \x80");
+    QTest::newRow("Cyrillic late in the journal, UTF-8")
+        << QStringList{u"\u00e5"_qs, u"ok"_qs, u"\u0421"_qs} << QByteArray("\xc3\xa5");
+    QTest::newRow("1252 bytes that are UTF-8, UTF-8")
+        << QStringList{u"\u00c3\u00a5"_qs} << QByteArray("\xc3\x83\xc2\xa5");
+    QTest::newRow("line breaks and a long note")
+        << QStringList{u"a\nb"_qs, QString(1600, QLatin1Char('x'))}
+        << QByteArray("a\xb6"
+                      "b");
+}
+
+void ExchangeFileTest::exportFileWritesWhatThePanelSaves() {
+    QFETCH(QStringList, notes);
+    QFETCH(QByteArray, noteBytes);
+    ScopedRegionalSettings regional(QStringLiteral("de_DE"));
+    JournalFolder folder;
+    folder.execSettings(QStringLiteral("INSERT INTO setup VALUES (1, 1)"));
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        addNote(folder, QDate(2004, 3, 1).addDays(notes.size() - i), notes[i]);
+        folder.execJournal(QStringLiteral("UPDATE CU SET Temp1 = -12.5, Temp3 = 1e-7"));
+    }
+    const QString saved = folder.filePath(QStringLiteral("saved.txt"));
+    const QString exported = folder.filePath(QStringLiteral("exported.txt"));
+    {
+        JournalStore store;
+        openStore(store);
+        QVERIFY(ExchangeFile::saveLines(saved, ExchangeFile::WriteExchangeLines(store)));
+    }
+    const QByteArray expected = fileBytes(saved);
+    // A line break of a note is written as a pilcrow: one line per record.
+    QCOMPARE(expected.count("\r\n"), notes.size() + 1);
+    QVERIFY(expected.startsWith("SETUP 1\r\n"));
+    if (!notes.isEmpty())
+        QCOMPARE(expected.mid(expected.lastIndexOf("\r\nWDATA ") + 2 + 90, noteBytes.size()),
+                 noteBytes);
+    for (const bool tableOpen : {false, true}) {
+        JournalStore store;
+        store.ADOTable2.Open();
+        if (tableOpen)
+            store.ADOTable1.Open();
+        QVERIFY(ExchangeFile::exportFile(exported, store));
+        QCOMPARE(fileBytes(exported), expected);
+        QCOMPARE(store.ADOTable1.Active(), tableOpen);
+    }
 }
 
 void ExchangeFileTest::notesComeBackExactly_data() {
@@ -478,6 +570,51 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     QCOMPARE(store.ADOTable1.RecordCount(), 1);
     // The bound controls hear of the merge once it is over, not once per field.
     QVERIFY(changes >= 1 && changes <= 2);
+}
+
+// A journal of old may hold two records of a day: the import overwrites the one a lookup
+// of the day finds (the first in date order, then as stored) and leaves the other; a day
+// given twice in the file is one record, the later line winning. The same whether the
+// journal is open in the table (the panel) or written straight in the database (the tool).
+void ExchangeFileTest::doubledDayKeepsOneOverwritten_data() {
+    QTest::addColumn<bool>("tableOpen");
+    QTest::newRow("journal table open") << true;
+    QTest::newRow("journal table not open") << false;
+}
+
+void ExchangeFileTest::doubledDayKeepsOneOverwritten() {
+    QFETCH(bool, tableOpen);
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    JournalFolder folder;
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
+    folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('2004-03-02', 7)"));
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("2"));
+    const QString name = folder.filePath(QStringLiteral("import.txt"));
+    writeBytes(name, QStringList{u"SETUP 1"_qs, recordLine(u"3/1/2004 10:00"_qs, u"9"_qs),
+                                 recordLine(u"3/3/2004"_qs, u"3"_qs, u"-1.5"_qs),
+                                 recordLine(u"3/3/2004"_qs, u"4"_qs, {}, u"later"_qs)}
+                         .join(u"\r\n"_qs)
+                         .toLatin1());
+    JournalStore store;
+    store.ADOTable2.Open();
+    if (tableOpen)
+        store.ADOTable1.Open();
+    const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
+    QVERIFY(report);
+    QCOMPARE(report->summary(), u"Read 3 lines: 1 days added, 2 replaced, 0 skipped."_qs);
+    QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-02'|7|NULL|NULL|NULL|NULL"_qs,
+                                                u"'2004-03-01'|9|NULL|NULL|NULL|NULL"_qs,
+                                                u"'2004-03-01'|2|NULL|NULL|NULL|NULL"_qs,
+                                                u"'2004-03-03'|4|NULL|NULL|NULL|'later'"_qs}));
+    QCOMPARE(settingsValue(folder), u"1"_qs);
+    QCOMPARE(store.ADOTable1.Active(), tableOpen);
+    if (tableOpen) {
+        // The open table reads the merged rows.
+        QCOMPARE(store.ADOTable1.RecordCount(), 4);
+        QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2004, 3, 3)));
+        QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Typ")).EditText(), u"4"_qs);
+    }
 }
 
 void ExchangeFileTest::writeCommitsPendingRecordAndEndsOnLast() {
