@@ -1,5 +1,7 @@
 #include "RegionalSettings.h"
 
+#include <QVarLengthArray>
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <algorithm>
@@ -436,7 +438,10 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
     const QString text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    QByteArray latin;
+    // The number as the C locale writes it, in a buffer of its own: an import reads three
+    // per line. A text too long for it is no number of a journal field anyway, but is read
+    // the same way.
+    QVarLengthArray<char, 64> latin;
     latin.reserve(text.size());
     qsizetype i = 0;
     if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))
@@ -472,7 +477,7 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
     if (i != text.size())
         return std::nullopt;
     bool ok = false;
-    const double value = latin.toDouble(&ok);
+    const double value = QByteArrayView(latin.constData(), latin.size()).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

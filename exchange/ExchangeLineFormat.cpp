@@ -1,5 +1,6 @@
 #include "ExchangeLineFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace cumulet {
@@ -42,7 +43,9 @@ QString trimmedBlanks(QStringView text) {
 class ColumnCursor {
 public:
     explicit ColumnCursor(QStringView line)
-        : m_line(line) {}
+        : m_line(line)
+        , m_unitPerColumn(std::none_of(line.begin(), line.end(),
+                                       [](QChar c) { return c.isHighSurrogate(); })) {}
 
     QString take(ExchangeLineFormat::Window window) {
         const qsizetype start = unitAt(window.column);
@@ -52,6 +55,9 @@ public:
 
 private:
     qsizetype unitAt(qsizetype column) {
+        // Nearly every line: a column is a unit, and no walk is needed.
+        if (m_unitPerColumn)
+            return std::min(column - 1, m_line.size());
         while (m_column < column && m_unit < m_line.size()) {
             m_unit += isHighSurrogateAt(m_line, m_unit) ? 2 : 1;
             ++m_column;
@@ -60,6 +66,7 @@ private:
     }
 
     QStringView m_line;
+    bool m_unitPerColumn;
     qsizetype m_unit = 0;
     qsizetype m_column = 1;
 };
