@@ -13,6 +13,7 @@
 #include "Guard.h"
 #include "Help.h"
 #include "ImportPanel.h"
+#include "JournalFields.h"
 #include "ListViewPanel.h"
 #include "Lookups.h"
 #include "MenuStates.h"
@@ -297,7 +298,7 @@ void TMainForm::FormShow() {
     ADOTable2.Open();
     if (Lookups::locateSettings(ADOTable2)) {
         const std::optional<qint64> unit = RegionalSettings::parseInteger(
-            ADOTable2.FieldByName(QStringLiteral("Gradformat")).EditText(),
+            ADOTable2.FieldByName(SettingsField::Gradformat).EditText(),
             std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         const qint64 value = unit ? *unit : 0;
         if (value == 0)

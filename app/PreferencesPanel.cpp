@@ -4,6 +4,7 @@
 #include "DataSource.h"
 #include "FitText.h"
 #include "Guard.h"
+#include "JournalFields.h"
 #include "JournalStore.h"
 #include "Lookups.h"
 #include "MainWindowServices.h"
@@ -69,11 +70,11 @@ void PreferencesPanel::Preferences1Click() {
     Table& settings = m_main.store().ADOTable2;
     if (!Lookups::locateSettings(settings)) {
         settings.Insert();
-        settings.FieldByName(QStringLiteral("Nyckel")).setEditText(QStringLiteral("1"));
+        settings.FieldByName(SettingsField::Nyckel).setEditText(QStringLiteral("1"));
         settings.Post();
     }
     const std::optional<qint64> unit = RegionalSettings::parseInteger(
-        settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
+        settings.FieldByName(SettingsField::Gradformat).EditText(),
         std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     if (!unit)
         ComboBox1->setCurrentIndex(0);
@@ -90,7 +91,7 @@ void PreferencesPanel::Button2Click() {
     Table& settings = m_main.store().ADOTable2;
     if (Lookups::locateSettings(settings)) {
         settings.Edit();
-        settings.FieldByName(QStringLiteral("Gradformat"))
+        settings.FieldByName(SettingsField::Gradformat)
             .setEditText(RegionalSettings::integerText(ComboBox1->currentIndex()));
         settings.Post();
     }

@@ -35,8 +35,8 @@ void BackupPrompts::noteJournalReplaced() {
 }
 
 void BackupPrompts::backupOnClose(QWidget* parent, JournalStore& store) {
-    if (!journalReplaced() && changesThrough(store.ADOConnection1) == 0 &&
-        changesThrough(store.ADOConnection2) == 0)
+    if (!journalReplaced() && changesThrough(store.journalConnection()) == 0 &&
+        changesThrough(store.settingsConnection()) == 0)
         return;
     try {
         Backups::takeOnClose(QDir::currentPath());

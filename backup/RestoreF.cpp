@@ -112,10 +112,10 @@ void RunRestoreCommand(MainWindowServices& main) {
     auto restore = [&](const BackupInfo& chosen) {
         const QDate shown = main.selectedDay();
         // Nothing of ours may hold the files while they are replaced.
-        store.ADOTable1.Close();
-        store.ADOTable2.Close();
-        store.ADOConnection1.close();
-        store.ADOConnection2.close();
+        store.journal().Close();
+        store.settings().Close();
+        store.journalConnection().close();
+        store.settingsConnection().close();
         auto reopen = [&] {
             main.showSequence();
             main.setSelectedDay(shown);

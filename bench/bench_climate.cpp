@@ -38,8 +38,7 @@ JournalStore& openJournal(int years) {
     auto& store = stores[years];
     if (!store) {
         store = std::make_unique<JournalStore>();
-        store->ADOTable1.Open();
-        store->ADOTable2.Open();
+        store->open();
     }
     return *store;
 }
@@ -48,7 +47,7 @@ void BM_AllYearsSummary(benchmark::State& state) {
     JournalStore& store = openJournal(static_cast<int>(state.range(0)));
     qsizetype rows = 0;
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         const QList<SummaryRow> summary = ClimateSummary::allYears(journal);
         rows = summary.size();
         benchmark::DoNotOptimize(summary.data());
@@ -61,7 +60,7 @@ BENCHMARK(BM_AllYearsSummary)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_YearSummary(benchmark::State& state) {
     JournalStore& store = openJournal(100);
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         benchmark::DoNotOptimize(ClimateSummary::year(journal, 2025).data());
     }
 }
@@ -70,7 +69,7 @@ BENCHMARK(BM_YearSummary)->Unit(benchmark::kMillisecond);
 void BM_YearGlance100Years(benchmark::State& state) {
     JournalStore& store = openJournal(100);
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         const YearGlance glance = YearGlance::build(journal, 1970);
         benchmark::DoNotOptimize(&glance);
     }
@@ -84,7 +83,7 @@ void BM_YearGlancePainted100Years(benchmark::State& state) {
     view.setColourByTemperature(state.range(0) != 0);
     QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         view.setGlance(YearGlance::build(journal, 1970));
         QPainter painter(&image);
         view.paintGlance(painter, QRectF(0, 0, 1200, 600));
@@ -96,7 +95,7 @@ BENCHMARK(BM_YearGlancePainted100Years)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 void BM_SummaryWindowOpen(benchmark::State& state) {
     JournalStore& store = openJournal(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TSummaryForm form(ClimateJournal::fromTable(store.ADOTable1, false), {});
+        TSummaryForm form(ClimateJournal::fromTable(store.journal(), false), {});
         form.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.grab().cacheKey());
@@ -108,7 +107,7 @@ BENCHMARK(BM_SummaryWindowOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond
 void BM_CsvExport100Years(benchmark::State& state) {
     JournalStore& store = openJournal(100);
     for (auto _ : state)
-        benchmark::DoNotOptimize(JournalCsv::write(store.ADOTable1).size());
+        benchmark::DoNotOptimize(JournalCsv::write(store.journal()).size());
 }
 BENCHMARK(BM_CsvExport100Years)->Unit(benchmark::kMillisecond);
 

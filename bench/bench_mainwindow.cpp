@@ -40,7 +40,7 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         auto form = std::make_unique<TMainForm>();
         form->FormShow();
-        benchmark::DoNotOptimize(form->ADOTable1.RecordCount());
+        benchmark::DoNotOptimize(form->store().journal().RecordCount());
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();

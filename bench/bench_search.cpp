@@ -104,7 +104,7 @@ void BM_SearchOnly(benchmark::State& state) {
     criteria.text = QString::fromUtf8(typed.text);
     if (typed.below)
         criteria.condition = TemperatureCondition::Below;
-    const Table& journal = mainWindow().ADOTable1;
+    const Table& journal = mainWindow().store().journal();
     std::size_t found = 0;
     for (auto _ : state)
         found = JournalSearch::search(journal, criteria).size();

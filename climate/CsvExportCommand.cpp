@@ -9,7 +9,7 @@
 namespace cumulet {
 
 void RunCsvExportCommand(MainWindowServices& main) {
-    Table& journal = main.store().ADOTable1;
+    Table& journal = main.store().journal();
     // A changed day pending in the day view is stored, and so exported.
     journal.CheckBrowseMode();
     const bool listed = journal.Filtered();

@@ -10,10 +10,10 @@ namespace cumulet {
 void RunSummaryCommand(MainWindowServices& main) {
     JournalStore& store = main.store();
     // A changed day pending in the day view is stored first, so that the summary counts it.
-    store.ADOTable1.CheckBrowseMode();
-    const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.ADOTable2);
+    store.journal().CheckBrowseMode();
+    const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
     TSummaryForm form(
-        ClimateJournal::fromTable(store.ADOTable1, fahrenheit),
+        ClimateJournal::fromTable(store.journal(), fahrenheit),
         [&main](QDate day) {
             main.setSelectedDay(day);
             main.selectDay();

@@ -1,5 +1,6 @@
 #include "ImportPanel.h"
 #include "BackupPrompts.h"
+#include "JournalFields.h"
 
 #include "Dialogs.h"
 #include "Errors.h"
@@ -152,8 +153,8 @@ void ImportPanel::Importdata1Click() {
 QString ImportPanel::listedDaysNotice() const {
     if (!m_main.listShown())
         return QString();
-    Table& journal = m_main.store().ADOTable1;
-    const int datum = journal.FieldByName(QStringLiteral("Datum")).index();
+    Table& journal = m_main.store().journal();
+    const int datum = journal.FieldByName(JournalField::Datum).index();
     QDate first;
     QDate last;
     for (int row = 0; row < journal.RecordCount(); ++row) {

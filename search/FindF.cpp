@@ -346,7 +346,7 @@ void TFindForm::runSearch() {
     m_criteria = criteria;
 
     const QDate kept = currentDay();
-    std::vector<SearchHit> hits = JournalSearch::search(m_main.store().ADOTable1, criteria);
+    std::vector<SearchHit> hits = JournalSearch::search(m_main.store().journal(), criteria);
     const std::size_t found = hits.size();
     m_model->setHits(std::move(hits), searchTerms(criteria.text));
 

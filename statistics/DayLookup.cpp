@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Field.h"
+#include "JournalFields.h"
 #include "Lookups.h"
 #include "Table.h"
 
@@ -18,9 +19,9 @@ Table& opened(Table& journal) {
 
 TableDayLookup::TableDayLookup(Table& journal)
     : m_journal(opened(journal))
-    , m_datum(journal.FieldByName(QStringLiteral("Datum")))
-    , m_typ(journal.FieldByName(QStringLiteral("Typ")))
-    , m_temp2(journal.FieldByName(QStringLiteral("Temp2"))) {}
+    , m_datum(journal.FieldByName(JournalField::Datum))
+    , m_typ(journal.FieldByName(JournalField::Typ))
+    , m_temp2(journal.FieldByName(JournalField::Temp2)) {}
 
 bool TableDayLookup::find(QDate day) {
     return Lookups::locateDay(m_journal, day);

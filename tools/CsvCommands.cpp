@@ -50,8 +50,8 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return status < 0 ? 0 : status;
     try {
         JournalStore store;
-        store.ADOTable1.Open();
-        if (!JournalCsv::exportFile(fileName, store.ADOTable1)) {
+        store.journal().Open();
+        if (!JournalCsv::exportFile(fileName, store.journal())) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
         }
@@ -68,8 +68,7 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return status < 0 ? 0 : status;
     try {
         JournalStore store;
-        store.ADOTable1.Open();
-        store.ADOTable2.Open();
+        store.open();
         const std::optional<JournalCsv::Report> report = JournalCsv::importFile(fileName, store);
         if (!report) {
             err << "Cannot open file " << fileName << " (or it is not UTF-8 text)\n";

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "Connection.h"
 #include "Errors.h"
+#include "JournalFields.h"
 #include "JournalReport.h"
 #include "Lookups.h"
 #include "RegionalSettings.h"
@@ -32,7 +33,7 @@ QString unitText() {
     QString unit = QStringLiteral("°C");
     if (Lookups::locateSettings(settings)) {
         const std::optional<qint64> value = RegionalSettings::parseInteger(
-            settings.FieldByName(QStringLiteral("Gradformat")).EditText(), -32768, 32767);
+            settings.FieldByName(SettingsField::Gradformat).EditText(), -32768, 32767);
         if (value && *value == 1)
             unit = QStringLiteral("°F");
     }

@@ -55,10 +55,9 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     try {
         JournalStore store;
-        store.ADOTable1.Open();
-        store.ADOTable2.Open();
-        const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.ADOTable2);
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, fahrenheit);
+        store.open();
+        const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), fahrenheit);
         const QList<SummaryRow> rows =
             year == 0 ? ClimateSummary::allYears(journal) : ClimateSummary::year(journal, year);
         if (parser.isSet(csvOption))

@@ -76,7 +76,7 @@ public:
     }
     QAction* action(const QString& name) const { return find<QAction>(name); }
     DayView& day() const { return form->dayView(); }
-    Table& journal() const { return form->ADOTable1; }
+    Table& journal() const { return form->store().journal(); }
     QString status() const { return form->statusText(); }
     QDate picked() const { return form->selectedDay(); }
     // Sends a key to the control that has the focus, as the keyboard would.

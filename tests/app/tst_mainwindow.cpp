@@ -1,5 +1,6 @@
 // The main window driven offscreen: its controls, menu and shortcuts, the show sequence,
 // Enter as Tab, closing, start-up, and the commands that leave for another window.
+#include "JournalFields.h"
 #include "MainWindowFixture.h"
 #include "ModalCloser.h"
 #include "Schema.h"
@@ -861,7 +862,7 @@ void TestMainWindow::leavingStopsOnTextThatIsNoNumber() {
     QVERIFY(main.find(QStringLiteral("DBEdit3"))->hasFocus());
     QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit3"))->text(), QStringLiteral("1E"));
     QCOMPARE(main.journal().State(), DataSetState::Edit);
-    QCOMPARE(main.journal().FieldByName(QStringLiteral("Notering")).EditText(),
+    QCOMPARE(main.journal().FieldByName(JournalField::Notering).EditText(),
              QStringLiteral("windy"));
 }
 

@@ -15,6 +15,7 @@
 #include "Errors.h"
 #include "ExchangeEncoding.h"
 #include "ExchangeFile.h"
+#include "JournalFields.h"
 #include "JournalGenerator.h"
 #include "JournalStore.h"
 #include "Lookups.h"
@@ -88,8 +89,7 @@ void runStatements(const JournalFolder& folder, const QString& path, bool journa
 }
 
 void openStore(JournalStore& store) {
-    store.ADOTable1.Open();
-    store.ADOTable2.Open();
+    store.open();
 }
 
 // The lines of the journal on disk, read by a store of its own.
@@ -395,9 +395,8 @@ void ExchangeFileTest::notesComeBackExactly() {
     JournalStore other;
     openStore(other);
     ExchangeFile::ReadExchangeLines(lines, other);
-    QVERIFY(Lookups::locateDay(other.ADOTable1, QDate(2004, 3, 1)));
-    QCOMPARE(other.ADOTable1.FieldByName(QStringLiteral("Notering")).AsVariant().toString(),
-             readBack);
+    QVERIFY(Lookups::locateDay(other.journal(), QDate(2004, 3, 1)));
+    QCOMPARE(other.journal().FieldByName(JournalField::Notering).AsVariant().toString(), readBack);
 }
 
 // Exporting and importing a generated journal changes no field of any record.
@@ -459,13 +458,13 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("2"));
     JournalStore store;
     openStore(store);
-    store.ADOTable1.OnFilterRecord = [](Table& table) {
-        return table.FieldByName(QStringLiteral("Datum")).AsVariant().toDate() == QDate(2004, 3, 2);
+    store.journal().OnFilterRecord = [](Table& table) {
+        return table.FieldByName(JournalField::Datum).AsVariant().toDate() == QDate(2004, 3, 2);
     };
-    store.ADOTable1.setFiltered(true);
-    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    store.journal().setFiltered(true);
+    QCOMPARE(store.journal().RecordCount(), 1);
     int changes = 0;
-    store.DataSource1.OnDataChange = [&](const Field*) { ++changes; };
+    store.journalSource().OnDataChange = [&](const Field*) { ++changes; };
 
     const QStringList lines = {QStringLiteral("SETUP 0"),
                                ExchangeFile::PadRight(QStringLiteral("WDATA 3/1/2004"), 26) +
@@ -474,8 +473,8 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     QCOMPARE(result.recordsStored, qsizetype(1));
     QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-01'|9|5.0|NULL|NULL|NULL"_qs,
                                                 u"'2004-03-02'|2|2.0|NULL|NULL|NULL"_qs}));
-    QVERIFY(store.ADOTable1.Filtered());
-    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    QVERIFY(store.journal().Filtered());
+    QCOMPARE(store.journal().RecordCount(), 1);
     // The bound controls hear of the merge once it is over, not once per field.
     QVERIFY(changes >= 1 && changes <= 2);
 }
@@ -487,20 +486,20 @@ void ExchangeFileTest::writeCommitsPendingRecordAndEndsOnLast() {
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"));
     JournalStore store;
     openStore(store);
-    QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2004, 3, 1)));
-    store.ADOTable1.Edit();
-    store.ADOTable1.FieldByName(QStringLiteral("Temp2")).setEditText(QStringLiteral("21.5"));
+    QVERIFY(Lookups::locateDay(store.journal(), QDate(2004, 3, 1)));
+    store.journal().Edit();
+    store.journal().FieldByName(JournalField::Temp2).setEditText(QStringLiteral("21.5"));
 
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(ExchangeFile::windowText(lines[1], ExchangeFile::Temp2Window), u"21.5"_qs);
     QCOMPARE(folder.journalRows().first(), u"'2004-03-01'|1|NULL|21.5|NULL|NULL"_qs);
-    QCOMPARE(store.ADOTable1.State(), DataSetState::Browse);
-    QVERIFY(store.ADOTable1.Eof());
-    QCOMPARE(store.ADOTable1.RecNo(), 1);
+    QCOMPARE(store.journal().State(), DataSetState::Browse);
+    QVERIFY(store.journal().Eof());
+    QCOMPARE(store.journal().RecNo(), 1);
 
     // An untouched new record is dropped, not written.
-    store.ADOTable1.Insert();
+    store.journal().Insert();
     QCOMPARE(ExchangeFile::WriteExchangeLines(store).size(), 3);
     QCOMPARE(folder.journalRows().size(), 2);
 }
@@ -513,11 +512,11 @@ void ExchangeFileTest::writeFollowsSortAndFilter() {
     addDay(folder, QDate(2004, 3, 3), QStringLiteral("3"), QStringLiteral("0"));
     JournalStore store;
     openStore(store);
-    store.ADOTable1.setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
-    store.ADOTable1.OnFilterRecord = [](Table& table) {
-        return table.FieldByName(QStringLiteral("Typ")).AsVariant().toInt() != 3;
+    store.journal().setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
+    store.journal().OnFilterRecord = [](Table& table) {
+        return table.FieldByName(JournalField::Typ).AsVariant().toInt() != 3;
     };
-    store.ADOTable1.setFiltered(true);
+    store.journal().setFiltered(true);
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(ExchangeFile::windowText(lines[1], ExchangeFile::DateWindow), u"3/2/2004"_qs);
@@ -566,7 +565,7 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
                                line("3/3/2004", "99"), line("3/4/2004", "4")};
     QVERIFY_THROWS_EXCEPTION(DatabaseError, ExchangeFile::ReadExchangeLines(lines, store));
     QCOMPARE(folder.journalRows(), before);
-    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    QCOMPARE(store.journal().RecordCount(), 1);
     QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
     // The journal takes the next import as usual.
     ExchangeFile::ReadExchangeLines({u"SETUP 0"_qs, line("3/2/2004", "2")}, store);

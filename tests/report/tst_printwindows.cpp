@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DatePicker.h"
 #include "Errors.h"
+#include "JournalFields.h"
 #include "JournalStore.h"
 #include "MainWindowServices.h"
 #include "ModalCloser.h"
@@ -305,12 +306,12 @@ private slots:
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
         FakeMainWindow main(QStringLiteral("°C"));
-        Table& journal = main.store().ADOTable1;
+        Table& journal = main.store().journal();
         journal.Open();
-        QVERIFY(journal.Locate(QStringLiteral("Datum"), QStringLiteral("2024-03-05"),
+        QVERIFY(journal.Locate(JournalField::Datum, QStringLiteral("2024-03-05"),
                                LocateOption::Partial));
         journal.Edit();
-        journal.FieldByName(QStringLiteral("Temp2")).setEditText(QStringLiteral("21.75"));
+        journal.FieldByName(JournalField::Temp2).setEditText(QStringLiteral("21.75"));
         journal.Post();
         journal.Refresh();
 
