@@ -1,6 +1,7 @@
 // The climate summary over generated journals: the summary of all years and the year at a
 // glance of a 100-year journal (each from the open journal table, reading included), the
 // glance painted, and the Summary window from its creation to being shown and painted.
+#include "BenchMain.h"
 #include "ClimateJournal.h"
 #include "ClimateSummary.h"
 #include "JournalCsv.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -27,17 +27,11 @@ namespace {
 
 // One generated journal per size, opened once as the main window holds it.
 JournalStore& openJournal(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    static std::map<int, std::unique_ptr<JournalStore>> stores;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-    }
-    QDir::setCurrent(dir->path());
-    auto& store = stores[years];
+    static std::map<int, JournalStore*> stores;
+    QDir::setCurrent(bench::journalFolder(years));
+    JournalStore*& store = stores[years];
     if (!store) {
-        store = std::make_unique<JournalStore>();
+        store = &bench::keptForRun(std::make_unique<JournalStore>());
         store->open();
     }
     return *store;
@@ -114,12 +108,5 @@ BENCHMARK(BM_CsvExport100Years)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv, bench::useUsRegionalSettings);
 }

@@ -22,15 +22,6 @@ namespace {
 
 constexpr int Posts = 1000;
 
-QProcessEnvironment childEnvironment() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& pair : sanitizerEnvironment()) {
-        const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        environment.insert(pair.left(equals), pair.mid(equals + 1));
-    }
-    return environment;
-}
-
 bool waitForLine(QProcess& process, QByteArray& out, const QByteArray& line) {
     while (!out.contains(line + '\n')) {
         if (!process.waitForReadyRead(300000))
