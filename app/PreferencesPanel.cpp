@@ -1,15 +1,15 @@
-#include "PreferencesPanel.h"
+#include "app/PreferencesPanel.h"
 
-#include "CaptionBar.h"
-#include "DataSource.h"
-#include "FitText.h"
-#include "Guard.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "MainWindowServices.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/DataSource.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "ui/CaptionBar.h"
+#include "ui/FitText.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "BackupPrompts.h"
+#include "backup/BackupPrompts.h"
 
-#include "Backups.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "JournalStore.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QLocale>

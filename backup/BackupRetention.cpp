@@ -1,7 +1,7 @@
 // The rotation: which backups stay, and deleting the rest.
-#include "Backups.h"
+#include "backup/Backups.h"
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 #include <QFile>
 #include <algorithm>

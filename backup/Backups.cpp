@@ -1,8 +1,8 @@
-#include "Backups.h"
+#include "backup/Backups.h"
 
-#include "Connection.h"
-#include "Errors.h"
-#include "Schema.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/Schema.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <set>
 #include <unistd.h>
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 namespace cumulet {
 

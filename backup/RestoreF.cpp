@@ -1,13 +1,13 @@
-#include "RestoreF.h"
+#include "backup/RestoreF.h"
 
-#include "BackupPrompts.h"
-#include "Backups.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "Guard.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "RegionalSettings.h"
+#include "backup/BackupPrompts.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "BenchMain.h"
+#include "bench/BenchMain.h"
 
-#include "RegionalSettings.h"
+#include "core/RegionalSettings.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "MainWindowBench.h"
+#include "bench/MainWindowBench.h"
 
-#include "Clock.h"
-#include "JournalGenerator.h"
-#include "MainF.h"
+#include "app/MainF.h"
+#include "bench/JournalGenerator.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QDir>

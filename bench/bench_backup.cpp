@@ -1,7 +1,7 @@
 // Backups of generated journals of 1, 10 and 100 years: taking one, the closing backup,
 // restoring one (with its safety backup), and the packed size against the databases' size.
-#include "Backups.h"
-#include "JournalGenerator.h"
+#include "backup/Backups.h"
+#include "bench/JournalGenerator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 // The climate summary over generated journals: the summary of all years and the year at a
 // glance of a 100-year journal (each from the open journal table, reading included), the
 // glance painted, and the Summary window from its creation to being shown and painted.
-#include "BenchMain.h"
-#include "ClimateJournal.h"
-#include "ClimateSummary.h"
-#include "JournalCsv.h"
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
-#include "SummaryF.h"
-#include "YearGlance.h"
-#include "YearGlanceView.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "climate/ClimateJournal.h"
+#include "climate/ClimateSummary.h"
+#include "climate/SummaryF.h"
+#include "climate/YearGlance.h"
+#include "climate/YearGlanceView.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "csv/JournalCsv.h"
 
 #include <QApplication>
 #include <QDir>

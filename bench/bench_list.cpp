@@ -1,14 +1,14 @@
 // The List view on the 100-year journal with a range that covers it all: entering List mode,
 // each sort (the Space rotation included), "Refresh", and scrolling the grid from top to
 // bottom a page at a time with the rows painted.
-#include "BenchMain.h"
-#include "DBGrid.h"
-#include "Dialogs.h"
-#include "JournalGenerator.h"
-#include "ListViewPanel.h"
-#include "MainF.h"
-#include "MainWindowBench.h"
-#include "Table.h"
+#include "app/ListViewPanel.h"
+#include "app/MainF.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "bench/MainWindowBench.h"
+#include "core/Table.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

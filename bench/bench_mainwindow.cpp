@@ -1,12 +1,12 @@
 // The main window on generated journals: from creating TMainForm to the end of its show
 // sequence, and a day step with Page Down, with and without a changed day to store first.
-#include "BenchMain.h"
-#include "Clock.h"
-#include "Dialogs.h"
-#include "JournalGenerator.h"
-#include "MainF.h"
-#include "MainWindowBench.h"
-#include "Table.h"
+#include "app/MainF.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "bench/MainWindowBench.h"
+#include "core/Clock.h"
+#include "core/Table.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The printed report on generated journals: selecting and laying out the pages, writing them
 // to a PDF, showing them in the print preview, and `cumulet-tool report` as a whole (time and
 // peak memory of the child process).
-#include "BenchMain.h"
-#include "JournalGenerator.h"
-#include "JournalReport.h"
-#include "PrintF.h"
-#include "ReportPainter.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "report/JournalReport.h"
+#include "report/PrintF.h"
+#include "report/ReportPainter.h"
 
 #include <QApplication>
 #include <QDir>

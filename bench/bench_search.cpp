@@ -1,15 +1,15 @@
 // Find on the 100-year journal: one keystroke in the search field to the updated result
 // model (the last letter of each text typed, the text before it already searched), the
 // search alone, and opening the Find and On This Day windows.
-#include "BenchMain.h"
-#include "Dialogs.h"
-#include "FindF.h"
-#include "FindResultsModel.h"
-#include "JournalGenerator.h"
-#include "JournalSearch.h"
-#include "MainF.h"
-#include "MainWindowBench.h"
-#include "Table.h"
+#include "app/MainF.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "bench/MainWindowBench.h"
+#include "core/Table.h"
+#include "search/FindF.h"
+#include "search/FindResultsModel.h"
+#include "search/JournalSearch.h"
+#include "ui/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

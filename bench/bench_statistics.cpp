@@ -1,16 +1,16 @@
 // The statistics over generated journals: BuildStatistics over 100 years for each mode and
 // period through the store's indexed day lookup, the same run with one SQL query per day
 // against the same file, and the window's LoadData with the chart drawn, by day over 10 years.
-#include "BenchMain.h"
-#include "Clock.h"
-#include "Connection.h"
-#include "DayLookup.h"
-#include "JournalGenerator.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "StatF.h"
-#include "Statistics.h"
-#include "Table.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "core/Clock.h"
+#include "core/Connection.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "statistics/DayLookup.h"
+#include "statistics/StatF.h"
+#include "statistics/Statistics.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -1,10 +1,10 @@
 // The journal store on journals of 1, 10 and 100 years: opening the journal table, the day
 // lookup, and posting one edited record.
-#include "JournalFields.h"
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
+#include "bench/JournalGenerator.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

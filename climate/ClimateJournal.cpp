@@ -1,11 +1,11 @@
-#include "ClimateJournal.h"
+#include "climate/ClimateJournal.h"
 
-#include "Errors.h"
-#include "Field.h"
-#include "JournalFields.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
 
 #include <algorithm>
 #include <cmath>

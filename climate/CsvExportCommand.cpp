@@ -1,10 +1,10 @@
-#include "CsvExportCommand.h"
+#include "climate/CsvExportCommand.h"
 
-#include "Dialogs.h"
-#include "ImageExport.h"
-#include "JournalCsv.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
+#include "core/JournalStore.h"
+#include "csv/JournalCsv.h"
+#include "ui/Dialogs.h"
+#include "ui/ImageExport.h"
+#include "ui/MainWindowServices.h"
 
 namespace cumulet {
 

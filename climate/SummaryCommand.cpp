@@ -1,9 +1,9 @@
-#include "SummaryCommand.h"
+#include "climate/SummaryCommand.h"
 
-#include "ClimateJournal.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "SummaryF.h"
+#include "climate/ClimateJournal.h"
+#include "climate/SummaryF.h"
+#include "core/JournalStore.h"
+#include "ui/MainWindowServices.h"
 
 namespace cumulet {
 

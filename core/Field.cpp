@@ -1,8 +1,8 @@
-#include "Field.h"
+#include "core/Field.h"
 
-#include "Errors.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
 
 #include <limits>
 

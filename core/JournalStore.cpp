@@ -1,8 +1,8 @@
-#include "JournalStore.h"
+#include "core/JournalStore.h"
 
-#include "JournalFields.h"
-#include "Schema.h"
-#include "WeatherTypes.h"
+#include "core/JournalFields.h"
+#include "core/Schema.h"
+#include "core/WeatherTypes.h"
 
 namespace cumulet {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Connection.h"
-#include "DataSource.h"
-#include "Table.h"
+#include "core/Connection.h"
+#include "core/DataSource.h"
+#include "core/Table.h"
 
 namespace cumulet {
 

@@ -1,8 +1,8 @@
-#include "Lookups.h"
+#include "core/Lookups.h"
 
-#include "JournalFields.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/JournalFields.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
 
 namespace cumulet {
 

@@ -1,6 +1,6 @@
-#include "Schema.h"
+#include "core/Schema.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Field.h"
-#include "JournalFields.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
 
 #include <QString>
 #include <vector>

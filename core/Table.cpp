@@ -1,11 +1,11 @@
-#include "Table.h"
+#include "core/Table.h"
 
-#include "Connection.h"
-#include "DataSource.h"
-#include "Errors.h"
-#include "RegionalSettings.h"
-#include "SortOrder.h"
-#include "SqlValues.h"
+#include "core/Connection.h"
+#include "core/DataSource.h"
+#include "core/Errors.h"
+#include "core/RegionalSettings.h"
+#include "core/SortOrder.h"
+#include "core/SqlValues.h"
 
 #include <QScopedValueRollback>
 #include <QSqlError>

@@ -1,9 +1,9 @@
 // Moving the current record and finding a record by a field's value: the cursor's jobs,
 // kept apart from reading and editing.
-#include "Table.h"
+#include "core/Table.h"
 
-#include "RegionalSettings.h"
-#include "SqlValues.h"
+#include "core/RegionalSettings.h"
+#include "core/SqlValues.h"
 
 namespace cumulet {
 

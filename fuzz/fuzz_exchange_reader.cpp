@@ -8,14 +8,14 @@
 // - no day that had at most one record has two (the journal starts with one per day);
 // - exporting the merged journal and importing that file again changes nothing (a line
 //   break in a note may come back as another kind of line break).
-#include "Connection.h"
-#include "Errors.h"
-#include "ExchangeFile.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "Table.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "exchange/ExchangeFile.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,10 +1,10 @@
-#include "JournalReport.h"
+#include "report/JournalReport.h"
 
-#include "Clock.h"
-#include "JournalFields.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "WeatherTypes.h"
+#include "core/Clock.h"
+#include "core/JournalFields.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/WeatherTypes.h"
 
 namespace cumulet {
 

@@ -1,13 +1,13 @@
-#include "FindF.h"
+#include "search/FindF.h"
 
-#include "Dialogs.h"
-#include "FindResultsModel.h"
-#include "Guard.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "RegionalSettings.h"
-#include "Table.h"
-#include "WeatherTypes.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "search/FindResultsModel.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "JournalSearch.h"
+#include "search/JournalSearch.h"
 
-#include "Field.h"
-#include "JournalFields.h"
-#include "RegionalSettings.h"
-#include "Table.h"
-#include "TextFold.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "search/TextFold.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "DayLookup.h"
+#include "statistics/DayLookup.h"
 
-#include "Errors.h"
-#include "Field.h"
-#include "JournalFields.h"
-#include "Lookups.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/Lookups.h"
+#include "core/Table.h"
 
 namespace cumulet {
 

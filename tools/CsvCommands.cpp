@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "tools/Commands.h"
 
-#include "Errors.h"
-#include "JournalCsv.h"
-#include "JournalStore.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "csv/JournalCsv.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,10 +1,10 @@
-#include "Commands.h"
+#include "tools/Commands.h"
 
-#include "ClimateJournal.h"
-#include "ClimateSummary.h"
-#include "Errors.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
+#include "climate/ClimateJournal.h"
+#include "climate/ClimateSummary.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

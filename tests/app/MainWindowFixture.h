@@ -2,12 +2,12 @@
 
 // The main window over a journal in a temporary folder, with today fixed, regional settings
 // explicit and message boxes recorded instead of shown.
-#include "Clock.h"
-#include "DayView.h"
-#include "Dialogs.h"
-#include "MainF.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "app/DayView.h"
+#include "app/MainF.h"
+#include "core/Clock.h"
+#include "core/Table.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Dialogs.h"
 
 #include <QAbstractItemView>
 #include <QAction>

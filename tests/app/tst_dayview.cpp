@@ -1,7 +1,7 @@
 // The day view driven offscreen: selecting days, choosing types, typing temperatures and
 // notes, stepping, deleting, and what becomes of a record the journal refuses.
-#include "JournalFields.h"
-#include "MainWindowFixture.h"
+#include "core/JournalFields.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QPlainTextEdit>

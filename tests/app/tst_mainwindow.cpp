@@ -1,10 +1,10 @@
 // The main window driven offscreen: its controls, menu and shortcuts, the show sequence,
 // Enter as Tab, closing, start-up, and the commands that leave for another window.
-#include "JournalFields.h"
-#include "MainWindowFixture.h"
-#include "ModalCloser.h"
-#include "Schema.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
+#include "core/JournalFields.h"
+#include "core/Schema.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -1,14 +1,14 @@
 // The climatological summary of a small hand-made journal, with every figure worked out by
 // hand below; the CSV writer and reader; the journal's CSV form out and back in.
-#include "ClimateJournal.h"
-#include "ClimateSummary.h"
-#include "Csv.h"
-#include "HandMadeJournal.h"
-#include "JournalCsv.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "TestSupport.h"
-#include "YearGlance.h"
+#include "climate/ClimateJournal.h"
+#include "climate/ClimateSummary.h"
+#include "climate/YearGlance.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "csv/Csv.h"
+#include "csv/JournalCsv.h"
+#include "tests/climate/HandMadeJournal.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The dataset's pure parts, without a database: the declared-type mapping, the stored date
 // text, values to and from the engine, the sort order's text and comparators, and the day
 // index.
-#include "DayIndex.h"
-#include "JournalFields.h"
-#include "SortOrder.h"
-#include "SqlValues.h"
+#include "core/DayIndex.h"
+#include "core/JournalFields.h"
+#include "core/SortOrder.h"
+#include "core/SqlValues.h"
 
 #include <QTest>
 

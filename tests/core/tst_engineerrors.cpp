@@ -1,12 +1,12 @@
 // What the user reads when the database engine refuses: a journal locked by another program
 // and a damaged journal are named and explained in a sentence of their own.
-#include "Connection.h"
-#include "Errors.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QSqlDatabase>

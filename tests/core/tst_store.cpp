@@ -1,14 +1,14 @@
 // The journal store driven through its operations: the commit rule, the states, the lookups,
 // the calculated field, text writes, notifications, sort, filter and the opening failures.
-#include "Connection.h"
-#include "DataSource.h"
-#include "Errors.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Schema.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "core/Connection.h"
+#include "core/DataSource.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QFile>

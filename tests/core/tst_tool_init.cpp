@@ -1,7 +1,7 @@
 // cumulet-tool init: makes both databases owner-only, refuses to overwrite.
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "TestSupport.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
 #include <QTest>

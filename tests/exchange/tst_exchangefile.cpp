@@ -11,17 +11,17 @@
 //   after.rows      the journal's rows afterwards, as quote() of each field joined by "|"
 //   settings.after  quote(Gradformat) afterwards, or "none" for no settings record
 //   unit-error      present when storing the unit of the first line fails
-#include "DateOrder.h"
-#include "Errors.h"
-#include "ExchangeEncoding.h"
-#include "ExchangeFile.h"
-#include "JournalFields.h"
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Schema.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "bench/JournalGenerator.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "exchange/DateOrder.h"
+#include "exchange/ExchangeEncoding.h"
+#include "exchange/ExchangeFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,17 +1,17 @@
 // The Import/Export panel driven through its widgets on the offscreen platform, over a
 // small stand-in for the main window.
-#include "Dialogs.h"
-#include "ExchangeFile.h"
-#include "ImportDialogs.h"
-#include "ImportPanel.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "LinePreview.h"
-#include "Lookups.h"
-#include "MainWindowServices.h"
-#include "ProgressFeedback.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Table.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ImportDialogs.h"
+#include "exchange/ImportPanel.h"
+#include "exchange/LinePreview.h"
+#include "exchange/ProgressFeedback.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindowServices.h"
 
 #include <QDir>
 #include <QFile>

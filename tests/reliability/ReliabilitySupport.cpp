@@ -1,4 +1,4 @@
-#include "ReliabilitySupport.h"
+#include "tests/reliability/ReliabilitySupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -12,12 +12,12 @@
 //
 // Any failure that would reach a user is printed as "ERROR <message>" and ends the program
 // with status 3.
-#include "Errors.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "PostPlan.h"
-#include "RegionalSettings.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "tests/reliability/PostPlan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

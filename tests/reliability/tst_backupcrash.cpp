@@ -1,12 +1,12 @@
 // Backups and restores under stress: killed with SIGKILL at any moment, taken while another
 // program posts, and run out of disk or out of a writable folder. The journal must stay
 // before-or-after and sound, and no partial backup may ever be listed.
-#include "Backups.h"
-#include "Errors.h"
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,9 +1,9 @@
 // A program killed with SIGKILL at any moment leaves a sound journal: every day it reported
 // as posted is there whole, and an import is all there or not at all.
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Faults of the disk and of the files: the journal and an existing export file survive them
 // byte for byte, and the user reads a clear message.
-#include "Errors.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

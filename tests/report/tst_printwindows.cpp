@@ -1,16 +1,16 @@
 // The print range dialog driven with keys, and the print command from the dialog to the
 // preview and back, over a stand-in for the main window.
-#include "Clock.h"
-#include "DatePicker.h"
-#include "Errors.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "ModalCloser.h"
-#include "PrintCommand.h"
-#include "PrintF.h"
-#include "PrintSelectF.h"
-#include "TestSupport.h"
+#include "core/Clock.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "report/PrintCommand.h"
+#include "report/PrintF.h"
+#include "report/PrintSelectF.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/TestSupport.h"
+#include "ui/DatePicker.h"
+#include "ui/MainWindowServices.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 // cumulet-tool find and on-this-day over the small hand-made journal: the lines, the count,
 // the exit status, and the options' mistakes.
-#include "SearchFixture.h"
+#include "tests/search/SearchFixture.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // The aggregation over a real journal file: the week rule, the order of its steps and their
 // consequences (weeks told apart by number, months merged across years, a missing day
 // temperature as 0, the two status texts), read through the store's day lookup.
-#include "Connection.h"
-#include "DayLookup.h"
-#include "Schema.h"
-#include "Statistics.h"
-#include "Table.h"
-#include "TestSupport.h"
-#include "WeatherTypes.h"
+#include "core/Connection.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "statistics/DayLookup.h"
+#include "statistics/Statistics.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 

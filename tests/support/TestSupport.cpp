@@ -1,6 +1,6 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
-#include "Schema.h"
+#include "core/Schema.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // The command-line conventions of both programs: help on standard output with status 0, the
 // version from the build, each command's help by `help COMMAND` and `COMMAND --help`, and one
 // line naming the problem with status 2 for anything the parser does not take.
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,17 +1,17 @@
 // The bound controls driven through their widgets: the one-line box, the note box, the grid
 // and its model, and the date picker.
-#include "DBEdit.h"
-#include "DBGrid.h"
-#include "DBGridModel.h"
-#include "DBMemo.h"
-#include "DatePicker.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "JournalFields.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Table.h"
+#include "tests/support/TestSupport.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBGridModel.h"
+#include "ui/DBMemo.h"
+#include "ui/DatePicker.h"
+#include "ui/Dialogs.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
