@@ -317,30 +317,14 @@ void StoreTest::failedTextWriteKeepsValue_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("en_US dangling exponent") << "en_US"
-                                             << "Temp1"
-                                             << "1E";
-    QTest::newRow("en_US comma") << "en_US"
-                                 << "Temp2"
-                                 << "1,5";
-    QTest::newRow("de_DE point") << "de_DE"
-                                 << "Temp3"
-                                 << "1.5";
-    QTest::newRow("sv_SE letters") << "sv_SE"
-                                   << "Temp1"
-                                   << "warm";
-    QTest::newRow("C type range") << "C"
-                                  << "Typ"
-                                  << "40000";
-    QTest::newRow("C type decimal") << "C"
-                                    << "Typ"
-                                    << "1.5";
-    QTest::newRow("en_US date") << "en_US"
-                                << "Datum"
-                                << "2/30/2004";
-    QTest::newRow("de_DE date order") << "de_DE"
-                                      << "Datum"
-                                      << "2004-03-01";
+    QTest::newRow("en_US dangling exponent") << "en_US" << JournalField::Temp1 << "1E";
+    QTest::newRow("en_US comma") << "en_US" << JournalField::Temp2 << "1,5";
+    QTest::newRow("de_DE point") << "de_DE" << JournalField::Temp3 << "1.5";
+    QTest::newRow("sv_SE letters") << "sv_SE" << JournalField::Temp1 << "warm";
+    QTest::newRow("C type range") << "C" << JournalField::Typ << "40000";
+    QTest::newRow("C type decimal") << "C" << JournalField::Typ << "1.5";
+    QTest::newRow("en_US date") << "en_US" << JournalField::Datum << "2/30/2004";
+    QTest::newRow("de_DE date order") << "de_DE" << JournalField::Datum << "2004-03-01";
 }
 
 void StoreTest::failedTextWriteKeepsValue() {

@@ -76,17 +76,15 @@ void post(Table& journal, const PlannedPost& planned) {
 bool holds(Table& journal, const PlannedPost& planned) {
     if (!Lookups::locateDay(journal, planned.day))
         return false;
-    auto text = [&](const char* name) {
-        return journal.FieldByName(QString::fromLatin1(name)).EditText();
-    };
-    return text("Typ") == planned.typ &&
+    auto text = [&](const QString& name) { return journal.FieldByName(name).EditText(); };
+    return text(JournalField::Typ) == planned.typ &&
            journal.FieldByName(JournalField::Temp1).AsVariant() ==
                storedTemperature(planned.temp1) &&
            journal.FieldByName(JournalField::Temp2).AsVariant() ==
                storedTemperature(planned.temp2) &&
            journal.FieldByName(JournalField::Temp3).AsVariant() ==
                storedTemperature(planned.temp3) &&
-           text("Notering") == planned.note;
+           text(JournalField::Notering) == planned.note;
 }
 
 int runEdit(qint64 first, qint64 count) {

@@ -38,15 +38,15 @@ struct BoundWindow {
         addDay(folder, QDate(2024, 3, 3), QStringLiteral("11"));
         store = std::make_unique<JournalStore>();
         auto* layout = new QVBoxLayout(&window);
-        auto bind = [&](DBEdit*& box, const char* field) {
+        auto bind = [&](DBEdit*& box, const QString& field) {
             box = new DBEdit(&window);
-            box->setObjectName(QString::fromLatin1(field));
-            box->setDataField(QString::fromLatin1(field));
+            box->setObjectName(field);
+            box->setDataField(field);
             box->setDataSource(&store->journalSource());
             layout->addWidget(box);
         };
-        bind(temp1, "Temp1");
-        bind(temp2, "Temp2");
+        bind(temp1, JournalField::Temp1);
+        bind(temp2, JournalField::Temp2);
         memo = new DBMemo(&window);
         memo->setDataField(JournalField::Notering);
         memo->setDataSource(&store->journalSource());
@@ -57,9 +57,7 @@ struct BoundWindow {
     }
 
     Table& journal() { return store->journal(); }
-    QVariant value(const char* field) {
-        return journal().FieldByName(QString::fromLatin1(field)).AsVariant();
-    }
+    QVariant value(const QString& field) { return journal().FieldByName(field).AsVariant(); }
 
     ScopedRegionalSettings regional;
     JournalFolder folder;
@@ -198,10 +196,10 @@ void TestDataAware::focusLossHandsTextOver() {
     bound.temp1->setFocus();
     bound.temp1->selectAll();
     QTest::keyClicks(bound.temp1, QStringLiteral("7.25"));
-    QCOMPARE(bound.value("Temp1").toDouble(), 12.5);
+    QCOMPARE(bound.value(JournalField::Temp1).toDouble(), 12.5);
     QTest::keyClick(bound.temp1, Qt::Key_Tab);
     QTRY_VERIFY(bound.temp2->hasFocus());
-    QCOMPARE(bound.value("Temp1").toDouble(), 7.25);
+    QCOMPARE(bound.value(JournalField::Temp1).toDouble(), 7.25);
     QCOMPARE(bound.journal().State(), DataSetState::Edit);
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }
@@ -227,7 +225,7 @@ void TestDataAware::textThatIsNoNumberIsRefused() {
              qPrintable(shown.first()));
     QVERIFY(bound.temp1->hasFocus());
     QCOMPARE(bound.temp1->text(), typed);
-    QCOMPARE(bound.value("Temp1").toDouble(), 12.5);
+    QCOMPARE(bound.value(JournalField::Temp1).toDouble(), 12.5);
 
     // A commit refuses it as well, and keeps the record pending.
     QVERIFY_THROWS_EXCEPTION(ConversionError, bound.journal().CheckBrowseMode());
@@ -251,7 +249,7 @@ void TestDataAware::emptyTextMakesFieldNull() {
     bound.temp1->selectAll();
     QTest::keyClick(bound.temp1, Qt::Key_Delete);
     bound.memo->setFocus();
-    QVERIFY(bound.value("Temp1").isNull());
+    QVERIFY(bound.value(JournalField::Temp1).isNull());
     bound.journal().Post();
     QCOMPARE(bound.folder.journalRows().first(),
              QStringLiteral("'2024-03-01'|1|NULL|-3.0|NULL|'first'"));
@@ -289,8 +287,8 @@ void TestDataAware::memoEscapeAndTab() {
     // Tab leaves the note instead of going into it, and hands the text over.
     QTest::keyClick(bound.memo, Qt::Key_Tab);
     QTRY_VERIFY(!bound.memo->hasFocus());
-    QVERIFY(bound.value("Notering").toString().contains(QStringLiteral("new ")));
-    QVERIFY(!bound.value("Notering").toString().contains(QLatin1Char('\t')));
+    QVERIFY(bound.value(JournalField::Notering).toString().contains(QStringLiteral("new ")));
+    QVERIFY(!bound.value(JournalField::Notering).toString().contains(QLatin1Char('\t')));
 }
 
 void TestDataAware::gridModelFollowsTable() {
