@@ -88,14 +88,10 @@ void runStatements(const JournalFolder& folder, const QString& path, bool journa
     }
 }
 
-void openStore(JournalStore& store) {
-    store.open();
-}
-
 // The lines of the journal on disk, read by a store of its own.
 QStringList linesOnDisk() {
     JournalStore fresh;
-    openStore(fresh);
+    fresh.open();
     return ExchangeFile::WriteExchangeLines(fresh);
 }
 
@@ -206,7 +202,7 @@ void ExchangeFileTest::goldenCases() {
         if (golden.exists(QStringLiteral("settings.sql")))
             runStatements(journal, golden.filePath(QStringLiteral("settings.sql")), false);
         JournalStore store;
-        openStore(store);
+        store.open();
 
         if (golden.exists(QStringLiteral("export.txt"))) {
             const QString written = journal.filePath(QStringLiteral("export.txt"));
@@ -388,12 +384,12 @@ void ExchangeFileTest::notesComeBackExactly() {
     JournalFolder folder;
     addNote(folder, QDate(2004, 3, 1), note);
     JournalStore store;
-    openStore(store);
+    store.open();
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 2);
     folder.execJournal(QStringLiteral("UPDATE CU SET Notering = NULL"));
     JournalStore other;
-    openStore(other);
+    other.open();
     ExchangeFile::ReadExchangeLines(lines, other);
     QVERIFY(Lookups::locateDay(other.journal(), QDate(2004, 3, 1)));
     QCOMPARE(other.journal().FieldByName(JournalField::Notering).AsVariant().toString(), readBack);
@@ -434,12 +430,12 @@ void ExchangeFileTest::generatedJournalComesBackAsItWas() {
     const QString file = QDir(generated.path()).filePath(QStringLiteral("WeatherData.txt"));
     {
         JournalStore store;
-        openStore(store);
+        store.open();
         QVERIFY(ExchangeFile::saveLines(file, ExchangeFile::WriteExchangeLines(store)));
     }
     {
         JournalStore store;
-        openStore(store);
+        store.open();
         const std::optional<ExchangeFile::ReadResult> result =
             ExchangeFile::importFile(file, store);
         QVERIFY(result);
@@ -457,7 +453,7 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("1"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("2"));
     JournalStore store;
-    openStore(store);
+    store.open();
     store.journal().OnFilterRecord = [](Table& table) {
         return table.FieldByName(JournalField::Datum).AsVariant().toDate() == QDate(2004, 3, 2);
     };
@@ -485,7 +481,7 @@ void ExchangeFileTest::writeCommitsPendingRecordAndEndsOnLast() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"));
     JournalStore store;
-    openStore(store);
+    store.open();
     QVERIFY(Lookups::locateDay(store.journal(), QDate(2004, 3, 1)));
     store.journal().Edit();
     store.journal().FieldByName(JournalField::Temp2).setEditText(QStringLiteral("21.5"));
@@ -511,7 +507,7 @@ void ExchangeFileTest::writeFollowsSortAndFilter() {
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("-5"));
     addDay(folder, QDate(2004, 3, 3), QStringLiteral("3"), QStringLiteral("0"));
     JournalStore store;
-    openStore(store);
+    store.open();
     store.journal().setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
     store.journal().OnFilterRecord = [](Table& table) {
         return table.FieldByName(JournalField::Typ).AsVariant().toInt() != 3;
@@ -530,7 +526,7 @@ void ExchangeFileTest::refusedLineIsDroppedAlone() {
     folder.execJournal(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CU WHEN NEW.Typ = 99 "
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     JournalStore store;
-    openStore(store);
+    store.open();
     auto line = [](const char* date, const char* type) {
         return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
                QLatin1String(type);
@@ -556,7 +552,7 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
                        "BEGIN SELECT RAISE(ROLLBACK, 'disk gone'); END"));
     const QStringList before = folder.journalRows();
     JournalStore store;
-    openStore(store);
+    store.open();
     auto line = [](const char* date, const char* type) {
         return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
                QLatin1String(type);
@@ -629,7 +625,7 @@ void ExchangeFileTest::missingFileCannotBeLoaded() {
     ScopedRegionalSettings regional(QStringLiteral("en_US"));
     JournalFolder folder;
     JournalStore store;
-    openStore(store);
+    store.open();
     QCOMPARE(ExchangeFile::importFile(folder.filePath(QStringLiteral("missing.txt")), store),
              std::nullopt);
     QCOMPARE(settingsValue(folder), u"none"_qs);
@@ -715,7 +711,7 @@ void ExchangeFileTest::importReport() {
     const QString name = folder.filePath(QStringLiteral("import.txt"));
     writeBytes(name, bytes);
     JournalStore store;
-    openStore(store);
+    store.open();
     // Twice: a second import of the same file replaces what the first added.
     for (int round = 0; round < 2; ++round) {
         const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
@@ -754,7 +750,7 @@ void ExchangeFileTest::notAnExchangeFile() {
     writeBytes(name, bytes);
     const QStringList before = folder.journalRows();
     JournalStore store;
-    openStore(store);
+    store.open();
     const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
     QVERIFY(report);
     QCOMPARE(report->outcome, ImportReport::Outcome::NotExchangeFile);
@@ -776,7 +772,7 @@ void ExchangeFileTest::ambiguousDatesStoreNothingUntilChosen() {
                       u"\r\n"_qs)
                          .toLatin1());
     JournalStore store;
-    openStore(store);
+    store.open();
     const std::optional<ImportReport> asked = ExchangeFile::importFile(name, store);
     QVERIFY(asked);
     QCOMPARE(asked->outcome, ImportReport::Outcome::DatesAmbiguous);
