@@ -1,6 +1,6 @@
-#include "AboutF.h"
+#include "about/AboutF.h"
 
-#include "DesktopShell.h"
+#include "about/DesktopShell.h"
 
 #include <QFrame>
 #include <QKeyEvent>

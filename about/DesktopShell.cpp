@@ -1,4 +1,4 @@
-#include "DesktopShell.h"
+#include "about/DesktopShell.h"
 
 #include <QDesktopServices>
 

@@ -1,7 +1,7 @@
-#include "Help.h"
+#include "about/Help.h"
 
-#include "DesktopShell.h"
-#include "Dialogs.h"
+#include "about/DesktopShell.h"
+#include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

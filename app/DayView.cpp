@@ -1,18 +1,19 @@
-#include "DayView.h"
+#include "app/DayView.h"
 
-#include "Clock.h"
-#include "DBEdit.h"
-#include "DBMemo.h"
-#include "DatePicker.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "FitText.h"
-#include "FocusRules.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "Table.h"
-#include "WeatherTypes.h"
+#include "core/Clock.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+#include "ui/DatePicker.h"
+#include "ui/Dialogs.h"
+#include "ui/FitText.h"
+#include "ui/FocusRules.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,11 +58,11 @@ QLabel* captionStrip(const QString& text, QWidget* parent, const char* name, int
     return strip;
 }
 
-DBEdit* temperatureBox(QWidget* parent, const char* name, const char* field, int x,
+DBEdit* temperatureBox(QWidget* parent, const char* name, const QString& field, int x,
                        DataSource* source) {
     auto* box = new DBEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setDataField(QString::fromLatin1(field));
+    box->setDataField(field);
     box->setDataSource(source);
     box->setGeometry(x, 128, 37, 21);
     // 37 pixels hold five digits: a longer value must not lose its sign to the scroll.
@@ -153,11 +154,11 @@ void DayView::buildControls() {
 
     DataSource* source = &m_store.DataSource1;
     const QString celsius = QStringLiteral("\u00b0C");
-    DBEdit2 = temperatureBox(this, "DBEdit2", "Temp1", 69, source);
+    DBEdit2 = temperatureBox(this, "DBEdit2", JournalField::Temp1, 69, source);
     lbMorning = label(celsius, this, "lbMorning", 107, 131);
-    DBEdit3 = temperatureBox(this, "DBEdit3", "Temp2", 223, source);
+    DBEdit3 = temperatureBox(this, "DBEdit3", JournalField::Temp2, 223, source);
     lbDay = label(celsius, this, "lbDay", 261, 131);
-    DBEdit4 = temperatureBox(this, "DBEdit4", "Temp3", 378, source);
+    DBEdit4 = temperatureBox(this, "DBEdit4", JournalField::Temp3, 378, source);
     DBEdit2->setAccessibleName(QStringLiteral("Morning temperature"));
     DBEdit3->setAccessibleName(QStringLiteral("Day temperature"));
     DBEdit4->setAccessibleName(QStringLiteral("Evening temperature"));
@@ -165,7 +166,7 @@ void DayView::buildControls() {
 
     DBMemo1 = new DBMemo(this);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
-    DBMemo1->setDataField(QStringLiteral("Notering"));
+    DBMemo1->setDataField(JournalField::Notering);
     DBMemo1->setDataSource(source);
     DBMemo1->setGeometry(69, 156, 346, 76);
     DBMemo1->setAccessibleName(QStringLiteral("Note"));
@@ -173,7 +174,7 @@ void DayView::buildControls() {
     // Never shown: the day view reads the record's type from its text.
     DBEdit5 = new DBEdit(GroupBox2);
     DBEdit5->setObjectName(QStringLiteral("DBEdit5"));
-    DBEdit5->setDataField(QStringLiteral("Typ"));
+    DBEdit5->setDataField(JournalField::Typ);
     DBEdit5->setDataSource(source);
     DBEdit5->setGeometry(8, 8, 37, 21);
     DBEdit5->hide();
@@ -224,7 +225,7 @@ void DayView::releaseRedraw() {
 QDate DayView::pendingDay() const {
     if (!m_journal.Active() || !m_journal.editing())
         return QDate();
-    const QDate recorded = Field::dayOf(m_journal.FieldByName(QStringLiteral("Datum")).AsVariant());
+    const QDate recorded = Field::dayOf(m_journal.FieldByName(JournalField::Datum).AsVariant());
     if (recorded.isValid())
         return recorded;
     return m_journal.State() == DataSetState::Insert ? m_newRecordDay : QDate();
@@ -274,10 +275,10 @@ void DayView::DayCBChange() {
     // Taken first: every field write below re-selects the list from the record.
     const int code = DayCB->currentIndex();
     const QString codeText = RegionalSettings::integerText(code);
-    Field& typ = m_journal.FieldByName(QStringLiteral("Typ"));
+    Field& typ = m_journal.FieldByName(JournalField::Typ);
     if (m_journal.State() == DataSetState::Insert) {
         // The day itself, not its text: a record must never be stored without its date.
-        m_journal.FieldByName(QStringLiteral("Datum")).setAsVariant(DateP->date());
+        m_journal.FieldByName(JournalField::Datum).setAsVariant(DateP->date());
         typ.setEditText(codeText);
         m_journal.Post();
         m_journal.Refresh();
@@ -298,7 +299,7 @@ void DayView::dateNewRecord(const Field* changed) {
     if (!changed || !m_newRecordDay.isValid() ||
         m_journal.FindField(changed->FieldName()) != changed)
         return;
-    Field& datum = m_journal.FieldByName(QStringLiteral("Datum"));
+    Field& datum = m_journal.FieldByName(JournalField::Datum);
     if (datum.IsNull())
         datum.setAsVariant(m_newRecordDay);
 }
@@ -315,7 +316,7 @@ void DayView::DataSource1DataChange(const Field* field) {
     std::optional<QDate> day;
     if (m_journal.Active())
         day = RegionalSettings::current().parseDate(
-            m_journal.FieldByName(QStringLiteral("Datum")).EditText());
+            m_journal.FieldByName(JournalField::Datum).EditText());
     m_currentRecordDate = day ? *day : Clock::today();
     PicUpdate();
 }

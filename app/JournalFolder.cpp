@@ -1,6 +1,6 @@
-#include "JournalFolder.h"
+#include "app/JournalFolder.h"
 
-#include "Schema.h"
+#include "core/Schema.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,16 +1,17 @@
-#include "ListViewPanel.h"
+#include "app/ListViewPanel.h"
 
-#include "CaptionBar.h"
-#include "Clock.h"
-#include "DBGrid.h"
-#include "DatePicker.h"
-#include "Field.h"
-#include "FitText.h"
-#include "Guard.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "Table.h"
-#include "ViewModeServices.h"
+#include "app/ViewModeServices.h"
+#include "core/Clock.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Table.h"
+#include "ui/CaptionBar.h"
+#include "ui/DBGrid.h"
+#include "ui/DatePicker.h"
+#include "ui/FitText.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -63,11 +64,11 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     DBGrid1->setAccessibleName(QStringLiteral("Days"));
     DBGrid1->setDataSource(&m_main.store().DataSource1);
     DBGrid1->setColumns({
-        {QStringLiteral("Datum"), QStringLiteral("Date"), 68},
-        {QStringLiteral("TypText"), QStringLiteral("Weather type"), 145},
-        {QStringLiteral("Temp1"), QStringLiteral("Morning"), 64},
-        {QStringLiteral("Temp2"), QStringLiteral("Day"), 64},
-        {QStringLiteral("Temp3"), QStringLiteral("Evening"), 64},
+        {JournalField::Datum, QStringLiteral("Date"), 68},
+        {JournalField::TypText, QStringLiteral("Weather type"), 145},
+        {JournalField::Temp1, QStringLiteral("Morning"), 64},
+        {JournalField::Temp2, QStringLiteral("Day"), 64},
+        {JournalField::Temp3, QStringLiteral("Evening"), 64},
     });
     connect(DBGrid1, &DBGrid::entered, this,
             [this] { guarded(window(), [this] { DBGrid1Enter(); }); });
@@ -236,7 +237,7 @@ bool ListViewPanel::ADOTable1FilterRecord(Table& table) {
     // and parsing every record of a long journal on every pass. A record without a date
     // belongs to no range.
     if (m_datumOf != &table) {
-        m_datum = &table.FieldByName(QStringLiteral("Datum"));
+        m_datum = &table.FieldByName(JournalField::Datum);
         m_datumOf = &table;
     }
     const QDate day = Field::dayOf(m_datum->AsVariant());

@@ -1,27 +1,28 @@
-#include "MainF.h"
+#include "app/MainF.h"
 
-#include "AboutF.h"
-#include "BackupPrompts.h"
-#include "Clock.h"
-#include "CsvExportCommand.h"
-#include "DataSource.h"
-#include "DatePicker.h"
-#include "DayView.h"
-#include "EnterAsTab.h"
-#include "FindF.h"
-#include "FocusRules.h"
-#include "Guard.h"
-#include "Help.h"
-#include "ImportPanel.h"
-#include "ListViewPanel.h"
-#include "Lookups.h"
-#include "MenuStates.h"
-#include "PreferencesPanel.h"
-#include "PrintCommand.h"
-#include "RegionalSettings.h"
-#include "RestoreF.h"
-#include "StatF.h"
-#include "SummaryCommand.h"
+#include "about/AboutF.h"
+#include "about/Help.h"
+#include "app/DayView.h"
+#include "app/ListViewPanel.h"
+#include "app/MenuStates.h"
+#include "app/PreferencesPanel.h"
+#include "backup/BackupPrompts.h"
+#include "backup/RestoreF.h"
+#include "climate/CsvExportCommand.h"
+#include "climate/SummaryCommand.h"
+#include "core/Clock.h"
+#include "core/DataSource.h"
+#include "core/JournalFields.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "exchange/ImportPanel.h"
+#include "report/PrintCommand.h"
+#include "search/FindF.h"
+#include "statistics/StatF.h"
+#include "ui/DatePicker.h"
+#include "ui/EnterAsTab.h"
+#include "ui/FocusRules.h"
+#include "ui/Guard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -297,7 +298,7 @@ void TMainForm::FormShow() {
     ADOTable2.Open();
     if (Lookups::locateSettings(ADOTable2)) {
         const std::optional<qint64> unit = RegionalSettings::parseInteger(
-            ADOTable2.FieldByName(QStringLiteral("Gradformat")).EditText(),
+            ADOTable2.FieldByName(SettingsField::Gradformat).EditText(),
             std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         const qint64 value = unit ? *unit : 0;
         if (value == 0)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "ViewModeServices.h"
+#include "app/ViewModeServices.h"
+#include "core/JournalStore.h"
+#include "ui/MainWindowServices.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "MenuStates.h"
+#include "app/MenuStates.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,15 @@
-#include "PreferencesPanel.h"
+#include "app/PreferencesPanel.h"
 
-#include "CaptionBar.h"
-#include "DataSource.h"
-#include "FitText.h"
-#include "Guard.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "MainWindowServices.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/DataSource.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "ui/CaptionBar.h"
+#include "ui/FitText.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -69,11 +70,11 @@ void PreferencesPanel::Preferences1Click() {
     Table& settings = m_main.store().ADOTable2;
     if (!Lookups::locateSettings(settings)) {
         settings.Insert();
-        settings.FieldByName(QStringLiteral("Nyckel")).setEditText(QStringLiteral("1"));
+        settings.FieldByName(SettingsField::Nyckel).setEditText(QStringLiteral("1"));
         settings.Post();
     }
     const std::optional<qint64> unit = RegionalSettings::parseInteger(
-        settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
+        settings.FieldByName(SettingsField::Gradformat).EditText(),
         std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     if (!unit)
         ComboBox1->setCurrentIndex(0);
@@ -90,7 +91,7 @@ void PreferencesPanel::Button2Click() {
     Table& settings = m_main.store().ADOTable2;
     if (Lookups::locateSettings(settings)) {
         settings.Edit();
-        settings.FieldByName(QStringLiteral("Gradformat"))
+        settings.FieldByName(SettingsField::Gradformat)
             .setEditText(RegionalSettings::integerText(ComboBox1->currentIndex()));
         settings.Post();
     }

@@ -1,10 +1,10 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "BackupPrompts.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "JournalFolder.h"
-#include "MainF.h"
+#include "app/JournalFolder.h"
+#include "app/MainF.h"
+#include "backup/BackupPrompts.h"
+#include "core/Errors.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QIcon>

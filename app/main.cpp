@@ -1,5 +1,5 @@
-#include "JournalFolder.h"
-#include "StartUp.h"
+#include "app/JournalFolder.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 

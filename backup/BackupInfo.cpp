@@ -1,4 +1,4 @@
-#include "BackupInfo.h"
+#include "backup/BackupInfo.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "BackupPrompts.h"
+#include "backup/BackupPrompts.h"
 
-#include "Backups.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "JournalStore.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QLocale>
@@ -35,8 +35,8 @@ void BackupPrompts::noteJournalReplaced() {
 }
 
 void BackupPrompts::backupOnClose(QWidget* parent, JournalStore& store) {
-    if (!journalReplaced() && changesThrough(store.ADOConnection1) == 0 &&
-        changesThrough(store.ADOConnection2) == 0)
+    if (!journalReplaced() && changesThrough(store.journalConnection()) == 0 &&
+        changesThrough(store.settingsConnection()) == 0)
         return;
     try {
         Backups::takeOnClose(QDir::currentPath());

@@ -1,8 +1,8 @@
-#include "Backups.h"
+#include "backup/Backups.h"
 
-#include "Connection.h"
-#include "Errors.h"
-#include "Schema.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/Schema.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <set>
 #include <unistd.h>
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 namespace cumulet {
 
@@ -36,11 +36,6 @@ const QString Suffix = QStringLiteral(".cubak");
 // Files under way start with this and are never listed; a dead process's are swept away.
 const QString TempPrefix = QStringLiteral(".tmp-");
 const QString RestorePrefix = QStringLiteral(".cumulet-restore-");
-// How many days import and restore backups are kept.
-constexpr int EventDays = 30;
-constexpr int KeepDaily = 7;
-constexpr int KeepWeekly = 5;
-constexpr int KeepMonthly = 12;
 
 QString tempTag() {
     static std::atomic<int> counter{0};
@@ -279,17 +274,6 @@ QStringList sideFiles(const QString& databasePath) {
             databasePath + QStringLiteral("-shm")};
 }
 
-// Backups taken for an occasion rather than by the day: the import's and the restore's.
-bool isEvent(BackupKind kind) {
-    return kind == BackupKind::BeforeImport || kind == BackupKind::BeforeRestore;
-}
-
-// Kept for EventDays whatever else the day holds; a backup asked for by hand is one of them,
-// so that a second one the same day does not take the first one's place.
-bool keptForDays(BackupKind kind) {
-    return kind != BackupKind::Closing;
-}
-
 } // namespace
 
 QString Backups::backupFolder(const QString& journalFolder) {
@@ -354,8 +338,11 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
         {
             QDataStream out(&file, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
+            // zlib's quickest level for the journal: a backup is taken before every import and
+            // on every close, and on a century of days it packs to a quarter of the file in a
+            // quarter of the time the default level takes, for a fifth more bytes.
             out << Magic << Version << QJsonDocument(headerOf(info)).toJson(QJsonDocument::Compact)
-                << qCompress(journalBytes, 6) << qCompress(settingsBytes, 9);
+                << qCompress(journalBytes, 1) << qCompress(settingsBytes, 9);
         }
         writeNew(packed, file, cannot);
         QFile::remove(journalCopy);
@@ -445,65 +432,6 @@ void Backups::verify(const QString& backupFile) {
     }
     QFile::remove(journalCopy);
     QFile::remove(settingsCopy);
-}
-
-std::vector<BackupInfo> Backups::kept(const std::vector<BackupInfo>& backups, QDate today) {
-    std::vector<const BackupInfo*> byAge;
-    for (const BackupInfo& each : backups)
-        byAge.push_back(&each);
-    std::sort(byAge.begin(), byAge.end(),
-              [](const BackupInfo* a, const BackupInfo* b) { return a->when > b->when; });
-
-    std::set<const BackupInfo*> keep;
-    if (!byAge.empty())
-        keep.insert(byAge.front());
-    // The newest regular backup of each of the `count` latest periods that have one.
-    auto keepNewestPer = [&](int count, auto periodOf) {
-        std::set<qint64> periods;
-        for (const BackupInfo* each : byAge) {
-            if (isEvent(each->kind))
-                continue;
-            const qint64 period = periodOf(each->when.date());
-            if (periods.contains(period))
-                continue;
-            if (count >= 0 && static_cast<int>(periods.size()) == count)
-                break;
-            periods.insert(period);
-            keep.insert(each);
-        }
-    };
-    keepNewestPer(KeepDaily, [](QDate day) { return day.toJulianDay(); });
-    keepNewestPer(KeepWeekly, [](QDate day) {
-        int year = 0;
-        const int week = day.weekNumber(&year);
-        return qint64(year) * 100 + week;
-    });
-    keepNewestPer(KeepMonthly, [](QDate day) { return qint64(day.year()) * 100 + day.month(); });
-    keepNewestPer(-1, [](QDate day) { return qint64(day.year()); });
-    for (const BackupInfo* each : byAge) {
-        if (keptForDays(each->kind) && each->when.date() >= today.addDays(-EventDays))
-            keep.insert(each);
-    }
-
-    std::vector<BackupInfo> result;
-    for (const BackupInfo* each : byAge) {
-        if (keep.contains(each))
-            result.push_back(*each);
-    }
-    return result;
-}
-
-int Backups::rotate(const QString& journalFolder) {
-    const std::vector<BackupInfo> all = list(journalFolder);
-    std::set<QString> keep;
-    for (const BackupInfo& each : kept(all, Clock::today()))
-        keep.insert(each.filePath);
-    int deleted = 0;
-    for (const BackupInfo& each : all) {
-        if (!keep.contains(each.filePath) && QFile::remove(each.filePath))
-            ++deleted;
-    }
-    return deleted;
 }
 
 BackupInfo Backups::restore(const QString& journalFolder, const QString& backupFile,

@@ -1,13 +1,13 @@
-#include "RestoreF.h"
+#include "backup/RestoreF.h"
 
-#include "BackupPrompts.h"
-#include "Backups.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "Guard.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "RegionalSettings.h"
+#include "backup/BackupPrompts.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -112,10 +112,10 @@ void RunRestoreCommand(MainWindowServices& main) {
     auto restore = [&](const BackupInfo& chosen) {
         const QDate shown = main.selectedDay();
         // Nothing of ours may hold the files while they are replaced.
-        store.ADOTable1.Close();
-        store.ADOTable2.Close();
-        store.ADOConnection1.close();
-        store.ADOConnection2.close();
+        store.journal().Close();
+        store.settings().Close();
+        store.journalConnection().close();
+        store.settingsConnection().close();
         auto reopen = [&] {
             main.showSequence();
             main.setSelectedDay(shown);

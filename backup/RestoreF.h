@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackupInfo.h"
+#include "backup/BackupInfo.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "JournalGenerator.h"
+#include "bench/JournalGenerator.h"
 
-#include "Schema.h"
+#include "core/Schema.h"
 
 #include <QDir>
 #include <QSqlDatabase>

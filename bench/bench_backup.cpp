@@ -1,7 +1,7 @@
 // Backups of generated journals of 1, 10 and 100 years: taking one, the closing backup,
 // restoring one (with its safety backup), and the packed size against the databases' size.
-#include "Backups.h"
-#include "JournalGenerator.h"
+#include "backup/Backups.h"
+#include "bench/JournalGenerator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,16 +14,6 @@ using namespace cumulet;
 
 namespace {
 
-QString journalFolder(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-    }
-    return dir->path();
-}
-
 void sizes(benchmark::State& state, const QString& folder, const BackupInfo& made) {
     const double databases =
         static_cast<double>(QFileInfo(folder + QStringLiteral("/cu.mdb")).size() +
@@ -35,7 +25,7 @@ void sizes(benchmark::State& state, const QString& folder, const BackupInfo& mad
 }
 
 void BM_Backup(benchmark::State& state) {
-    const QString folder = journalFolder(static_cast<int>(state.range(0)));
+    const QString folder = bench::journalFolder(static_cast<int>(state.range(0)));
     BackupInfo made;
     for (auto _ : state)
         made = Backups::take(folder, BackupKind::Manual);
@@ -43,7 +33,7 @@ void BM_Backup(benchmark::State& state) {
 }
 
 void BM_BackupOnClose(benchmark::State& state) {
-    const QString folder = journalFolder(static_cast<int>(state.range(0)));
+    const QString folder = bench::journalFolder(static_cast<int>(state.range(0)));
     BackupInfo made;
     for (auto _ : state)
         made = Backups::takeOnClose(folder);
@@ -51,7 +41,7 @@ void BM_BackupOnClose(benchmark::State& state) {
 }
 
 void BM_Restore(benchmark::State& state) {
-    const QString folder = journalFolder(static_cast<int>(state.range(0)));
+    const QString folder = bench::journalFolder(static_cast<int>(state.range(0)));
     const BackupInfo made = Backups::take(folder, BackupKind::Manual);
     // A copy outside the rotation's reach, so every run restores the same backup.
     QTemporaryDir keep;

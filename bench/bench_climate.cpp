@@ -1,22 +1,22 @@
 // The climate summary over generated journals: the summary of all years and the year at a
 // glance of a 100-year journal (each from the open journal table, reading included), the
 // glance painted, and the Summary window from its creation to being shown and painted.
-#include "ClimateJournal.h"
-#include "ClimateSummary.h"
-#include "JournalCsv.h"
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
-#include "SummaryF.h"
-#include "YearGlance.h"
-#include "YearGlanceView.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "climate/ClimateJournal.h"
+#include "climate/ClimateSummary.h"
+#include "climate/SummaryF.h"
+#include "climate/YearGlance.h"
+#include "climate/YearGlanceView.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "csv/JournalCsv.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -27,19 +27,12 @@ namespace {
 
 // One generated journal per size, opened once as the main window holds it.
 JournalStore& openJournal(int years) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    static std::map<int, std::unique_ptr<JournalStore>> stores;
-    auto& dir = folders[years];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), years);
-    }
-    QDir::setCurrent(dir->path());
-    auto& store = stores[years];
+    static std::map<int, JournalStore*> stores;
+    QDir::setCurrent(bench::journalFolder(years));
+    JournalStore*& store = stores[years];
     if (!store) {
-        store = std::make_unique<JournalStore>();
-        store->ADOTable1.Open();
-        store->ADOTable2.Open();
+        store = &bench::keptForRun(std::make_unique<JournalStore>());
+        store->open();
     }
     return *store;
 }
@@ -48,7 +41,7 @@ void BM_AllYearsSummary(benchmark::State& state) {
     JournalStore& store = openJournal(static_cast<int>(state.range(0)));
     qsizetype rows = 0;
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         const QList<SummaryRow> summary = ClimateSummary::allYears(journal);
         rows = summary.size();
         benchmark::DoNotOptimize(summary.data());
@@ -61,7 +54,7 @@ BENCHMARK(BM_AllYearsSummary)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_YearSummary(benchmark::State& state) {
     JournalStore& store = openJournal(100);
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         benchmark::DoNotOptimize(ClimateSummary::year(journal, 2025).data());
     }
 }
@@ -70,7 +63,7 @@ BENCHMARK(BM_YearSummary)->Unit(benchmark::kMillisecond);
 void BM_YearGlance100Years(benchmark::State& state) {
     JournalStore& store = openJournal(100);
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         const YearGlance glance = YearGlance::build(journal, 1970);
         benchmark::DoNotOptimize(&glance);
     }
@@ -84,7 +77,7 @@ void BM_YearGlancePainted100Years(benchmark::State& state) {
     view.setColourByTemperature(state.range(0) != 0);
     QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, false);
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), false);
         view.setGlance(YearGlance::build(journal, 1970));
         QPainter painter(&image);
         view.paintGlance(painter, QRectF(0, 0, 1200, 600));
@@ -96,7 +89,7 @@ BENCHMARK(BM_YearGlancePainted100Years)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 void BM_SummaryWindowOpen(benchmark::State& state) {
     JournalStore& store = openJournal(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TSummaryForm form(ClimateJournal::fromTable(store.ADOTable1, false), {});
+        TSummaryForm form(ClimateJournal::fromTable(store.journal(), false), {});
         form.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.grab().cacheKey());
@@ -108,19 +101,12 @@ BENCHMARK(BM_SummaryWindowOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond
 void BM_CsvExport100Years(benchmark::State& state) {
     JournalStore& store = openJournal(100);
     for (auto _ : state)
-        benchmark::DoNotOptimize(JournalCsv::write(store.ADOTable1).size());
+        benchmark::DoNotOptimize(JournalCsv::write(store.journal()).size());
 }
 BENCHMARK(BM_CsvExport100Years)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv, bench::useUsRegionalSettings);
 }

@@ -6,14 +6,15 @@
 // BM_Tool* and BM_Shell* run `cumulet-tool` and the `sqlite3` shell as programs on the same
 // rows in the same run, each from its start to its exit, and report each child's own peak
 // memory: run with --benchmark_repetitions=5 and compare the medians.
-#include "Dialogs.h"
-#include "ExchangeFile.h"
-#include "ImportPanel.h"
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "MainWindowServices.h"
-#include "Schema.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ImportPanel.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindowServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,8 +59,7 @@ Fixture& fixture(int years) {
         QDir::setCurrent(folder);
         {
             JournalStore store;
-            store.ADOTable1.Open();
-            store.ADOTable2.Open();
+            store.open();
             ExchangeFile::exportFile(made->exportFile, store);
         }
         QProcess sqlite;
@@ -111,8 +111,7 @@ void BM_Export(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
     JournalStore store;
-    store.ADOTable1.Open();
-    store.ADOTable2.Open();
+    store.open();
     const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
         const QStringList lines = ExchangeFile::WriteExchangeLines(store);
@@ -128,8 +127,7 @@ void BM_ExportFile(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
     JournalStore store;
-    store.ADOTable1.Open();
-    store.ADOTable2.Open();
+    store.open();
     const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
         if (!ExchangeFile::exportFile(target, store))
@@ -145,8 +143,7 @@ void import(benchmark::State& state, bool withRecords) {
         state.PauseTiming();
         auto folder = std::make_unique<WorkingCopy>(source, withRecords);
         auto store = std::make_unique<JournalStore>();
-        store->ADOTable1.Open();
-        store->ADOTable2.Open();
+        store->open();
         state.ResumeTiming();
 
         const std::optional<ExchangeFile::ReadResult> result =
@@ -221,7 +218,7 @@ public:
     void setStatusText(const QString&) override {}
     QDate selectedDay() const override { return QDate(2025, 12, 31); }
     void setSelectedDay(QDate) override {}
-    void selectDay() override { Lookups::locateDay(m_store.ADOTable1, selectedDay()); }
+    void selectDay() override { Lookups::locateDay(m_store.journal(), selectedDay()); }
     void previousDay() override {}
     void nextDay() override {}
     QDate currentRecordDate() const override { return QDate(2025, 12, 31); }
@@ -238,8 +235,7 @@ void BM_OpenPanel(benchmark::State& state) {
     WorkingCopy folder(source, true);
     BenchMainWindow main;
     main.m_window.resize(478, 295);
-    main.m_store.ADOTable1.Open();
-    main.m_store.ADOTable2.Open();
+    main.m_store.open();
     ImportPanel panel(main, &main.m_window);
     main.m_window.show();
     for (auto _ : state) {
@@ -261,8 +257,7 @@ void BM_PanelImport(benchmark::State& state) {
         state.PauseTiming();
         auto folder = std::make_unique<WorkingCopy>(source, false);
         auto main = std::make_unique<BenchMainWindow>();
-        main->m_store.ADOTable1.Open();
-        main->m_store.ADOTable2.Open();
+        main->m_store.open();
         auto* panel = new ImportPanel(*main, &main->m_window);
         panel->Importdata1Click();
         panel->rbImport->setChecked(true);
@@ -425,11 +420,5 @@ BENCHMARK(BM_ShellExport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Use
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv);
 }

@@ -1,13 +1,14 @@
 // The List view on the 100-year journal with a range that covers it all: entering List mode,
 // each sort (the Space rotation included), "Refresh", and scrolling the grid from top to
 // bottom a page at a time with the rows painted.
-#include "Clock.h"
-#include "DBGrid.h"
-#include "Dialogs.h"
-#include "JournalGenerator.h"
-#include "ListViewPanel.h"
-#include "MainF.h"
-#include "Table.h"
+#include "app/ListViewPanel.h"
+#include "app/MainF.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "bench/MainWindowBench.h"
+#include "core/Table.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,29 +29,17 @@ using namespace cumulet;
 namespace {
 
 constexpr int Years = 100;
-const QDate lastDay(2025, 12, 31);
-
-std::unique_ptr<TMainForm> startedWindow() {
-    QDir::setCurrent(bench::journalFolder(Years));
-    Clock::setToday(lastDay);
-    auto form = std::make_unique<TMainForm>();
-    form->FormShow();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
-    return form;
-}
 
 // List mode with the range widened to the whole journal through the From picker and
 // "Refresh", as a user would.
 void widenRange(TMainForm& form) {
     auto* from = form.findChild<QDateEdit*>(QStringLiteral("FDatum"));
-    from->setDate(lastDay.addDays(1 - bench::generatedDays(Years)));
+    from->setDate(bench::lastGeneratedDay.addDays(1 - bench::generatedDays(Years)));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
 }
 
 void BM_EnterListMode(benchmark::State& state) {
-    auto form = startedWindow();
+    auto form = bench::startMainWindow(Years);
     for (auto _ : state) {
         form->List1Click();
         state.PauseTiming();
@@ -64,7 +53,7 @@ BENCHMARK(BM_EnterListMode)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Space released in the grid: the next sort in the cycle, with its current record.
 void BM_SortBySpace(benchmark::State& state) {
-    auto form = startedWindow();
+    auto form = bench::startMainWindow(Years);
     form->List1Click();
     widenRange(*form);
     DBGrid* grid = form->listView().DBGrid1;
@@ -78,7 +67,7 @@ BENCHMARK(BM_SortBySpace)->Unit(benchmark::kMillisecond)->Iterations(20)->Repeti
 
 // One sort selector clicked: cb1 (date) from the morning sort, the others from the date sort.
 void BM_SortByBox(benchmark::State& state) {
-    auto form = startedWindow();
+    auto form = bench::startMainWindow(Years);
     form->List1Click();
     widenRange(*form);
     const int chosen = static_cast<int>(state.range(0));
@@ -95,7 +84,7 @@ void BM_SortByBox(benchmark::State& state) {
 BENCHMARK(BM_SortByBox)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_Refresh(benchmark::State& state) {
-    auto form = startedWindow();
+    auto form = bench::startMainWindow(Years);
     form->List1Click();
     widenRange(*form);
     auto* refresh = form->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
@@ -114,7 +103,7 @@ double threadCpuMs() {
 // Reports the median and the slowest page of the whole way down, in processor time of this
 // thread: on a shared machine the wall clock also counts the time other programs ran.
 void BM_ScrollGrid(benchmark::State& state) {
-    auto form = startedWindow();
+    auto form = bench::startMainWindow(Years);
     form->List1Click();
     widenRange(*form);
     DBGrid* grid = form->listView().DBGrid1;
@@ -142,12 +131,5 @@ BENCHMARK(BM_ScrollGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Dialogs::setRecordOnly(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv, [] { Dialogs::setRecordOnly(true); });
 }

@@ -1,10 +1,12 @@
 // The main window on generated journals: from creating TMainForm to the end of its show
 // sequence, and a day step with Page Down, with and without a changed day to store first.
-#include "Clock.h"
-#include "Dialogs.h"
-#include "JournalGenerator.h"
-#include "MainF.h"
-#include "Table.h"
+#include "app/MainF.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "bench/MainWindowBench.h"
+#include "core/Clock.h"
+#include "core/Table.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,20 +21,10 @@ using namespace cumulet;
 
 namespace {
 
-// The generated journals end on 31 December 2025, which the window takes for today.
+// The generated journals end on the day the window takes for today.
 const QString& journalFolder(int years) {
-    Clock::setToday(QDate(2025, 12, 31));
+    Clock::setToday(bench::lastGeneratedDay);
     return bench::journalFolder(years);
-}
-
-std::unique_ptr<TMainForm> startedWindow(int years) {
-    QDir::setCurrent(journalFolder(years));
-    auto form = std::make_unique<TMainForm>();
-    form->FormShow();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
-    return form;
 }
 
 void BM_StartUp(benchmark::State& state) {
@@ -40,7 +32,7 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         auto form = std::make_unique<TMainForm>();
         form->FormShow();
-        benchmark::DoNotOptimize(form->ADOTable1.RecordCount());
+        benchmark::DoNotOptimize(form->store().journal().RecordCount());
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
@@ -51,7 +43,7 @@ BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 // Page Down as the keyboard gives it, from the morning temperature box. With changed set,
 // a digit is typed into the box first (not timed), so the step stores the day it leaves.
 void dayStep(benchmark::State& state, bool changed) {
-    auto form = startedWindow(100);
+    auto form = bench::startMainWindow(100);
     auto* morning = form->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
     morning->setFocus();
     // Walk forward from the first day of the journal.
@@ -85,12 +77,5 @@ BENCHMARK(BM_DayStepUnchanged)->Unit(benchmark::kMicrosecond)->Iterations(5000)-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Dialogs::setRecordOnly(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv, [] { Dialogs::setRecordOnly(true); });
 }

@@ -1,10 +1,11 @@
 // The printed report on generated journals: selecting and laying out the pages, writing them
 // to a PDF, showing them in the print preview, and `cumulet-tool report` as a whole (time and
 // peak memory of the child process).
-#include "JournalGenerator.h"
-#include "JournalReport.h"
-#include "PrintF.h"
-#include "ReportPainter.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "report/JournalReport.h"
+#include "report/PrintF.h"
+#include "report/ReportPainter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,11 +120,5 @@ BENCHMARK(BM_ToolReportPdf)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->U
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv);
 }

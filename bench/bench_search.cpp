@@ -1,14 +1,15 @@
 // Find on the 100-year journal: one keystroke in the search field to the updated result
 // model (the last letter of each text typed, the text before it already searched), the
 // search alone, and opening the Find and On This Day windows.
-#include "Clock.h"
-#include "Dialogs.h"
-#include "FindF.h"
-#include "FindResultsModel.h"
-#include "JournalGenerator.h"
-#include "JournalSearch.h"
-#include "MainF.h"
-#include "Table.h"
+#include "app/MainF.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "bench/MainWindowBench.h"
+#include "core/Table.h"
+#include "search/FindF.h"
+#include "search/FindResultsModel.h"
+#include "search/JournalSearch.h"
+#include "ui/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,30 +25,10 @@ using namespace cumulet;
 namespace {
 
 constexpr int Years = 100;
-const QDate lastDay(2025, 12, 31);
-
-const QString& journalFolder() {
-    static std::unique_ptr<QTemporaryDir> dir;
-    static QString path;
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        bench::generateJournal(dir->path(), Years);
-        path = dir->path();
-    }
-    return path;
-}
 
 TMainForm& mainWindow() {
-    static std::unique_ptr<TMainForm> form;
-    if (!form) {
-        QDir::setCurrent(journalFolder());
-        Clock::setToday(lastDay);
-        form = std::make_unique<TMainForm>();
-        form->FormShow();
-        form->show();
-        QApplication::processEvents();
-    }
-    return *form;
+    static TMainForm& form = bench::keptForRun(bench::startMainWindow(Years));
+    return form;
 }
 
 TFindForm* openFind() {
@@ -104,7 +85,7 @@ void BM_SearchOnly(benchmark::State& state) {
     criteria.text = QString::fromUtf8(typed.text);
     if (typed.below)
         criteria.condition = TemperatureCondition::Below;
-    const Table& journal = mainWindow().ADOTable1;
+    const Table& journal = mainWindow().store().journal();
     std::size_t found = 0;
     for (auto _ : state)
         found = JournalSearch::search(journal, criteria).size();
@@ -143,12 +124,5 @@ BENCHMARK(BM_OpenWindow)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Dialogs::setRecordOnly(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv, [] { Dialogs::setRecordOnly(true); });
 }

@@ -1,15 +1,16 @@
 // The statistics over generated journals: BuildStatistics over 100 years for each mode and
 // period through the store's indexed day lookup, the same run with one SQL query per day
 // against the same file, and the window's LoadData with the chart drawn, by day over 10 years.
-#include "Clock.h"
-#include "Connection.h"
-#include "DayLookup.h"
-#include "JournalGenerator.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "StatF.h"
-#include "Statistics.h"
-#include "Table.h"
+#include "bench/BenchMain.h"
+#include "bench/JournalGenerator.h"
+#include "core/Clock.h"
+#include "core/Connection.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "statistics/DayLookup.h"
+#include "statistics/StatF.h"
+#include "statistics/Statistics.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -161,13 +162,5 @@ BENCHMARK(BM_LoadDataDayPeriod10Years)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // A regional date format that is not ISO, as most users have.
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv, bench::useUsRegionalSettings);
 }

@@ -1,9 +1,10 @@
 // The journal store on journals of 1, 10 and 100 years: opening the journal table, the day
 // lookup, and posting one edited record.
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
+#include "bench/JournalGenerator.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,10 +21,10 @@ void BM_OpenJournalTable(benchmark::State& state) {
     QDir::setCurrent(bench::journalFolder(static_cast<int>(state.range(0))));
     JournalStore store;
     for (auto _ : state) {
-        store.ADOTable1.Open();
-        benchmark::DoNotOptimize(store.ADOTable1.RecordCount());
+        store.journal().Open();
+        benchmark::DoNotOptimize(store.journal().RecordCount());
         state.PauseTiming();
-        store.ADOTable1.Close();
+        store.journal().Close();
         state.ResumeTiming();
     }
 }
@@ -33,7 +34,7 @@ void BM_DayLookup(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
     QDir::setCurrent(bench::journalFolder(years));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     const int days = bench::generatedDays(years);
     const QDate first = QDate(2025, 12, 31).addDays(1 - days);
     // Keys rendered beforehand: the lookup is what is measured, DateText included in Locate.
@@ -42,7 +43,7 @@ void BM_DayLookup(benchmark::State& state) {
         keys.push_back(RegionalSettings::current().DateText(first.addDays((i * 7919) % days)));
     std::size_t next = 0;
     for (auto _ : state) {
-        const bool found = Lookups::locateDayText(store.ADOTable1, keys[next++ % keys.size()]);
+        const bool found = Lookups::locateDayText(store.journal(), keys[next++ % keys.size()]);
         if (!found)
             state.SkipWithError("day not found");
     }
@@ -52,14 +53,13 @@ BENCHMARK(BM_DayLookup)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond
 void BM_PostEditedRecord(benchmark::State& state) {
     QDir::setCurrent(bench::journalFolder(100));
     JournalStore store;
-    store.ADOTable1.Open();
-    Lookups::locateDay(store.ADOTable1, QDate(1975, 6, 1));
+    store.journal().Open();
+    Lookups::locateDay(store.journal(), QDate(1975, 6, 1));
     int value = 0;
     for (auto _ : state) {
-        store.ADOTable1.Edit();
-        store.ADOTable1.FieldByName(QStringLiteral("Temp2"))
-            .setEditText(QString::number(++value % 30));
-        store.ADOTable1.Post();
+        store.journal().Edit();
+        store.journal().FieldByName(JournalField::Temp2).setEditText(QString::number(++value % 30));
+        store.journal().Post();
     }
 }
 BENCHMARK(BM_PostEditedRecord)->Unit(benchmark::kMillisecond);

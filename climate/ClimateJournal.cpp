@@ -1,10 +1,11 @@
-#include "ClimateJournal.h"
+#include "climate/ClimateJournal.h"
 
-#include "Errors.h"
-#include "Field.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,10 @@ std::optional<double> temperature(const QVariant& value) {
     return number;
 }
 
-int fieldIndex(const Table& journal, const char* name) {
-    const Field* field = journal.FindField(QString::fromLatin1(name));
+int fieldIndex(const Table& journal, const QString& name) {
+    const Field* field = journal.FindField(name);
     if (!field)
-        throw CumuletError(
-            QStringLiteral("The journal has no field '%1'").arg(QString::fromLatin1(name)));
+        throw CumuletError(QStringLiteral("The journal has no field '%1'").arg(name));
     return field->index();
 }
 
@@ -36,12 +36,12 @@ int fieldIndex(const Table& journal, const char* name) {
 ClimateJournal ClimateJournal::fromTable(const Table& journal, bool fahrenheit) {
     ClimateJournal result;
     result.fahrenheit = fahrenheit;
-    const int datum = fieldIndex(journal, "Datum");
-    const int typ = fieldIndex(journal, "Typ");
-    const int temp1 = fieldIndex(journal, "Temp1");
-    const int temp2 = fieldIndex(journal, "Temp2");
-    const int temp3 = fieldIndex(journal, "Temp3");
-    const int note = fieldIndex(journal, "Notering");
+    const int datum = fieldIndex(journal, JournalField::Datum);
+    const int typ = fieldIndex(journal, JournalField::Typ);
+    const int temp1 = fieldIndex(journal, JournalField::Temp1);
+    const int temp2 = fieldIndex(journal, JournalField::Temp2);
+    const int temp3 = fieldIndex(journal, JournalField::Temp3);
+    const int note = fieldIndex(journal, JournalField::Notering);
     const int count = journal.RecordCount();
     result.days.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
@@ -75,7 +75,7 @@ bool ClimateJournal::fahrenheitSetting(Table& settings) {
     if (!Lookups::locateSettings(settings))
         return false;
     const std::optional<qint64> unit = RegionalSettings::parseInteger(
-        settings.FieldByName(QStringLiteral("Gradformat")).EditText(), -2147483648LL, 2147483647LL);
+        settings.FieldByName(SettingsField::Gradformat).EditText(), -2147483648LL, 2147483647LL);
     return unit && *unit == 1;
 }
 

@@ -1,8 +1,8 @@
-#include "ClimateSummary.h"
+#include "climate/ClimateSummary.h"
 
-#include "Csv.h"
-#include "RegionalSettings.h"
-#include "WeatherTypes.h"
+#include "core/RegionalSettings.h"
+#include "core/WeatherTypes.h"
+#include "csv/Csv.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClimateJournal.h"
+#include "climate/ClimateJournal.h"
 
 #include <QDate>
 #include <QList>

@@ -1,15 +1,15 @@
-#include "CsvExportCommand.h"
+#include "climate/CsvExportCommand.h"
 
-#include "Dialogs.h"
-#include "ImageExport.h"
-#include "JournalCsv.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
+#include "core/JournalStore.h"
+#include "csv/JournalCsv.h"
+#include "ui/Dialogs.h"
+#include "ui/ImageExport.h"
+#include "ui/MainWindowServices.h"
 
 namespace cumulet {
 
 void RunCsvExportCommand(MainWindowServices& main) {
-    Table& journal = main.store().ADOTable1;
+    Table& journal = main.store().journal();
     // A changed day pending in the day view is stored, and so exported.
     journal.CheckBrowseMode();
     const bool listed = journal.Filtered();

@@ -1,19 +1,19 @@
-#include "SummaryCommand.h"
+#include "climate/SummaryCommand.h"
 
-#include "ClimateJournal.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "SummaryF.h"
+#include "climate/ClimateJournal.h"
+#include "climate/SummaryF.h"
+#include "core/JournalStore.h"
+#include "ui/MainWindowServices.h"
 
 namespace cumulet {
 
 void RunSummaryCommand(MainWindowServices& main) {
     JournalStore& store = main.store();
     // A changed day pending in the day view is stored first, so that the summary counts it.
-    store.ADOTable1.CheckBrowseMode();
-    const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.ADOTable2);
+    store.journal().CheckBrowseMode();
+    const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
     TSummaryForm form(
-        ClimateJournal::fromTable(store.ADOTable1, fahrenheit),
+        ClimateJournal::fromTable(store.journal(), fahrenheit),
         [&main](QDate day) {
             main.setSelectedDay(day);
             main.selectDay();

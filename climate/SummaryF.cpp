@@ -1,12 +1,12 @@
-#include "SummaryF.h"
+#include "climate/SummaryF.h"
 
-#include "Dialogs.h"
-#include "Guard.h"
-#include "ImageExport.h"
-#include "RegionalSettings.h"
-#include "SummaryModel.h"
-#include "YearGlance.h"
-#include "YearGlanceView.h"
+#include "climate/SummaryModel.h"
+#include "climate/YearGlance.h"
+#include "climate/YearGlanceView.h"
+#include "core/RegionalSettings.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/ImageExport.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "SummaryModel.h"
+#include "climate/SummaryModel.h"
 
-#include "RegionalSettings.h"
+#include "core/RegionalSettings.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClimateSummary.h"
+#include "climate/ClimateSummary.h"
 
 #include <QAbstractTableModel>
 

@@ -1,4 +1,4 @@
-#include "YearGlance.h"
+#include "climate/YearGlance.h"
 
 #include <algorithm>
 #include <cmath>

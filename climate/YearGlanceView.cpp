@@ -1,8 +1,8 @@
-#include "YearGlanceView.h"
+#include "climate/YearGlanceView.h"
 
-#include "ImageExport.h"
-#include "RegionalSettings.h"
-#include "WeatherTypes.h"
+#include "core/RegionalSettings.h"
+#include "core/WeatherTypes.h"
+#include "ui/ImageExport.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>

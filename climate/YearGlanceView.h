@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YearGlance.h"
+#include "climate/YearGlance.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "Connection.h"
+#include "core/Connection.h"
 
-#include "Errors.h"
-#include "Schema.h"
+#include "core/Errors.h"
+#include "core/Schema.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DataSource.h"
+#include "core/DataSource.h"
 
-#include "Table.h"
+#include "core/Table.h"
 
 #include <algorithm>
 

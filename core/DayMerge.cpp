@@ -1,12 +1,13 @@
-#include "DayMerge.h"
+#include "core/DayMerge.h"
 
-#include "Connection.h"
-#include "Errors.h"
-#include "Field.h"
-#include "JournalStore.h"
-#include "Schema.h"
-#include "SqlValues.h"
-#include "Table.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Schema.h"
+#include "core/SqlValues.h"
+#include "core/Table.h"
 
 #include <QScopeGuard>
 #include <QSqlDriver>
@@ -105,18 +106,19 @@ private:
 };
 
 DayMerge::DayMerge(JournalStore& store)
-    : m_journal(store.ADOTable1)
-    , m_connection(store.ADOConnection1) {
+    : m_journal(store.journal())
+    , m_connection(store.journalConnection()) {
     if (m_journal.Active())
         m_journal.CheckBrowseMode();
     else
         m_journal.checkStructure();
     const QString table = quoted(Schema::journalTable());
-    const QString day = quoted(QStringLiteral("Datum"));
+    const QString day = quoted(JournalField::Datum);
     QStringList values;
     QStringList assignments;
-    for (const char* name : {"Typ", "Temp1", "Temp2", "Temp3", "Notering"}) {
-        values << quoted(QString::fromLatin1(name));
+    for (const QString* name : {&JournalField::Typ, &JournalField::Temp1, &JournalField::Temp2,
+                                &JournalField::Temp3, &JournalField::Notering}) {
+        values << quoted(*name);
         assignments << values.last() + QStringLiteral(" = ?");
     }
     m_insert = std::make_unique<Statement>(
@@ -157,7 +159,7 @@ void DayMerge::readDays() {
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid")
-                        .arg(quoted(QStringLiteral("Datum")), quoted(Schema::journalTable()))))
+                        .arg(quoted(JournalField::Datum), quoted(Schema::journalTable()))))
         m_connection.fail(query.lastError());
     while (query.next()) {
         const QDate day = Field::dayOf(sqlvalues::fromDatabase(FieldType::Date, query.value(1)));

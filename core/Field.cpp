@@ -1,9 +1,9 @@
-#include "Field.h"
+#include "core/Field.h"
 
-#include "Errors.h"
-#include "RegionalSettings.h"
-#include "SqlValues.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/RegionalSettings.h"
+#include "core/SqlValues.h"
+#include "core/Table.h"
 
 #include <limits>
 

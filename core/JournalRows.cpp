@@ -1,10 +1,10 @@
-#include "JournalRows.h"
+#include "core/JournalRows.h"
 
-#include "Connection.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "SqlValues.h"
+#include "core/Connection.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/SqlValues.h"
 
 #include <QSqlError>
 #include <QStringList>
@@ -15,23 +15,23 @@ JournalRows::JournalRows(JournalStore& store)
     : m_fields(Schema::journalFields(false))
     , m_values(ColumnCount)
     , m_store(store) {
-    store.ADOTable1.checkStructure();
+    store.journal().checkStructure();
     QStringList columns;
     for (const FieldDef& field : m_fields)
         columns << sqlvalues::quoted(field.name);
-    m_query = QSqlQuery(store.ADOConnection1.database());
+    m_query = QSqlQuery(store.journalConnection().database());
     m_query.setForwardOnly(true);
     // The order the journal table opens in: by date, then as stored.
     if (!m_query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, rowid")
                           .arg(columns.join(QStringLiteral(", ")),
                                sqlvalues::quoted(Schema::journalTable()), columns.first())))
-        store.ADOConnection1.fail(m_query.lastError());
+        store.journalConnection().fail(m_query.lastError());
 }
 
 bool JournalRows::next() {
     if (!m_query.next()) {
         if (m_query.lastError().isValid())
-            m_store.ADOConnection1.fail(m_query.lastError());
+            m_store.journalConnection().fail(m_query.lastError());
         return false;
     }
     for (int i = 0; i < ColumnCount; ++i) {

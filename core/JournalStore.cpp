@@ -1,7 +1,8 @@
-#include "JournalStore.h"
+#include "core/JournalStore.h"
 
-#include "Schema.h"
-#include "WeatherTypes.h"
+#include "core/JournalFields.h"
+#include "core/Schema.h"
+#include "core/WeatherTypes.h"
 
 namespace cumulet {
 
@@ -17,9 +18,14 @@ JournalStore::JournalStore()
 
 void JournalStore::ADOTable1CalcFields(Table& table) {
     const std::optional<QString> name =
-        WeatherTypes::nameOfText(table.FieldByName(QStringLiteral("Typ")).EditText());
+        WeatherTypes::nameOfText(table.FieldByName(JournalField::Typ).EditText());
     if (name)
-        table.FieldByName(QStringLiteral("TypText")).setAsVariant(*name);
+        table.FieldByName(JournalField::TypText).setAsVariant(*name);
+}
+
+void JournalStore::open() {
+    ADOTable1.Open();
+    ADOTable2.Open();
 }
 
 } // namespace cumulet

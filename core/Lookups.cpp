@@ -1,7 +1,8 @@
-#include "Lookups.h"
+#include "core/Lookups.h"
 
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/JournalFields.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
 
 namespace cumulet {
 
@@ -10,11 +11,11 @@ bool Lookups::locateDay(Table& journal, QDate day) {
 }
 
 bool Lookups::locateDayText(Table& journal, const QString& dateText) {
-    return journal.Locate(QStringLiteral("Datum"), dateText, LocateOption::Partial);
+    return journal.Locate(JournalField::Datum, dateText, LocateOption::Partial);
 }
 
 bool Lookups::locateSettings(Table& settings) {
-    return settings.Locate(QStringLiteral("Nyckel"), QStringLiteral("1"), LocateOption::Partial);
+    return settings.Locate(SettingsField::Nyckel, QStringLiteral("1"), LocateOption::Partial);
 }
 
 } // namespace cumulet

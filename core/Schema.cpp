@@ -1,6 +1,6 @@
-#include "Schema.h"
+#include "core/Schema.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -55,22 +55,22 @@ void createDatabase(const QString& path, const QStringList& statements) {
 
 std::vector<FieldDef> Schema::journalFields(bool withTypText) {
     std::vector<FieldDef> fields = {
-        {QStringLiteral("Datum"), FieldType::Date, false},
-        {QStringLiteral("Typ"), FieldType::SmallInt, false},
-        {QStringLiteral("Temp1"), FieldType::Float, false},
-        {QStringLiteral("Temp2"), FieldType::Float, false},
-        {QStringLiteral("Temp3"), FieldType::Float, false},
-        {QStringLiteral("Notering"), FieldType::Memo, false},
+        {JournalField::Datum, FieldType::Date, false},
+        {JournalField::Typ, FieldType::SmallInt, false},
+        {JournalField::Temp1, FieldType::Float, false},
+        {JournalField::Temp2, FieldType::Float, false},
+        {JournalField::Temp3, FieldType::Float, false},
+        {JournalField::Notering, FieldType::Memo, false},
     };
     if (withTypText)
-        fields.push_back({QStringLiteral("TypText"), FieldType::String, true});
+        fields.push_back({JournalField::TypText, FieldType::String, true});
     return fields;
 }
 
 std::vector<FieldDef> Schema::settingsFields() {
     return {
-        {QStringLiteral("Nyckel"), FieldType::Integer, false},
-        {QStringLiteral("Gradformat"), FieldType::SmallInt, false},
+        {SettingsField::Nyckel, FieldType::Integer, false},
+        {SettingsField::Gradformat, FieldType::SmallInt, false},
     };
 }
 

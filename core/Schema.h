@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Field.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
 
 #include <QString>
 #include <vector>
@@ -12,8 +13,8 @@ class Schema {
 public:
     static QString journalFileName() { return QStringLiteral("cu.mdb"); }
     static QString settingsFileName() { return QStringLiteral("setup.mdb"); }
-    static QString journalTable() { return QStringLiteral("CU"); }
-    static QString settingsTable() { return QStringLiteral("setup"); }
+    static QString journalTable() { return JournalField::tableName; }
+    static QString settingsTable() { return SettingsField::tableName; }
 
     // The six stored fields of the journal, plus the calculated TypText when asked.
     static std::vector<FieldDef> journalFields(bool withTypText);

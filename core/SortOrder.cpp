@@ -1,6 +1,6 @@
-#include "SortOrder.h"
+#include "core/SortOrder.h"
 
-#include "SqlValues.h"
+#include "core/SqlValues.h"
 
 #include <QStringList>
 #include <algorithm>

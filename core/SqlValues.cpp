@@ -1,4 +1,4 @@
-#include "SqlValues.h"
+#include "core/SqlValues.h"
 
 #include <QDate>
 #include <QDateTime>

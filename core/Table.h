@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataSource.h"
-#include "DayIndex.h"
-#include "Field.h"
-#include "SortOrder.h"
+#include "core/DataSource.h"
+#include "core/DayIndex.h"
+#include "core/Field.h"
+#include "core/SortOrder.h"
 
 #include <QDate>
 #include <QHash>

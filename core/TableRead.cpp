@@ -1,10 +1,10 @@
 // Reading a table from the database: its fields, checked against the declared ones, and its
 // rows with the day index.
-#include "Table.h"
+#include "core/Table.h"
 
-#include "Connection.h"
-#include "Errors.h"
-#include "SqlValues.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/SqlValues.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

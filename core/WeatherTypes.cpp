@@ -1,4 +1,4 @@
-#include "WeatherTypes.h"
+#include "core/WeatherTypes.h"
 
 namespace cumulet {
 

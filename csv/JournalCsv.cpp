@@ -1,15 +1,16 @@
-#include "JournalCsv.h"
+#include "csv/JournalCsv.h"
 
-#include "Csv.h"
-#include "DayMerge.h"
-#include "Errors.h"
-#include "Field.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "SqlValues.h"
-#include "Table.h"
-#include "WeatherTypes.h"
+#include "core/DayMerge.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/SqlValues.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "csv/Csv.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -31,11 +32,10 @@ const QStringList& headerFields() {
     return fields;
 }
 
-int indexOf(const Table& journal, const char* name) {
-    const Field* field = journal.FindField(QString::fromLatin1(name));
+int indexOf(const Table& journal, const QString& name) {
+    const Field* field = journal.FindField(name);
     if (!field)
-        throw CumuletError(
-            QStringLiteral("The journal has no field '%1'").arg(QString::fromLatin1(name)));
+        throw CumuletError(QStringLiteral("The journal has no field '%1'").arg(name));
     return field->index();
 }
 
@@ -67,12 +67,12 @@ QString JournalCsv::header() {
 }
 
 QString JournalCsv::write(const Table& journal) {
-    const int datum = indexOf(journal, "Datum");
-    const int typ = indexOf(journal, "Typ");
-    const int temp1 = indexOf(journal, "Temp1");
-    const int temp2 = indexOf(journal, "Temp2");
-    const int temp3 = indexOf(journal, "Temp3");
-    const int note = indexOf(journal, "Notering");
+    const int datum = indexOf(journal, JournalField::Datum);
+    const int typ = indexOf(journal, JournalField::Typ);
+    const int temp1 = indexOf(journal, JournalField::Temp1);
+    const int temp2 = indexOf(journal, JournalField::Temp2);
+    const int temp3 = indexOf(journal, JournalField::Temp3);
+    const int note = indexOf(journal, JournalField::Notering);
     std::vector<int> rows(static_cast<std::size_t>(journal.RecordCount()));
     std::iota(rows.begin(), rows.end(), 0);
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {

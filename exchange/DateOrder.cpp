@@ -1,4 +1,4 @@
-#include "DateOrder.h"
+#include "exchange/DateOrder.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegionalSettings.h"
+#include "core/RegionalSettings.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ExchangeEncoding.h"
+#include "exchange/ExchangeEncoding.h"
 
-#include "ExchangeLineReader.h"
+#include "exchange/ExchangeLineReader.h"
 
 #include <QBuffer>
 #include <QStringDecoder>

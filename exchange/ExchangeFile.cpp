@@ -1,13 +1,14 @@
-#include "ExchangeFile.h"
+#include "exchange/ExchangeFile.h"
 
-#include "Errors.h"
-#include "ExchangeLineReader.h"
-#include "ExchangeWriter.h"
-#include "JournalRows.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalRows.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "exchange/ExchangeLineReader.h"
+#include "exchange/ExchangeWriter.h"
 
 #include <limits>
 #include <utility>
@@ -22,7 +23,7 @@ int unitOf(Table& settings) {
     if (!Lookups::locateSettings(settings))
         return 0;
     return static_cast<int>(RegionalSettings::parseInteger(
-                                settings.FieldByName(QStringLiteral("Gradformat")).EditText(),
+                                settings.FieldByName(SettingsField::Gradformat).EditText(),
                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
                                 .value_or(0));
 }
@@ -35,7 +36,7 @@ using RecordTexts = ExchangeLineFormat::RecordTexts;
 void forEachRecord(JournalStore& store, const std::function<void(const RecordTexts&)>& take,
                    const ExchangeFile::Progress& progress) {
     RecordTexts texts;
-    Table& journal = store.ADOTable1;
+    Table& journal = store.journal();
     if (!journal.Active()) {
         JournalRows rows(store);
         while (rows.next()) {
@@ -51,12 +52,12 @@ void forEachRecord(JournalStore& store, const std::function<void(const RecordTex
     }
     journal.First();
     const int fields[] = {
-        journal.FieldByName(QStringLiteral("Datum")).index(),
-        journal.FieldByName(QStringLiteral("Typ")).index(),
-        journal.FieldByName(QStringLiteral("Temp1")).index(),
-        journal.FieldByName(QStringLiteral("Temp2")).index(),
-        journal.FieldByName(QStringLiteral("Temp3")).index(),
-        journal.FieldByName(QStringLiteral("Notering")).index(),
+        journal.FieldByName(JournalField::Datum).index(),
+        journal.FieldByName(JournalField::Typ).index(),
+        journal.FieldByName(JournalField::Temp1).index(),
+        journal.FieldByName(JournalField::Temp2).index(),
+        journal.FieldByName(JournalField::Temp3).index(),
+        journal.FieldByName(JournalField::Notering).index(),
     };
     const int count = journal.RecordCount();
     for (int row = 0; row < count; ++row) {
@@ -82,7 +83,7 @@ void forEachRecord(JournalStore& store, const std::function<void(const RecordTex
 void ExchangeFile::generateLines(JournalStore& store,
                                  const std::function<void(const QString&)>& sink,
                                  const Progress& progress) {
-    sink(setupLine(unitOf(store.ADOTable2)));
+    sink(setupLine(unitOf(store.settings())));
     QString line;
     forEachRecord(
         store,
@@ -95,8 +96,8 @@ void ExchangeFile::generateLines(JournalStore& store,
 
 QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {
     QStringList lines;
-    if (store.ADOTable1.Active())
-        lines.reserve(store.ADOTable1.RecordCount() + 1);
+    if (store.journal().Active())
+        lines.reserve(store.journal().RecordCount() + 1);
     generateLines(
         store, [&](const QString& line) { lines.append(line); }, progress);
     return lines;
@@ -104,7 +105,7 @@ QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress
 
 bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
                               const Progress& progress) {
-    const QString setup = setupLine(unitOf(store.ADOTable2));
+    const QString setup = setupLine(unitOf(store.settings()));
     // Written in code page 1252 while the texts are probed, as most journals are: only when
     // a character turns out not to fit it (the writing stops there), or when the 1252 bytes
     // would read back as UTF-8, is the file written again, in UTF-8.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExchangeEncoding.h"
-#include "ExchangeLineFormat.h"
-#include "ExchangeMerge.h"
+#include "exchange/ExchangeEncoding.h"
+#include "exchange/ExchangeLineFormat.h"
+#include "exchange/ExchangeMerge.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ExchangeLineFormat.h"
+#include "exchange/ExchangeLineFormat.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "ExchangeLineReader.h"
+#include "exchange/ExchangeLineReader.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <QFile>
 

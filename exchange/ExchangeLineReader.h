@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExchangeEncoding.h"
+#include "exchange/ExchangeEncoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

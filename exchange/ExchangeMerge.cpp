@@ -1,13 +1,14 @@
-#include "ExchangeMerge.h"
+#include "exchange/ExchangeMerge.h"
 
-#include "DayMerge.h"
-#include "Errors.h"
-#include "ExchangeLineFormat.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "SqlValues.h"
-#include "Table.h"
+#include "core/DayMerge.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/SqlValues.h"
+#include "core/Table.h"
+#include "exchange/ExchangeLineFormat.h"
 
 #include <QVariant>
 #include <limits>
@@ -23,7 +24,7 @@ void storeUnit(const QString& firstLine, Table& settings) {
     if (!Lookups::locateSettings(settings))
         return;
     settings.Edit();
-    settings.FieldByName(QStringLiteral("Gradformat"))
+    settings.FieldByName(SettingsField::Gradformat)
         .setEditText(ExchangeLineFormat::windowText(firstLine, ExchangeLineFormat::UnitWindow));
     settings.Post();
 }
@@ -48,21 +49,21 @@ DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
         const std::optional<qint64> type =
             RegionalSettings::parseInteger(texts.type, -32768, 32767);
         if (!type)
-            throw LineRefused{QStringLiteral("'%1' is not a number for Typ").arg(texts.type)};
+            throw LineRefused{
+                QStringLiteral("'%1' is not a number for %2").arg(texts.type, JournalField::Typ)};
         day.type = static_cast<int>(*type);
     }
     const RegionalSettings& regional = RegionalSettings::current();
-    const std::tuple<const QString*, QVariant*, const char*> temperatures[] = {
-        {&texts.temp1, &day.temp1, "Temp1"},
-        {&texts.temp2, &day.temp2, "Temp2"},
-        {&texts.temp3, &day.temp3, "Temp3"}};
+    const std::tuple<const QString*, QVariant*, const QString*> temperatures[] = {
+        {&texts.temp1, &day.temp1, &JournalField::Temp1},
+        {&texts.temp2, &day.temp2, &JournalField::Temp2},
+        {&texts.temp3, &day.temp3, &JournalField::Temp3}};
     for (const auto& [text, value, name] : temperatures) {
         if (text->isEmpty())
             continue;
         const std::optional<double> number = regional.parseFloat(*text);
         if (!number)
-            throw LineRefused{QStringLiteral("'%1' is not a number for %2")
-                                  .arg(*text, QString::fromLatin1(name))};
+            throw LineRefused{QStringLiteral("'%1' is not a number for %2").arg(*text, *name)};
         *value = *number;
     }
     // An empty note is stored as no note, as every empty field text is, so that an export
@@ -171,7 +172,7 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
 
     lines.rewind();
     const bool hasFirst = lines.next(line);
-    Table& settings = store.ADOTable2;
+    Table& settings = store.settings();
     try {
         storeUnit(hasFirst ? line : QString(), settings);
     } catch (const CumuletError&) {

@@ -1,4 +1,4 @@
-#include "ExchangeWriter.h"
+#include "exchange/ExchangeWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExchangeEncoding.h"
-#include "ExchangeLineFormat.h"
+#include "exchange/ExchangeEncoding.h"
+#include "exchange/ExchangeLineFormat.h"
 
 #include <QByteArray>
 #include <QString>

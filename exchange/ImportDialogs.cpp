@@ -1,4 +1,4 @@
-#include "ImportDialogs.h"
+#include "exchange/ImportDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,19 +1,20 @@
-#include "ImportPanel.h"
-#include "BackupPrompts.h"
+#include "exchange/ImportPanel.h"
+#include "backup/BackupPrompts.h"
+#include "core/JournalFields.h"
 
-#include "Dialogs.h"
-#include "Errors.h"
-#include "ExchangeFile.h"
-#include "ExchangeLineReader.h"
-#include "ExchangeText.h"
-#include "Guard.h"
-#include "ImportDialogs.h"
-#include "JournalStore.h"
-#include "LinePreview.h"
-#include "MainWindowServices.h"
-#include "ProgressFeedback.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ExchangeLineReader.h"
+#include "exchange/ExchangeText.h"
+#include "exchange/ImportDialogs.h"
+#include "exchange/LinePreview.h"
+#include "exchange/ProgressFeedback.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QDir>
 #include <QLabel>
@@ -152,8 +153,8 @@ void ImportPanel::Importdata1Click() {
 QString ImportPanel::listedDaysNotice() const {
     if (!m_main.listShown())
         return QString();
-    Table& journal = m_main.store().ADOTable1;
-    const int datum = journal.FieldByName(QStringLiteral("Datum")).index();
+    Table& journal = m_main.store().journal();
+    const int datum = journal.FieldByName(JournalField::Datum).index();
     QDate first;
     QDate last;
     for (int row = 0; row < journal.RecordCount(); ++row) {

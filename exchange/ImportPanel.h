@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateOrder.h"
+#include "exchange/DateOrder.h"
 
 #include <QFrame>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "LinePreview.h"
+#include "exchange/LinePreview.h"
 
 #include <QKeyEvent>
 #include <QPainter>

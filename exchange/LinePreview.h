@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExchangeText.h"
+#include "exchange/ExchangeText.h"
 
 #include <QAbstractScrollArea>
 

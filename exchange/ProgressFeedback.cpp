@@ -1,4 +1,4 @@
-#include "ProgressFeedback.h"
+#include "exchange/ProgressFeedback.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -8,13 +8,14 @@
 // - no day that had at most one record has two (the journal starts with one per day);
 // - exporting the merged journal and importing that file again changes nothing (a line
 //   break in a note may come back as another kind of line break).
-#include "Connection.h"
-#include "Errors.h"
-#include "ExchangeFile.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "Table.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "exchange/ExchangeFile.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -87,12 +88,12 @@ void execOn(const QString& path, const QStringList& statements) {
 QStringList dump(Table& table) {
     QStringList rows;
     const int fields[] = {
-        table.FieldByName(QStringLiteral("Datum")).index(),
-        table.FieldByName(QStringLiteral("Typ")).index(),
-        table.FieldByName(QStringLiteral("Temp1")).index(),
-        table.FieldByName(QStringLiteral("Temp2")).index(),
-        table.FieldByName(QStringLiteral("Temp3")).index(),
-        table.FieldByName(QStringLiteral("Notering")).index(),
+        table.FieldByName(JournalField::Datum).index(),
+        table.FieldByName(JournalField::Typ).index(),
+        table.FieldByName(JournalField::Temp1).index(),
+        table.FieldByName(JournalField::Temp2).index(),
+        table.FieldByName(JournalField::Temp3).index(),
+        table.FieldByName(JournalField::Notering).index(),
     };
     for (int row = 0; row < table.RecordCount(); ++row) {
         QStringList cells;
@@ -154,13 +155,12 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
              QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     JournalStore store;
-    store.ADOTable1.Open();
-    store.ADOTable2.Open();
+    store.open();
     merge(store, QStringLiteral("input.txt"));
 
     {
-        Table& journal = store.ADOTable1;
-        const int datum = journal.FieldByName(QStringLiteral("Datum")).index();
+        Table& journal = store.journal();
+        const int datum = journal.FieldByName(JournalField::Datum).index();
         QSet<qint64> days;
         qsizetype dated = 0;
         for (int row = 0; row < journal.RecordCount(); ++row) {
@@ -172,7 +172,7 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
                 fail("a day has two records:", day.toString(Qt::ISODate));
         }
     }
-    const QStringList merged = dump(store.ADOTable1);
+    const QStringList merged = dump(store.journal());
     if (const QStringList onDisk = dumpFromDisk(); merged != onDisk)
         fail("the records in memory differ from those on disk:", difference(merged, onDisk));
     for (const QDate& day : fixture->days) {
@@ -187,7 +187,7 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
     if (!ExchangeFile::saveLines(QStringLiteral("export.txt"), exported))
         fail("cannot save the export");
     merge(store, QStringLiteral("export.txt"));
-    const QStringList again = dump(store.ADOTable1);
+    const QStringList again = dump(store.journal());
     if (again != merged)
         fail("export and import changed a record:", difference(merged, again));
 }

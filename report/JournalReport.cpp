@@ -1,9 +1,10 @@
-#include "JournalReport.h"
+#include "report/JournalReport.h"
 
-#include "Clock.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "WeatherTypes.h"
+#include "core/Clock.h"
+#include "core/JournalFields.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/WeatherTypes.h"
 
 namespace cumulet {
 
@@ -38,8 +39,8 @@ bool JournalReport::ADOTable1FilterRecord(Table& table) const {
     if (!FromDate.isValid() || !ToDate.isValid())
         return false;
     // The date as the user reads it, converted back: only its calendar day counts.
-    const std::optional<QDate> day = RegionalSettings::current().parseDate(
-        table.FieldByName(QStringLiteral("Datum")).EditText());
+    const std::optional<QDate> day =
+        RegionalSettings::current().parseDate(table.FieldByName(JournalField::Datum).EditText());
     if (!day)
         return false;
     return *day >= FromDate && *day <= ToDate;
@@ -50,7 +51,7 @@ void JournalReport::DataSource1DataChange(const Field* /*field*/) {
     if (!ADOTable1.Active() || ADOTable1.RecNo() < 0)
         return;
     const std::optional<QString> name =
-        WeatherTypes::nameOfText(ADOTable1.FieldByName(QStringLiteral("Typ")).EditText());
+        WeatherTypes::nameOfText(ADOTable1.FieldByName(JournalField::Typ).EditText());
     if (name)
         QRTyp = *name;
 }
@@ -59,11 +60,11 @@ std::vector<ReportRow> JournalReport::selectedRows() {
     // The table applies the selection when it reads its records; the bounds may have been
     // set after it opened, so it reads them now.
     ADOTable1.setFiltered(true);
-    Field& datum = ADOTable1.FieldByName(QStringLiteral("Datum"));
-    Field& note = ADOTable1.FieldByName(QStringLiteral("Notering"));
-    Field& temp1 = ADOTable1.FieldByName(QStringLiteral("Temp1"));
-    Field& temp2 = ADOTable1.FieldByName(QStringLiteral("Temp2"));
-    Field& temp3 = ADOTable1.FieldByName(QStringLiteral("Temp3"));
+    Field& datum = ADOTable1.FieldByName(JournalField::Datum);
+    Field& note = ADOTable1.FieldByName(JournalField::Notering);
+    Field& temp1 = ADOTable1.FieldByName(JournalField::Temp1);
+    Field& temp2 = ADOTable1.FieldByName(JournalField::Temp2);
+    Field& temp3 = ADOTable1.FieldByName(JournalField::Temp3);
 
     std::vector<ReportRow> rows;
     rows.reserve(static_cast<std::size_t>(ADOTable1.RecordCount()));

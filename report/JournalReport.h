@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Connection.h"
-#include "DataSource.h"
-#include "ReportLayout.h"
-#include "Table.h"
+#include "core/Connection.h"
+#include "core/DataSource.h"
+#include "core/Table.h"
+#include "report/ReportLayout.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "PrintCommand.h"
+#include "report/PrintCommand.h"
 
-#include "DatePicker.h"
-#include "MainWindowServices.h"
-#include "PrintF.h"
-#include "PrintSelectF.h"
+#include "report/PrintF.h"
+#include "report/PrintSelectF.h"
+#include "ui/DatePicker.h"
+#include "ui/MainWindowServices.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "PrintF.h"
+#include "report/PrintF.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JournalReport.h"
-#include "ReportPreview.h"
+#include "report/JournalReport.h"
+#include "report/ReportPreview.h"
 
 #include <QPointer>
 #include <QWidget>

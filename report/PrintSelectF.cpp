@@ -1,8 +1,8 @@
-#include "PrintSelectF.h"
+#include "report/PrintSelectF.h"
 
-#include "Clock.h"
-#include "DatePicker.h"
-#include "EnterAsTab.h"
+#include "core/Clock.h"
+#include "ui/DatePicker.h"
+#include "ui/EnterAsTab.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ReportPainter.h"
+#include "report/ReportPainter.h"
 
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "ReportPreview.h"
+#include "report/ReportPreview.h"
 
-#include "ReportPainter.h"
+#include "report/ReportPainter.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

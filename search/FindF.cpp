@@ -1,13 +1,13 @@
-#include "FindF.h"
+#include "search/FindF.h"
 
-#include "Dialogs.h"
-#include "FindResultsModel.h"
-#include "Guard.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "RegionalSettings.h"
-#include "Table.h"
-#include "WeatherTypes.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "search/FindResultsModel.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/MainWindowServices.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -346,7 +346,7 @@ void TFindForm::runSearch() {
     m_criteria = criteria;
 
     const QDate kept = currentDay();
-    std::vector<SearchHit> hits = JournalSearch::search(m_main.store().ADOTable1, criteria);
+    std::vector<SearchHit> hits = JournalSearch::search(m_main.store().journal(), criteria);
     const std::size_t found = hits.size();
     m_model->setHits(std::move(hits), searchTerms(criteria.text));
 

@@ -1,7 +1,7 @@
-#include "FindResultsModel.h"
+#include "search/FindResultsModel.h"
 
-#include "RegionalSettings.h"
-#include "WeatherTypes.h"
+#include "core/RegionalSettings.h"
+#include "core/WeatherTypes.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JournalSearch.h"
+#include "search/JournalSearch.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

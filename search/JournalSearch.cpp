@@ -1,9 +1,10 @@
-#include "JournalSearch.h"
+#include "search/JournalSearch.h"
 
-#include "Field.h"
-#include "RegionalSettings.h"
-#include "Table.h"
-#include "TextFold.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "search/TextFold.h"
 
 #include <algorithm>
 
@@ -11,8 +12,8 @@ namespace cumulet {
 
 namespace {
 
-int fieldIndex(const Table& journal, const char* name) {
-    const Field* field = journal.FindField(QString::fromLatin1(name));
+int fieldIndex(const Table& journal, const QString& name) {
+    const Field* field = journal.FindField(name);
     return field ? field->index() : -1;
 }
 
@@ -57,11 +58,12 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchC
     std::vector<SearchHit> hits;
     if (!journal.Active() || criteria.isEmpty())
         return hits;
-    const int datum = fieldIndex(journal, "Datum");
-    const int typ = fieldIndex(journal, "Typ");
-    const std::array<int, 3> temp = {fieldIndex(journal, "Temp1"), fieldIndex(journal, "Temp2"),
-                                     fieldIndex(journal, "Temp3")};
-    const int notering = fieldIndex(journal, "Notering");
+    const int datum = fieldIndex(journal, JournalField::Datum);
+    const int typ = fieldIndex(journal, JournalField::Typ);
+    const std::array<int, 3> temp = {fieldIndex(journal, JournalField::Temp1),
+                                     fieldIndex(journal, JournalField::Temp2),
+                                     fieldIndex(journal, JournalField::Temp3)};
+    const int notering = fieldIndex(journal, JournalField::Notering);
     if (datum < 0)
         return hits;
 

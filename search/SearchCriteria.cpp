@@ -1,6 +1,6 @@
-#include "SearchCriteria.h"
+#include "search/SearchCriteria.h"
 
-#include "TextFold.h"
+#include "search/TextFold.h"
 
 namespace cumulet {
 

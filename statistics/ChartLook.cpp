@@ -1,4 +1,4 @@
-#include "ChartLook.h"
+#include "statistics/ChartLook.h"
 
 #include <QChart>
 #include <QChartView>

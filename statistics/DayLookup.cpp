@@ -1,9 +1,10 @@
-#include "DayLookup.h"
+#include "statistics/DayLookup.h"
 
-#include "Errors.h"
-#include "Field.h"
-#include "Lookups.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/JournalFields.h"
+#include "core/Lookups.h"
+#include "core/Table.h"
 
 namespace cumulet {
 
@@ -18,9 +19,9 @@ Table& opened(Table& journal) {
 
 TableDayLookup::TableDayLookup(Table& journal)
     : m_journal(opened(journal))
-    , m_datum(journal.FieldByName(QStringLiteral("Datum")))
-    , m_typ(journal.FieldByName(QStringLiteral("Typ")))
-    , m_temp2(journal.FieldByName(QStringLiteral("Temp2"))) {}
+    , m_datum(journal.FieldByName(JournalField::Datum))
+    , m_typ(journal.FieldByName(JournalField::Typ))
+    , m_temp2(journal.FieldByName(JournalField::Temp2)) {}
 
 bool TableDayLookup::find(QDate day) {
     return Lookups::locateDay(m_journal, day);

@@ -1,13 +1,13 @@
-#include "StatF.h"
+#include "statistics/StatF.h"
 
-#include "ChartContextMenu.h"
-#include "Clock.h"
-#include "DayLookup.h"
-#include "EnterAsTab.h"
-#include "Guard.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "WeatherTypes.h"
+#include "core/Clock.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/WeatherTypes.h"
+#include "statistics/DayLookup.h"
+#include "ui/ChartContextMenu.h"
+#include "ui/EnterAsTab.h"
+#include "ui/Guard.h"
 
 #include <QAction>
 #include <QCheckBox>

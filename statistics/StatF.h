@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Connection.h"
-#include "Statistics.h"
-#include "Table.h"
-#include "TemperatureChart.h"
-#include "TypeChart.h"
+#include "core/Connection.h"
+#include "core/Table.h"
+#include "statistics/Statistics.h"
+#include "statistics/TemperatureChart.h"
+#include "statistics/TypeChart.h"
 
 #include <QDialog>
 #include <QList>

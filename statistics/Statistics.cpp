@@ -1,8 +1,8 @@
-#include "Statistics.h"
+#include "statistics/Statistics.h"
 
-#include "DayLookup.h"
-#include "RegionalSettings.h"
-#include "WeatherTypes.h"
+#include "core/RegionalSettings.h"
+#include "core/WeatherTypes.h"
+#include "statistics/DayLookup.h"
 
 #include <algorithm>
 #include <array>

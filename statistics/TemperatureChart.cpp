@@ -1,6 +1,6 @@
-#include "TemperatureChart.h"
+#include "statistics/TemperatureChart.h"
 
-#include "ChartLook.h"
+#include "statistics/ChartLook.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatisticsChartView.h"
+#include "statistics/StatisticsChartView.h"
 
 #include <QList>
 #include <QStringList>

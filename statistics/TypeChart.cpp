@@ -1,6 +1,6 @@
-#include "TypeChart.h"
+#include "statistics/TypeChart.h"
 
-#include "ChartLook.h"
+#include "statistics/ChartLook.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -1,6 +1,6 @@
-#include "Backups.h"
-#include "Commands.h"
-#include "Errors.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "tools/Commands.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "tools/Commands.h"
 
-#include "Errors.h"
-#include "JournalCsv.h"
-#include "JournalStore.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "csv/JournalCsv.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -50,8 +50,8 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return status < 0 ? 0 : status;
     try {
         JournalStore store;
-        store.ADOTable1.Open();
-        if (!JournalCsv::exportFile(fileName, store.ADOTable1)) {
+        store.journal().Open();
+        if (!JournalCsv::exportFile(fileName, store.journal())) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
         }

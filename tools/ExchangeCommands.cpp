@@ -1,10 +1,10 @@
-#include "Backups.h"
-#include "Commands.h"
-#include "DateOrder.h"
-#include "Errors.h"
-#include "ExchangeFile.h"
-#include "JournalStore.h"
-#include "ToolArguments.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "exchange/DateOrder.h"
+#include "exchange/ExchangeFile.h"
+#include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -44,8 +44,8 @@ Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, co
 // straight in the database, which is quicker for a whole journal. Checked first, so that a
 // folder without a journal is told as such.
 void openForExchange(JournalStore& store) {
-    store.ADOTable1.checkStructure();
-    store.ADOTable2.Open();
+    store.journal().checkStructure();
+    store.settings().Open();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "Commands.h"
-#include "Errors.h"
-#include "Schema.h"
-#include "ToolArguments.h"
+#include "core/Errors.h"
+#include "core/Schema.h"
+#include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include <QCommandLineParser>
 

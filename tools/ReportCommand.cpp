@@ -1,13 +1,14 @@
-#include "Commands.h"
-#include "Connection.h"
-#include "Errors.h"
-#include "JournalReport.h"
-#include "Lookups.h"
-#include "RegionalSettings.h"
-#include "ReportPainter.h"
-#include "Schema.h"
-#include "Table.h"
-#include "ToolArguments.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "report/JournalReport.h"
+#include "report/ReportPainter.h"
+#include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -32,7 +33,7 @@ QString unitText() {
     QString unit = QStringLiteral("°C");
     if (Lookups::locateSettings(settings)) {
         const std::optional<qint64> value = RegionalSettings::parseInteger(
-            settings.FieldByName(QStringLiteral("Gradformat")).EditText(), -32768, 32767);
+            settings.FieldByName(SettingsField::Gradformat).EditText(), -32768, 32767);
         if (value && *value == 1)
             unit = QStringLiteral("°F");
     }

@@ -1,13 +1,13 @@
-#include "Commands.h"
+#include "tools/Commands.h"
 
-#include "Clock.h"
-#include "Connection.h"
-#include "Errors.h"
-#include "JournalSearch.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "Table.h"
-#include "WeatherTypes.h"
+#include "core/Clock.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "search/JournalSearch.h"
 
 #include <QCommandLineParser>
 #include <QDate>

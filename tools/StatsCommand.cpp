@@ -1,14 +1,14 @@
-#include "Commands.h"
+#include "tools/Commands.h"
 
-#include "Connection.h"
-#include "DayLookup.h"
-#include "Errors.h"
-#include "RegionalSettings.h"
-#include "Schema.h"
-#include "Statistics.h"
-#include "Table.h"
-#include "ToolArguments.h"
-#include "WeatherTypes.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/RegionalSettings.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "statistics/DayLookup.h"
+#include "statistics/Statistics.h"
+#include "tools/ToolArguments.h"
 
 #include <QCommandLineParser>
 #include <QDate>

@@ -1,10 +1,10 @@
-#include "Commands.h"
+#include "tools/Commands.h"
 
-#include "ClimateJournal.h"
-#include "ClimateSummary.h"
-#include "Errors.h"
-#include "JournalStore.h"
-#include "RegionalSettings.h"
+#include "climate/ClimateJournal.h"
+#include "climate/ClimateSummary.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/RegionalSettings.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -55,10 +55,9 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     try {
         JournalStore store;
-        store.ADOTable1.Open();
-        store.ADOTable2.Open();
-        const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.ADOTable2);
-        const ClimateJournal journal = ClimateJournal::fromTable(store.ADOTable1, fahrenheit);
+        store.open();
+        const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
+        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), fahrenheit);
         const QList<SummaryRow> rows =
             year == 0 ? ClimateSummary::allYears(journal) : ClimateSummary::year(journal, year);
         if (parser.isSet(csvOption))

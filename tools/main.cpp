@@ -1,6 +1,6 @@
 // cumulet-tool: the journal's operations without a window, over the journal in the
 // working folder, through the same code as the windows.
-#include "Commands.h"
+#include "tools/Commands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

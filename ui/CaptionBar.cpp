@@ -1,4 +1,4 @@
-#include "CaptionBar.h"
+#include "ui/CaptionBar.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
-#include "ChartContextMenu.h"
+#include "ui/ChartContextMenu.h"
 
-#include "Csv.h"
-#include "ImageExport.h"
+#include "csv/Csv.h"
+#include "ui/ImageExport.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>

@@ -1,10 +1,10 @@
-#include "DBEdit.h"
+#include "ui/DBEdit.h"
 
-#include "DataAware.h"
-#include "Errors.h"
-#include "Guard.h"
-#include "RegionalSettings.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/RegionalSettings.h"
+#include "core/Table.h"
+#include "ui/DataAware.h"
+#include "ui/Guard.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataAware.h"
-#include "Field.h"
+#include "core/Field.h"
+#include "ui/DataAware.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "DBGrid.h"
+#include "ui/DBGrid.h"
 
-#include "FitTextDelegate.h"
-#include "Guard.h"
-#include "Table.h"
+#include "core/Table.h"
+#include "ui/FitTextDelegate.h"
+#include "ui/Guard.h"
 
 #include <QHeaderView>
 

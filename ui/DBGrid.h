@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DBGridModel.h"
+#include "ui/DBGridModel.h"
 
 #include <QTableView>
 

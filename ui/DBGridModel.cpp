@@ -1,7 +1,7 @@
-#include "DBGridModel.h"
+#include "ui/DBGridModel.h"
 
-#include "Field.h"
-#include "Table.h"
+#include "core/Field.h"
+#include "core/Table.h"
 
 namespace cumulet {
 

@@ -1,10 +1,10 @@
-#include "DBMemo.h"
+#include "ui/DBMemo.h"
 
-#include "DataAware.h"
-#include "Errors.h"
-#include "Field.h"
-#include "Guard.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/Table.h"
+#include "ui/DataAware.h"
+#include "ui/Guard.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataAware.h"
+#include "ui/DataAware.h"
 
 #include <QPlainTextEdit>
 

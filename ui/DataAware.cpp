@@ -1,10 +1,10 @@
-#include "DataAware.h"
+#include "ui/DataAware.h"
 
-#include "Dialogs.h"
-#include "Errors.h"
-#include "Field.h"
-#include "Guard.h"
-#include "Table.h"
+#include "core/Errors.h"
+#include "core/Field.h"
+#include "core/Table.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "DatePicker.h"
+#include "ui/DatePicker.h"
 
-#include "RegionalSettings.h"
+#include "core/RegionalSettings.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>

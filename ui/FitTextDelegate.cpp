@@ -1,6 +1,6 @@
-#include "FitTextDelegate.h"
+#include "ui/FitTextDelegate.h"
 
-#include "FitText.h"
+#include "ui/FitText.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "FocusRules.h"
+#include "ui/FocusRules.h"
 
 #include <QChildEvent>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "Errors.h"
+#include "core/Errors.h"
+#include "ui/Dialogs.h"
 
 #include <exception>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "ImageExport.h"
+#include "ui/ImageExport.h"
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // The About box driven with keys and the mouse, and opening the manual beside the program,
 // with the desktop's open operation replaced so that no viewer starts.
-#include "AboutF.h"
-#include "DesktopShell.h"
-#include "Dialogs.h"
-#include "Help.h"
+#include "about/AboutF.h"
+#include "about/DesktopShell.h"
+#include "about/Help.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>

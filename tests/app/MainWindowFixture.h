@@ -2,12 +2,12 @@
 
 // The main window over a journal in a temporary folder, with today fixed, regional settings
 // explicit and message boxes recorded instead of shown.
-#include "Clock.h"
-#include "DayView.h"
-#include "Dialogs.h"
-#include "MainF.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "app/DayView.h"
+#include "app/MainF.h"
+#include "core/Clock.h"
+#include "core/Table.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Dialogs.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -76,7 +76,7 @@ public:
     }
     QAction* action(const QString& name) const { return find<QAction>(name); }
     DayView& day() const { return form->dayView(); }
-    Table& journal() const { return form->ADOTable1; }
+    Table& journal() const { return form->store().journal(); }
     QString status() const { return form->statusText(); }
     QDate picked() const { return form->selectedDay(); }
     // Sends a key to the control that has the focus, as the keyboard would.

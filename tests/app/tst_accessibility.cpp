@@ -1,9 +1,9 @@
 // What a screen reader meets: every control that takes the focus, in each view of the main
 // window and in the statistics and About windows, has a name of its own, and every picture a
 // description.
-#include "MainWindowFixture.h"
-#include "ModalCloser.h"
-#include "WeatherTypes.h"
+#include "core/WeatherTypes.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QAccessible>
 #include <QChartView>

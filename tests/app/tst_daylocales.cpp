@@ -1,6 +1,6 @@
 // The day view under regional settings whose short dates have blanks, suffixes or
 // right-to-left marks: every day it stores carries its date, and the day is found again.
-#include "MainWindowFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QAbstractItemView>
 

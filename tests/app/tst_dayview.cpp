@@ -1,6 +1,7 @@
 // The day view driven offscreen: selecting days, choosing types, typing temperatures and
 // notes, stepping, deleting, and what becomes of a record the journal refuses.
-#include "MainWindowFixture.h"
+#include "core/JournalFields.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
@@ -375,10 +376,10 @@ void TestDayView::textThatIsNoNumberKeepsFocus() {
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("'6E'")) &&
-                 shown.first().contains(QStringLiteral("Temp3")),
+                 shown.first().contains(JournalField::Temp3),
              qPrintable(shown.first()));
     QVERIFY(main.find(QStringLiteral("DBEdit4"))->hasFocus());
-    QCOMPARE(main.journal().FieldByName(QStringLiteral("Temp3")).EditText(), QStringLiteral("6"));
+    QCOMPARE(main.journal().FieldByName(JournalField::Temp3).EditText(), QStringLiteral("6"));
     // Escape gives the stored value back, and the day can be left.
     main.press(Qt::Key_Escape);
     QCOMPARE(text(main, "DBEdit4"), QStringLiteral("6"));

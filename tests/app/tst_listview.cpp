@@ -1,8 +1,8 @@
 // The List view driven offscreen: entering and leaving it, the range, the sort selectors and
 // their Space rotation, the List menu, and the grid over the journal.
-#include "DBGrid.h"
-#include "LinePreview.h"
-#include "MainWindowFixture.h"
+#include "exchange/LinePreview.h"
+#include "tests/app/MainWindowFixture.h"
+#include "ui/DBGrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

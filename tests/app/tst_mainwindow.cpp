@@ -1,9 +1,10 @@
 // The main window driven offscreen: its controls, menu and shortcuts, the show sequence,
 // Enter as Tab, closing, start-up, and the commands that leave for another window.
-#include "MainWindowFixture.h"
-#include "ModalCloser.h"
-#include "Schema.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
+#include "core/JournalFields.h"
+#include "core/Schema.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -861,7 +862,7 @@ void TestMainWindow::leavingStopsOnTextThatIsNoNumber() {
     QVERIFY(main.find(QStringLiteral("DBEdit3"))->hasFocus());
     QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit3"))->text(), QStringLiteral("1E"));
     QCOMPARE(main.journal().State(), DataSetState::Edit);
-    QCOMPARE(main.journal().FieldByName(QStringLiteral("Notering")).EditText(),
+    QCOMPARE(main.journal().FieldByName(JournalField::Notering).EditText(),
              QStringLiteral("windy"));
 }
 

@@ -1,7 +1,7 @@
 // The Preferences panel driven offscreen: the settings record it makes, the unit it stores
 // and the labels that follow, and what Cancel leaves alone.
-#include "MainWindowFixture.h"
-#include "Schema.h"
+#include "core/Schema.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

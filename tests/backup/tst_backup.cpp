@@ -1,10 +1,10 @@
 // Taking, listing, rotating, checking and restoring backups of the journal's two files,
 // without a window.
-#include "BackupPrompts.h"
-#include "Backups.h"
-#include "Clock.h"
-#include "Errors.h"
-#include "TestSupport.h"
+#include "backup/BackupPrompts.h"
+#include "backup/Backups.h"
+#include "core/Clock.h"
+#include "core/Errors.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

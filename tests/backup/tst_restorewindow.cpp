@@ -1,10 +1,10 @@
 // The restore window reached from the File menu, the backup when the main window closes and
 // the offer to restore at start-up, driven as the user drives them.
-#include "Backups.h"
-#include "DatePicker.h"
-#include "MainWindowFixture.h"
-#include "ModalCloser.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
+#include "backup/Backups.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ModalCloser.h"
+#include "ui/DatePicker.h"
 
 #include <QAbstractItemView>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The small journal whose summary the tests work out by hand.
-#include "ClimateJournal.h"
+#include "climate/ClimateJournal.h"
 
 namespace cumulet::test {
 

@@ -1,13 +1,14 @@
 // The climatological summary of a small hand-made journal, with every figure worked out by
 // hand below; the CSV writer and reader; the journal's CSV form out and back in.
-#include "ClimateJournal.h"
-#include "ClimateSummary.h"
-#include "Csv.h"
-#include "HandMadeJournal.h"
-#include "JournalCsv.h"
-#include "JournalStore.h"
-#include "TestSupport.h"
-#include "YearGlance.h"
+#include "climate/ClimateJournal.h"
+#include "climate/ClimateSummary.h"
+#include "climate/YearGlance.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "csv/Csv.h"
+#include "csv/JournalCsv.h"
+#include "tests/climate/HandMadeJournal.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 #include <cmath>
@@ -354,8 +355,8 @@ void ClimateTest::journalCsvRoundTrip() {
         addDay(folder, QDate(2023, 12, 31), QStringLiteral("0"), QString(),
                QStringLiteral("0.30000000000000004"), QStringLiteral("2"), QString());
         JournalStore store;
-        store.ADOTable1.Open();
-        exported = JournalCsv::write(store.ADOTable1);
+        store.journal().Open();
+        exported = JournalCsv::write(store.journal());
     }
     QCOMPARE(exported, QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
                                       "2023-12-31,0,,,0.30000000000000004,2,\r\n"
@@ -365,15 +366,15 @@ void ClimateTest::journalCsvRoundTrip() {
 
     JournalFolder target;
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     const JournalCsv::Report report = JournalCsv::read(exported, store);
     QCOMPARE(report.summary(),
              QStringLiteral("Read 2 lines: 2 days added, 0 replaced, 0 skipped."));
     // Read back from the file the import wrote, the journal gives the same CSV again.
     QCOMPARE(target.journalRows().size(), 2);
     JournalStore reopened;
-    reopened.ADOTable1.Open();
-    QCOMPARE(JournalCsv::write(reopened.ADOTable1), exported);
+    reopened.journal().Open();
+    QCOMPARE(JournalCsv::write(reopened.journal()), exported);
 }
 
 void ClimateTest::journalCsvImportReport() {
@@ -381,7 +382,7 @@ void ClimateTest::journalCsvImportReport() {
     addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"),
            QStringLiteral("7"), QStringLiteral("old"));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     const QString text =
         QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
                        "2024-03-01,2,Clear,,8.5,,replaced\r\n" // line 2: the day exists
@@ -404,8 +405,8 @@ void ClimateTest::journalCsvImportReport() {
     // One record per day: the later line of 2 March replaced the earlier one.
     QCOMPARE(folder.journalRows().size(), 2);
     JournalStore reopened;
-    reopened.ADOTable1.Open();
-    QCOMPARE(JournalCsv::write(reopened.ADOTable1),
+    reopened.journal().Open();
+    QCOMPARE(JournalCsv::write(reopened.journal()),
              QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
                             "2024-03-01,2,Clear,,8.5,,replaced\r\n"
                             "2024-03-02,5,Cloudy,,,,again\r\n"));
@@ -424,16 +425,16 @@ void ClimateTest::journalCsvListedDaysOnly() {
         addDay(folder, QDate(2024, 5, 1 + i), QString::number(5 - i), QString(),
                QString::number(i));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     // As the List view can leave it: sorted by type and filtered to 2 to 4 May. The file
     // holds the listed days, in date order.
-    store.ADOTable1.setSort(QStringLiteral("Typ ASC, Datum ASC"));
-    store.ADOTable1.OnFilterRecord = [](Table& table) {
-        const QDate day = Field::dayOf(table.FieldByName(QStringLiteral("Datum")).AsVariant());
+    store.journal().setSort(QStringLiteral("Typ ASC, Datum ASC"));
+    store.journal().OnFilterRecord = [](Table& table) {
+        const QDate day = Field::dayOf(table.FieldByName(JournalField::Datum).AsVariant());
         return day >= QDate(2024, 5, 2) && day <= QDate(2024, 5, 4);
     };
-    store.ADOTable1.setFiltered(true);
-    const QStringList lines = JournalCsv::write(store.ADOTable1).split(QStringLiteral("\r\n"));
+    store.journal().setFiltered(true);
+    const QStringList lines = JournalCsv::write(store.journal()).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.mid(1), (QStringList{QStringLiteral("2024-05-02,4,Partly cloudy,,1,,"),
                                         QStringLiteral("2024-05-03,3,Mostly sunny,,2,,"),
                                         QStringLiteral("2024-05-04,2,Clear,,3,,"), QString()}));

@@ -2,16 +2,16 @@
 // cells, double-click on a date, the year at a glance (hover, click, both colourings), the
 // pictures and files it saves, the statistics chart's context menu, and the two menu items
 // of the main window.
-#include "ChartContextMenu.h"
-#include "ClimateSummary.h"
-#include "HandMadeJournal.h"
-#include "ImageExport.h"
-#include "MainWindowFixture.h"
-#include "ModalCloser.h"
-#include "StatF.h"
-#include "SummaryF.h"
-#include "SummaryModel.h"
-#include "YearGlanceView.h"
+#include "climate/ClimateSummary.h"
+#include "climate/SummaryF.h"
+#include "climate/SummaryModel.h"
+#include "climate/YearGlanceView.h"
+#include "statistics/StatF.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/climate/HandMadeJournal.h"
+#include "tests/support/ModalCloser.h"
+#include "ui/ChartContextMenu.h"
+#include "ui/ImageExport.h"
 
 #include <QChartView>
 #include <QClipboard>

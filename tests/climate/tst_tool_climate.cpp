@@ -1,6 +1,6 @@
 // `cumulet-tool summary`, `export --csv` and `import --csv` run as processes over a journal in
 // their working folder.
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

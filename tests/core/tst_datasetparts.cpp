@@ -1,9 +1,10 @@
 // The dataset's pure parts, without a database: the declared-type mapping, the stored date
 // text, values to and from the engine, the sort order's text and comparators, and the day
 // index.
-#include "DayIndex.h"
-#include "SortOrder.h"
-#include "SqlValues.h"
+#include "core/DayIndex.h"
+#include "core/JournalFields.h"
+#include "core/SortOrder.h"
+#include "core/SqlValues.h"
 
 #include <QTest>
 
@@ -14,8 +15,8 @@ Q_DECLARE_METATYPE(std::optional<FieldType>)
 
 namespace {
 
-const QStringList fieldNames = {QStringLiteral("Datum"), QStringLiteral("Typ"),
-                                QStringLiteral("Temp2"), QStringLiteral("Notering")};
+const QStringList fieldNames = {JournalField::Datum, JournalField::Typ, JournalField::Temp2,
+                                JournalField::Notering};
 const std::vector<FieldType> fieldTypes = {FieldType::Date, FieldType::SmallInt, FieldType::Float,
                                            FieldType::Memo};
 
@@ -193,7 +194,7 @@ void DatasetPartsTest::parseSortOrder_data() {
     QTest::newRow("empty: as read") << QString() << true << QList<int>() << QList<bool>();
     QTest::newRow("blank: as read")
         << QStringLiteral("  ") << true << QList<int>() << QList<bool>();
-    QTest::newRow("one field") << QStringLiteral("Datum") << true << QList<int>{0}
+    QTest::newRow("one field") << JournalField::Datum << true << QList<int>{0}
                                << QList<bool>{false};
     QTest::newRow("two with directions") << QStringLiteral("Datum ASC, Temp2 DESC") << true
                                          << QList<int>{0, 2} << QList<bool>{false, true};

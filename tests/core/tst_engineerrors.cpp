@@ -1,11 +1,12 @@
 // What the user reads when the database engine refuses: a journal locked by another program
 // and a damaged journal are named and explained in a sentence of their own.
-#include "Connection.h"
-#include "Errors.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -70,17 +71,17 @@ void EngineErrorsTest::lockedFile() {
     const ScopedRegionalSettings regional(QStringLiteral("C"));
     JournalFolder folder;
     JournalStore store;
-    Table& table = settings ? store.ADOTable2 : store.ADOTable1;
+    Table& table = settings ? store.settings() : store.journal();
     table.Open();
     const QString path =
         folder.filePath(settings ? Schema::settingsFileName() : Schema::journalFileName());
     table.Insert();
     if (settings) {
-        table.FieldByName(QStringLiteral("Nyckel")).setEditText(QStringLiteral("1"));
-        table.FieldByName(QStringLiteral("Gradformat")).setEditText(QStringLiteral("1"));
+        table.FieldByName(SettingsField::Nyckel).setEditText(QStringLiteral("1"));
+        table.FieldByName(SettingsField::Gradformat).setEditText(QStringLiteral("1"));
     } else {
-        table.FieldByName(QStringLiteral("Datum")).setEditText(QStringLiteral("2024-02-29"));
-        table.FieldByName(QStringLiteral("Temp1")).setEditText(QStringLiteral("-3.5"));
+        table.FieldByName(JournalField::Datum).setEditText(QStringLiteral("2024-02-29"));
+        table.FieldByName(JournalField::Temp1).setEditText(QStringLiteral("-3.5"));
     }
     QString shown;
     {
@@ -133,9 +134,9 @@ void EngineErrorsTest::damagedJournal() {
     QString shown;
     try {
         JournalStore store;
-        store.ADOTable1.Open();
-        for (store.ADOTable1.First(); !store.ADOTable1.Eof(); store.ADOTable1.Next())
-            store.ADOTable1.FieldByName(QStringLiteral("Notering")).EditText();
+        store.journal().Open();
+        for (store.journal().First(); !store.journal().Eof(); store.journal().Next())
+            store.journal().FieldByName(JournalField::Notering).EditText();
     } catch (const StorageError& error) {
         shown = error.message();
     }

@@ -1,13 +1,14 @@
 // The journal store driven through its operations: the commit rule, the states, the lookups,
 // the calculated field, text writes, notifications, sort, filter and the opening failures.
-#include "Connection.h"
-#include "DataSource.h"
-#include "Errors.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Schema.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "core/Connection.h"
+#include "core/DataSource.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -26,8 +27,8 @@ QByteArray fileHash(const QString& path) {
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-Field& field(Table& table, const char* name) {
-    return table.FieldByName(QString::fromLatin1(name));
+Field& field(Table& table, const QString& name) {
+    return table.FieldByName(name);
 }
 
 // Records every event a bound control would see, and whether the handler ran after it.
@@ -108,7 +109,7 @@ void StoreTest::commitRule() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("5"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("6"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Last(); // 2 March
     if (inserting)
@@ -117,8 +118,8 @@ void StoreTest::commitRule() {
         table.Edit();
     if (changed) {
         if (inserting)
-            field(table, "Datum").setEditText(QStringLiteral("3/3/2004"));
-        field(table, "Temp1").setEditText(QStringLiteral("-4.5"));
+            field(table, JournalField::Datum).setEditText(QStringLiteral("3/3/2004"));
+        field(table, JournalField::Temp1).setEditText(QStringLiteral("-4.5"));
     }
 
     if (operation == QStringLiteral("Locate"))
@@ -171,14 +172,14 @@ void StoreTest::locateMatchesCalendarDayOnly() {
     addDay(folder, QDate(2004, 3, 11), QStringLiteral("11"));
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     QVERIFY(Lookups::locateDay(table, QDate(2004, 3, 1)));
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("1"));
-    QCOMPARE(field(table, "Datum").EditText(),
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("1"));
+    QCOMPARE(field(table, JournalField::Datum).EditText(),
              RegionalSettings::current().DateText(QDate(2004, 3, 1)));
     QVERIFY(Lookups::locateDay(table, QDate(2004, 3, 11)));
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("11"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("11"));
     QVERIFY(!Lookups::locateDay(table, QDate(2004, 1, 3)));
     QVERIFY(!Lookups::locateDayText(table, QStringLiteral("not a date")));
 }
@@ -188,18 +189,18 @@ void StoreTest::lookupOfMissingDayKeepsCurrentRecord() {
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"));
     addDay(folder, QDate(2020, 5, 3), QStringLiteral("4"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Last();
     QVERIFY(!Lookups::locateDay(table, QDate(2020, 5, 2)));
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("4"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("4"));
     QCOMPARE(table.State(), DataSetState::Browse);
 }
 
 void StoreTest::lookupDropsUntouchedNewRecord() {
     JournalFolder folder;
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Insert();
     QVERIFY(!Lookups::locateDay(table, QDate(2020, 5, 2)));
@@ -211,24 +212,24 @@ void StoreTest::lookupDropsUntouchedNewRecord() {
 void StoreTest::editOnEmptyTableInserts() {
     JournalFolder folder;
     JournalStore store;
-    store.ADOTable1.Open();
-    store.ADOTable1.Edit();
-    QCOMPARE(store.ADOTable1.State(), DataSetState::Insert);
-    QVERIFY(field(store.ADOTable1, "Datum").IsNull());
+    store.journal().Open();
+    store.journal().Edit();
+    QCOMPARE(store.journal().State(), DataSetState::Insert);
+    QVERIFY(field(store.journal(), JournalField::Datum).IsNull());
 }
 
 void StoreTest::deleteWhileInsertingRemovesNothing() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Insert();
-    field(table, "Typ").setEditText(QStringLiteral("5"));
+    field(table, JournalField::Typ).setEditText(QStringLiteral("5"));
     table.Delete();
     QCOMPARE(table.State(), DataSetState::Browse);
     QCOMPARE(folder.journalRows().size(), 1);
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("3"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("3"));
 }
 
 void StoreTest::deleteMovesToFollowingRecord() {
@@ -236,14 +237,14 @@ void StoreTest::deleteMovesToFollowingRecord() {
     for (int day = 1; day <= 3; ++day)
         addDay(folder, QDate(2020, 5, day), QString::number(day));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     QVERIFY(Lookups::locateDay(table, QDate(2020, 5, 2)));
     table.Edit();
     table.Delete();
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("3"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("3"));
     table.Delete(); // the last one: the preceding record becomes current
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("1"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("1"));
     QCOMPARE(folder.journalRows(),
              QStringList{QStringLiteral("'2020-05-01'|1|NULL|NULL|NULL|NULL")});
 }
@@ -251,18 +252,18 @@ void StoreTest::deleteMovesToFollowingRecord() {
 void StoreTest::deleteOnEmptyTableFails() {
     JournalFolder folder;
     JournalStore store;
-    store.ADOTable1.Open();
-    QVERIFY_THROWS_EXCEPTION(CumuletError, store.ADOTable1.Delete());
+    store.journal().Open();
+    QVERIFY_THROWS_EXCEPTION(CumuletError, store.journal().Delete());
 }
 
 void StoreTest::postInBrowseFails() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     const QStringList before = folder.journalRows();
-    QVERIFY_THROWS_EXCEPTION(CumuletError, store.ADOTable1.Post());
-    QCOMPARE(store.ADOTable1.State(), DataSetState::Browse);
+    QVERIFY_THROWS_EXCEPTION(CumuletError, store.journal().Post());
+    QCOMPARE(store.journal().State(), DataSetState::Browse);
     QCOMPARE(folder.journalRows(), before);
 }
 
@@ -271,14 +272,14 @@ void StoreTest::closeDropsPendingChange() {
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"), QStringLiteral("1"));
     const QStringList before = folder.journalRows();
     JournalStore store;
-    store.ADOTable1.Open();
-    store.ADOTable1.Edit();
-    field(store.ADOTable1, "Temp1").setEditText(QStringLiteral("22"));
-    store.ADOTable1.Close();
-    QCOMPARE(store.ADOTable1.State(), DataSetState::Inactive);
+    store.journal().Open();
+    store.journal().Edit();
+    field(store.journal(), JournalField::Temp1).setEditText(QStringLiteral("22"));
+    store.journal().Close();
+    QCOMPARE(store.journal().State(), DataSetState::Inactive);
     QCOMPARE(folder.journalRows(), before);
-    store.ADOTable1.Open();
-    QCOMPARE(field(store.ADOTable1, "Temp1").EditText(), QStringLiteral("1"));
+    store.journal().Open();
+    QCOMPARE(field(store.journal(), JournalField::Temp1).EditText(), QStringLiteral("1"));
 }
 
 void StoreTest::typText_data() {
@@ -300,46 +301,30 @@ void StoreTest::typText() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), typ);
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
-    QCOMPARE(field(table, "TypText").IsNull(), isNull);
-    QCOMPARE(field(table, "TypText").EditText(), text);
+    QCOMPARE(field(table, JournalField::TypText).IsNull(), isNull);
+    QCOMPARE(field(table, JournalField::TypText).EditText(), text);
     // Recomputed while editing, from the field's new text.
     table.Edit();
-    field(table, "Typ").setEditText(QStringLiteral("7"));
-    QCOMPARE(field(table, "TypText").EditText(), QStringLiteral("Rain"));
-    field(table, "Typ").setEditText(typ);
-    QCOMPARE(field(table, "TypText").IsNull(), isNull);
+    field(table, JournalField::Typ).setEditText(QStringLiteral("7"));
+    QCOMPARE(field(table, JournalField::TypText).EditText(), QStringLiteral("Rain"));
+    field(table, JournalField::Typ).setEditText(typ);
+    QCOMPARE(field(table, JournalField::TypText).IsNull(), isNull);
 }
 
 void StoreTest::failedTextWriteKeepsValue_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("en_US dangling exponent") << "en_US"
-                                             << "Temp1"
-                                             << "1E";
-    QTest::newRow("en_US comma") << "en_US"
-                                 << "Temp2"
-                                 << "1,5";
-    QTest::newRow("de_DE point") << "de_DE"
-                                 << "Temp3"
-                                 << "1.5";
-    QTest::newRow("sv_SE letters") << "sv_SE"
-                                   << "Temp1"
-                                   << "warm";
-    QTest::newRow("C type range") << "C"
-                                  << "Typ"
-                                  << "40000";
-    QTest::newRow("C type decimal") << "C"
-                                    << "Typ"
-                                    << "1.5";
-    QTest::newRow("en_US date") << "en_US"
-                                << "Datum"
-                                << "2/30/2004";
-    QTest::newRow("de_DE date order") << "de_DE"
-                                      << "Datum"
-                                      << "2004-03-01";
+    QTest::newRow("en_US dangling exponent") << "en_US" << JournalField::Temp1 << "1E";
+    QTest::newRow("en_US comma") << "en_US" << JournalField::Temp2 << "1,5";
+    QTest::newRow("de_DE point") << "de_DE" << JournalField::Temp3 << "1.5";
+    QTest::newRow("sv_SE letters") << "sv_SE" << JournalField::Temp1 << "warm";
+    QTest::newRow("C type range") << "C" << JournalField::Typ << "40000";
+    QTest::newRow("C type decimal") << "C" << JournalField::Typ << "1.5";
+    QTest::newRow("en_US date") << "en_US" << JournalField::Datum << "2/30/2004";
+    QTest::newRow("de_DE date order") << "de_DE" << JournalField::Datum << "2004-03-01";
 }
 
 void StoreTest::failedTextWriteKeepsValue() {
@@ -351,7 +336,7 @@ void StoreTest::failedTextWriteKeepsValue() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("4"), QStringLiteral("1.5"),
            QStringLiteral("2.5"), QStringLiteral("3.5"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Edit();
     Field& target = table.FieldByName(fieldName);
@@ -371,11 +356,11 @@ void StoreTest::emptyTextSetsNull() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("4"), QStringLiteral("1.5"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Edit();
-    field(table, "Temp1").setEditText(QString());
-    QVERIFY(field(table, "Temp1").IsNull());
+    field(table, JournalField::Temp1).setEditText(QString());
+    QVERIFY(field(table, JournalField::Temp1).IsNull());
     table.Post();
     QCOMPARE(folder.journalRows().first(), QStringLiteral("'2004-03-01'|4|NULL|NULL|NULL|NULL"));
 }
@@ -384,18 +369,18 @@ void StoreTest::textFormsFollowRegionalSettings() {
     ScopedRegionalSettings regional(QStringLiteral("de_DE"));
     JournalFolder folder;
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Insert();
-    field(table, "Datum").setEditText(QStringLiteral("01.03.2004"));
-    field(table, "Temp1").setEditText(QStringLiteral("-12,25"));
+    field(table, JournalField::Datum).setEditText(QStringLiteral("01.03.2004"));
+    field(table, JournalField::Temp1).setEditText(QStringLiteral("-12,25"));
     // The note is text: "1.50" must stay "1.50".
-    field(table, "Notering").setEditText(QStringLiteral("1.50"));
+    field(table, JournalField::Notering).setEditText(QStringLiteral("1.50"));
     table.Post();
     QCOMPARE(folder.journalRows().first(),
              QStringLiteral("'2004-03-01'|NULL|-12.25|NULL|NULL|'1.50'"));
-    QCOMPARE(field(table, "Temp1").EditText(), QStringLiteral("-12,25"));
-    QCOMPARE(field(table, "Datum").EditText(), QStringLiteral("01.03.2004"));
+    QCOMPARE(field(table, JournalField::Temp1).EditText(), QStringLiteral("-12,25"));
+    QCOMPARE(field(table, JournalField::Datum).EditText(), QStringLiteral("01.03.2004"));
 }
 
 void StoreTest::boundControlsHearBeforeHandler() {
@@ -403,24 +388,26 @@ void StoreTest::boundControlsHearBeforeHandler() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("4"));
     JournalStore store;
     RecordingLink link;
-    link.setDataSource(&store.DataSource1);
-    store.DataSource1.OnDataChange = [&](const Field*) { link.log << QStringLiteral("handler"); };
-    store.ADOTable1.Open();
+    link.setDataSource(&store.journalSource());
+    store.journalSource().OnDataChange = [&](const Field*) {
+        link.log << QStringLiteral("handler");
+    };
+    store.journal().Open();
     QCOMPARE(link.log, (QStringList{QStringLiteral("link1"), QStringLiteral("handler")}));
     link.log.clear();
 
     // Text still held by a control reaches the record before the commit decides.
-    store.ADOTable1.Edit();
+    store.journal().Edit();
     link.log.clear();
-    link.pendingField = &field(store.ADOTable1, "Temp2");
+    link.pendingField = &field(store.journal(), JournalField::Temp2);
     link.pendingText = QStringLiteral("17");
-    store.ADOTable1.First();
+    store.journal().First();
     QCOMPARE(folder.journalRows().first(), QStringLiteral("'2004-03-01'|4|NULL|17.0|NULL|NULL"));
     QVERIFY(link.log.indexOf(QStringLiteral("update")) <
             link.log.indexOf(QStringLiteral("handler")));
 
     link.log.clear();
-    store.ADOTable1.Close();
+    store.journal().Close();
     QCOMPARE(link.log, QStringList{QStringLiteral("link0")});
 }
 
@@ -431,10 +418,10 @@ void StoreTest::sortPutsNullsFirstAndKeepsCurrent() {
     addDay(folder, QDate(2020, 1, 2), QString(), QString());
     addDay(folder, QDate(2020, 1, 4), QStringLiteral("1"), QStringLiteral("5"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     // Without a sort: ascending dates.
-    QCOMPARE(field(table, "Datum").AsVariant().toDate(), QDate(2020, 1, 1));
+    QCOMPARE(field(table, JournalField::Datum).AsVariant().toDate(), QDate(2020, 1, 1));
     QVERIFY(Lookups::locateDay(table, QDate(2020, 1, 3)));
 
     auto order = [&] {
@@ -445,7 +432,7 @@ void StoreTest::sortPutsNullsFirstAndKeepsCurrent() {
     };
     table.setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
     QCOMPARE(order(), QStringLiteral("2,1,3,4"));
-    QCOMPARE(field(table, "Datum").AsVariant().toDate(), QDate(2020, 1, 3));
+    QCOMPARE(field(table, JournalField::Datum).AsVariant().toDate(), QDate(2020, 1, 3));
     table.setSort(QStringLiteral("Typ ASC, Datum ASC"));
     QCOMPARE(order(), QStringLiteral("2,1,4,3"));
     table.setSort(QStringLiteral("Datum ASC"));
@@ -455,11 +442,11 @@ void StoreTest::sortPutsNullsFirstAndKeepsCurrent() {
 void StoreTest::sortRejectsUnknownText() {
     JournalFolder folder;
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     QVERIFY_THROWS_EXCEPTION(CumuletError,
-                             store.ADOTable1.setSort(QStringLiteral("Datum; DROP TABLE CU")));
-    QVERIFY_THROWS_EXCEPTION(CumuletError, store.ADOTable1.setSort(QStringLiteral("Nothing ASC")));
-    QCOMPARE(store.ADOTable1.Sort(), QString());
+                             store.journal().setSort(QStringLiteral("Datum; DROP TABLE CU")));
+    QVERIFY_THROWS_EXCEPTION(CumuletError, store.journal().setSort(QStringLiteral("Nothing ASC")));
+    QCOMPARE(store.journal().Sort(), QString());
 }
 
 void StoreTest::filterShowsAcceptedRecordsOnly() {
@@ -467,17 +454,17 @@ void StoreTest::filterShowsAcceptedRecordsOnly() {
     for (int day = 1; day <= 5; ++day)
         addDay(folder, QDate(2020, 1, day), QString::number(day));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.OnFilterRecord = [](Table& t) {
-        return t.FieldByName(QStringLiteral("Typ")).AsVariant().toInt() % 2 == 0;
+        return t.FieldByName(JournalField::Typ).AsVariant().toInt() % 2 == 0;
     };
     table.Open();
     table.Last();
     table.setFiltered(true);
     QCOMPARE(table.RecordCount(), 2);
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("2"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("2"));
     table.Next();
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("4"));
+    QCOMPARE(field(table, JournalField::Typ).EditText(), QStringLiteral("4"));
     table.Next();
     QVERIFY(table.Eof());
     QVERIFY(!Lookups::locateDay(table, QDate(2020, 1, 3)));
@@ -490,34 +477,35 @@ void StoreTest::refreshSeesOtherConnectionsRows() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 1, 5), QStringLiteral("5"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     addDay(folder, QDate(2020, 1, 1), QStringLiteral("1"));
     QVERIFY(!Lookups::locateDay(table, QDate(2020, 1, 1)));
     table.Refresh();
-    QCOMPARE(field(table, "Typ").EditText(), QStringLiteral("5")); // current stays current
+    QCOMPARE(field(table, JournalField::Typ).EditText(),
+             QStringLiteral("5")); // current stays current
     QVERIFY(Lookups::locateDay(table, QDate(2020, 1, 1)));
 }
 
 void StoreTest::settingsLookup() {
     JournalFolder folder;
     JournalStore store;
-    store.ADOTable2.Open();
-    QVERIFY(!Lookups::locateSettings(store.ADOTable2));
+    store.settings().Open();
+    QVERIFY(!Lookups::locateSettings(store.settings()));
     folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
-    store.ADOTable2.Refresh();
-    QVERIFY(Lookups::locateSettings(store.ADOTable2));
-    QCOMPARE(field(store.ADOTable2, "Gradformat").EditText(), QStringLiteral("1"));
+    store.settings().Refresh();
+    QVERIFY(Lookups::locateSettings(store.settings()));
+    QCOMPARE(field(store.settings(), SettingsField::Gradformat).EditText(), QStringLiteral("1"));
 }
 
 void StoreTest::postRefusedKeepsChanges() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 1, 5), QStringLiteral("5"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Edit();
-    field(table, "Temp1").setEditText(QStringLiteral("3"));
+    field(table, JournalField::Temp1).setEditText(QStringLiteral("3"));
     // Another program holds a write lock for longer than the busy timeout would wait.
     folder.execJournal(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON CU BEGIN "
                                       "SELECT RAISE(ABORT, 'refused by the test'); END"));
@@ -528,7 +516,7 @@ void StoreTest::postRefusedKeepsChanges() {
         QVERIFY(error.message().contains(QStringLiteral("refused by the test")));
     }
     QCOMPARE(table.State(), DataSetState::Edit);
-    QCOMPARE(field(table, "Temp1").EditText(), QStringLiteral("3"));
+    QCOMPARE(field(table, JournalField::Temp1).EditText(), QStringLiteral("3"));
     QVERIFY(table.Modified());
 }
 
@@ -537,10 +525,10 @@ void StoreTest::onlyChangedColumnsAreWritten() {
     // A value this program cannot read as a date must survive an edit of another field.
     folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('someday', 3)"));
     JournalStore store;
-    Table& table = store.ADOTable1;
+    Table& table = store.journal();
     table.Open();
     table.Edit();
-    field(table, "Typ").setEditText(QStringLiteral("4"));
+    field(table, JournalField::Typ).setEditText(QStringLiteral("4"));
     table.Post();
     QCOMPARE(folder.journalRows().first(), QStringLiteral("'someday'|4|NULL|NULL|NULL|NULL"));
 }
@@ -613,14 +601,14 @@ void StoreTest::openFailures() {
 
     JournalStore store;
     try {
-        store.ADOTable1.Open();
+        store.journal().Open();
         QFAIL("the journal opened");
     } catch (const DatabaseError& error) {
         QVERIFY2(error.message().contains(expected), qPrintable(error.message()));
         if (setup != QStringLiteral("truncated"))
             QVERIFY2(error.message().contains(path), qPrintable(error.message()));
     }
-    QCOMPARE(store.ADOTable1.State(), DataSetState::Inactive);
+    QCOMPARE(store.journal().State(), DataSetState::Inactive);
     QCOMPARE(QFile::exists(path), existed);
     QCOMPARE(fileHash(path), before);
 }

@@ -1,7 +1,7 @@
 // Text forms of dates and numbers under explicit regional settings, and the catalogue.
-#include "RegionalSettings.h"
-#include "TestSupport.h"
-#include "WeatherTypes.h"
+#include "core/RegionalSettings.h"
+#include "core/WeatherTypes.h"
+#include "tests/support/TestSupport.h"
 
 #include <QSet>
 #include <QTest>

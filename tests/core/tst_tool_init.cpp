@@ -1,7 +1,7 @@
 // cumulet-tool init: makes both databases owner-only, refuses to overwrite.
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "TestSupport.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -27,10 +27,9 @@ void ToolInitTest::initTwice() {
     {
         // Empty, and no settings record until the preferences make one.
         JournalStore store;
-        store.ADOTable1.Open();
-        store.ADOTable2.Open();
-        QVERIFY(store.ADOTable1.IsEmpty());
-        QVERIFY(!Lookups::locateSettings(store.ADOTable2));
+        store.open();
+        QVERIFY(store.journal().IsEmpty());
+        QVERIFY(!Lookups::locateSettings(store.settings()));
     }
     test::addDay(folder, QDate(2001, 1, 1), QStringLiteral("2"));
     const test::ToolRun again = test::runTool(folder.path(), {QStringLiteral("init")});

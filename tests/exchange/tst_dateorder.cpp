@@ -1,7 +1,7 @@
 // The date order of an exchange file, found from its own date texts: files written under one
 // regional setting and read under another, the strict separators, and when it must ask.
-#include "DateOrder.h"
-#include "TestSupport.h"
+#include "exchange/DateOrder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 

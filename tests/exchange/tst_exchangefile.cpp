@@ -11,17 +11,18 @@
 //   after.rows      the journal's rows afterwards, as quote() of each field joined by "|"
 //   settings.after  quote(Gradformat) afterwards, or "none" for no settings record
 //   unit-error      present when storing the unit of the first line fails
-#include "DateOrder.h"
-#include "Errors.h"
-#include "ExchangeEncoding.h"
-#include "ExchangeFile.h"
-#include "ExchangeLineReader.h"
-#include "JournalGenerator.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Schema.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "bench/JournalGenerator.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "exchange/DateOrder.h"
+#include "exchange/ExchangeEncoding.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ExchangeLineReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -88,15 +89,10 @@ void runStatements(const JournalFolder& folder, const QString& path, bool journa
     }
 }
 
-void openStore(JournalStore& store) {
-    store.ADOTable1.Open();
-    store.ADOTable2.Open();
-}
-
 // The lines of the journal on disk, read by a store of its own.
 QStringList linesOnDisk() {
     JournalStore fresh;
-    openStore(fresh);
+    fresh.open();
     return ExchangeFile::WriteExchangeLines(fresh);
 }
 
@@ -211,7 +207,7 @@ void ExchangeFileTest::goldenCases() {
         if (golden.exists(QStringLiteral("settings.sql")))
             runStatements(journal, golden.filePath(QStringLiteral("settings.sql")), false);
         JournalStore store;
-        openStore(store);
+        store.open();
 
         if (golden.exists(QStringLiteral("export.txt"))) {
             const QString written = journal.filePath(QStringLiteral("export.txt"));
@@ -435,7 +431,7 @@ void ExchangeFileTest::exportFileWritesWhatThePanelSaves() {
     const QString exported = folder.filePath(QStringLiteral("exported.txt"));
     {
         JournalStore store;
-        openStore(store);
+        store.open();
         QVERIFY(ExchangeFile::saveLines(saved, ExchangeFile::WriteExchangeLines(store)));
     }
     const QByteArray expected = fileBytes(saved);
@@ -447,12 +443,12 @@ void ExchangeFileTest::exportFileWritesWhatThePanelSaves() {
                  noteBytes);
     for (const bool tableOpen : {false, true}) {
         JournalStore store;
-        store.ADOTable2.Open();
+        store.settings().Open();
         if (tableOpen)
-            store.ADOTable1.Open();
+            store.journal().Open();
         QVERIFY(ExchangeFile::exportFile(exported, store));
         QCOMPARE(fileBytes(exported), expected);
-        QCOMPARE(store.ADOTable1.Active(), tableOpen);
+        QCOMPARE(store.journal().Active(), tableOpen);
     }
 }
 
@@ -480,16 +476,15 @@ void ExchangeFileTest::notesComeBackExactly() {
     JournalFolder folder;
     addNote(folder, QDate(2004, 3, 1), note);
     JournalStore store;
-    openStore(store);
+    store.open();
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 2);
     folder.execJournal(QStringLiteral("UPDATE CU SET Notering = NULL"));
     JournalStore other;
-    openStore(other);
+    other.open();
     ExchangeFile::ReadExchangeLines(lines, other);
-    QVERIFY(Lookups::locateDay(other.ADOTable1, QDate(2004, 3, 1)));
-    QCOMPARE(other.ADOTable1.FieldByName(QStringLiteral("Notering")).AsVariant().toString(),
-             readBack);
+    QVERIFY(Lookups::locateDay(other.journal(), QDate(2004, 3, 1)));
+    QCOMPARE(other.journal().FieldByName(JournalField::Notering).AsVariant().toString(), readBack);
 }
 
 // Exporting and importing a generated journal changes no field of any record.
@@ -527,12 +522,12 @@ void ExchangeFileTest::generatedJournalComesBackAsItWas() {
     const QString file = QDir(generated.path()).filePath(QStringLiteral("WeatherData.txt"));
     {
         JournalStore store;
-        openStore(store);
+        store.open();
         QVERIFY(ExchangeFile::saveLines(file, ExchangeFile::WriteExchangeLines(store)));
     }
     {
         JournalStore store;
-        openStore(store);
+        store.open();
         const std::optional<ExchangeFile::ReadResult> result =
             ExchangeFile::importFile(file, store);
         QVERIFY(result);
@@ -550,14 +545,14 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("1"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("2"));
     JournalStore store;
-    openStore(store);
-    store.ADOTable1.OnFilterRecord = [](Table& table) {
-        return table.FieldByName(QStringLiteral("Datum")).AsVariant().toDate() == QDate(2004, 3, 2);
+    store.open();
+    store.journal().OnFilterRecord = [](Table& table) {
+        return table.FieldByName(JournalField::Datum).AsVariant().toDate() == QDate(2004, 3, 2);
     };
-    store.ADOTable1.setFiltered(true);
-    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    store.journal().setFiltered(true);
+    QCOMPARE(store.journal().RecordCount(), 1);
     int changes = 0;
-    store.DataSource1.OnDataChange = [&](const Field*) { ++changes; };
+    store.journalSource().OnDataChange = [&](const Field*) { ++changes; };
 
     const QStringList lines = {QStringLiteral("SETUP 0"),
                                ExchangeFile::PadRight(QStringLiteral("WDATA 3/1/2004"), 26) +
@@ -566,8 +561,8 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     QCOMPARE(result.recordsStored, qsizetype(1));
     QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-01'|9|5.0|NULL|NULL|NULL"_qs,
                                                 u"'2004-03-02'|2|2.0|NULL|NULL|NULL"_qs}));
-    QVERIFY(store.ADOTable1.Filtered());
-    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    QVERIFY(store.journal().Filtered());
+    QCOMPARE(store.journal().RecordCount(), 1);
     // The bound controls hear of the merge once it is over, not once per field.
     QVERIFY(changes >= 1 && changes <= 2);
 }
@@ -597,9 +592,9 @@ void ExchangeFileTest::doubledDayKeepsOneOverwritten() {
                          .join(u"\r\n"_qs)
                          .toLatin1());
     JournalStore store;
-    store.ADOTable2.Open();
+    store.settings().Open();
     if (tableOpen)
-        store.ADOTable1.Open();
+        store.journal().Open();
     const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
     QVERIFY(report);
     QCOMPARE(report->summary(), u"Read 3 lines: 1 days added, 2 replaced, 0 skipped."_qs);
@@ -608,12 +603,12 @@ void ExchangeFileTest::doubledDayKeepsOneOverwritten() {
                                                 u"'2004-03-01'|2|NULL|NULL|NULL|NULL"_qs,
                                                 u"'2004-03-03'|4|NULL|NULL|NULL|'later'"_qs}));
     QCOMPARE(settingsValue(folder), u"1"_qs);
-    QCOMPARE(store.ADOTable1.Active(), tableOpen);
+    QCOMPARE(store.journal().Active(), tableOpen);
     if (tableOpen) {
         // The open table reads the merged rows.
-        QCOMPARE(store.ADOTable1.RecordCount(), 4);
-        QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2004, 3, 3)));
-        QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Typ")).EditText(), u"4"_qs);
+        QCOMPARE(store.journal().RecordCount(), 4);
+        QVERIFY(Lookups::locateDay(store.journal(), QDate(2004, 3, 3)));
+        QCOMPARE(store.journal().FieldByName(JournalField::Typ).EditText(), u"4"_qs);
     }
 }
 
@@ -623,21 +618,21 @@ void ExchangeFileTest::writeCommitsPendingRecordAndEndsOnLast() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"));
     JournalStore store;
-    openStore(store);
-    QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2004, 3, 1)));
-    store.ADOTable1.Edit();
-    store.ADOTable1.FieldByName(QStringLiteral("Temp2")).setEditText(QStringLiteral("21.5"));
+    store.open();
+    QVERIFY(Lookups::locateDay(store.journal(), QDate(2004, 3, 1)));
+    store.journal().Edit();
+    store.journal().FieldByName(JournalField::Temp2).setEditText(QStringLiteral("21.5"));
 
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(ExchangeFile::windowText(lines[1], ExchangeFile::Temp2Window), u"21.5"_qs);
     QCOMPARE(folder.journalRows().first(), u"'2004-03-01'|1|NULL|21.5|NULL|NULL"_qs);
-    QCOMPARE(store.ADOTable1.State(), DataSetState::Browse);
-    QVERIFY(store.ADOTable1.Eof());
-    QCOMPARE(store.ADOTable1.RecNo(), 1);
+    QCOMPARE(store.journal().State(), DataSetState::Browse);
+    QVERIFY(store.journal().Eof());
+    QCOMPARE(store.journal().RecNo(), 1);
 
     // An untouched new record is dropped, not written.
-    store.ADOTable1.Insert();
+    store.journal().Insert();
     QCOMPARE(ExchangeFile::WriteExchangeLines(store).size(), 3);
     QCOMPARE(folder.journalRows().size(), 2);
 }
@@ -649,12 +644,12 @@ void ExchangeFileTest::writeFollowsSortAndFilter() {
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("-5"));
     addDay(folder, QDate(2004, 3, 3), QStringLiteral("3"), QStringLiteral("0"));
     JournalStore store;
-    openStore(store);
-    store.ADOTable1.setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
-    store.ADOTable1.OnFilterRecord = [](Table& table) {
-        return table.FieldByName(QStringLiteral("Typ")).AsVariant().toInt() != 3;
+    store.open();
+    store.journal().setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
+    store.journal().OnFilterRecord = [](Table& table) {
+        return table.FieldByName(JournalField::Typ).AsVariant().toInt() != 3;
     };
-    store.ADOTable1.setFiltered(true);
+    store.journal().setFiltered(true);
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(ExchangeFile::windowText(lines[1], ExchangeFile::DateWindow), u"3/2/2004"_qs);
@@ -668,7 +663,7 @@ void ExchangeFileTest::refusedLineIsDroppedAlone() {
     folder.execJournal(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CU WHEN NEW.Typ = 99 "
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     JournalStore store;
-    openStore(store);
+    store.open();
     auto line = [](const char* date, const char* type) {
         return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
                QLatin1String(type);
@@ -694,7 +689,7 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
                        "BEGIN SELECT RAISE(ROLLBACK, 'disk gone'); END"));
     const QStringList before = folder.journalRows();
     JournalStore store;
-    openStore(store);
+    store.open();
     auto line = [](const char* date, const char* type) {
         return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
                QLatin1String(type);
@@ -703,7 +698,7 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
                                line("3/3/2004", "99"), line("3/4/2004", "4")};
     QVERIFY_THROWS_EXCEPTION(DatabaseError, ExchangeFile::ReadExchangeLines(lines, store));
     QCOMPARE(folder.journalRows(), before);
-    QCOMPARE(store.ADOTable1.RecordCount(), 1);
+    QCOMPARE(store.journal().RecordCount(), 1);
     QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
     // The journal takes the next import as usual.
     ExchangeFile::ReadExchangeLines({u"SETUP 0"_qs, line("3/2/2004", "2")}, store);
@@ -767,7 +762,7 @@ void ExchangeFileTest::missingFileCannotBeLoaded() {
     ScopedRegionalSettings regional(QStringLiteral("en_US"));
     JournalFolder folder;
     JournalStore store;
-    openStore(store);
+    store.open();
     QCOMPARE(ExchangeFile::importFile(folder.filePath(QStringLiteral("missing.txt")), store),
              std::nullopt);
     QCOMPARE(settingsValue(folder), u"none"_qs);
@@ -853,7 +848,7 @@ void ExchangeFileTest::importReport() {
     const QString name = folder.filePath(QStringLiteral("import.txt"));
     writeBytes(name, bytes);
     JournalStore store;
-    openStore(store);
+    store.open();
     // Twice: a second import of the same file replaces what the first added.
     for (int round = 0; round < 2; ++round) {
         const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
@@ -892,7 +887,7 @@ void ExchangeFileTest::notAnExchangeFile() {
     writeBytes(name, bytes);
     const QStringList before = folder.journalRows();
     JournalStore store;
-    openStore(store);
+    store.open();
     const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
     QVERIFY(report);
     QCOMPARE(report->outcome, ImportReport::Outcome::NotExchangeFile);
@@ -914,7 +909,7 @@ void ExchangeFileTest::ambiguousDatesStoreNothingUntilChosen() {
                       u"\r\n"_qs)
                          .toLatin1());
     JournalStore store;
-    openStore(store);
+    store.open();
     const std::optional<ImportReport> asked = ExchangeFile::importFile(name, store);
     QVERIFY(asked);
     QCOMPARE(asked->outcome, ImportReport::Outcome::DatesAmbiguous);

@@ -1,10 +1,10 @@
 // The Import/Export panel over the real main window in List mode: switching views closes
 // it, closing it keeps the List view's status text, and it says that an export from the
 // List view writes only the listed days.
-#include "ExchangeFile.h"
-#include "ImportPanel.h"
-#include "LinePreview.h"
-#include "MainWindowFixture.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ImportPanel.h"
+#include "exchange/LinePreview.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QFile>
 

@@ -1,16 +1,17 @@
 // The Import/Export panel driven through its widgets on the offscreen platform, over a
 // small stand-in for the main window.
-#include "Dialogs.h"
-#include "ExchangeFile.h"
-#include "ImportDialogs.h"
-#include "ImportPanel.h"
-#include "JournalStore.h"
-#include "LinePreview.h"
-#include "Lookups.h"
-#include "MainWindowServices.h"
-#include "ProgressFeedback.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Table.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ImportDialogs.h"
+#include "exchange/ImportPanel.h"
+#include "exchange/LinePreview.h"
+#include "exchange/ProgressFeedback.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindowServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,7 @@ class FakeMainWindow : public MainWindowServices {
 public:
     FakeMainWindow() {
         window.resize(478, 295);
-        journal.ADOTable1.Open();
-        journal.ADOTable2.Open();
+        journal.open();
     }
     JournalStore& store() override { return journal; }
     QWidget* mainWidget() override { return &window; }
@@ -55,8 +55,8 @@ public:
     void setSelectedDay(QDate newDay) override { day = newDay; }
     void selectDay() override {
         ++daySelections;
-        if (!Lookups::locateDay(journal.ADOTable1, day))
-            journal.ADOTable1.Insert();
+        if (!Lookups::locateDay(journal.journal(), day))
+            journal.journal().Insert();
     }
     void previousDay() override {}
     void nextDay() override {}
@@ -248,8 +248,7 @@ void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
 void ImportPanelTest::openingShowsExportLinesAndResets() {
     openPanel();
     JournalStore reader;
-    reader.ADOTable1.Open();
-    reader.ADOTable2.Open();
+    reader.open();
     const QStringList exportLines = ExchangeFile::WriteExchangeLines(reader);
     QCOMPARE(exportLines.size(), 3);
     QCOMPARE(previewText(), exportLines.join(QLatin1Char('\n')));
@@ -446,18 +445,18 @@ void ImportPanelTest::closingShowsTheImportedDay() {
     click(button("Button3"));
     QVERIFY(!m_panel->isVisible());
     QCOMPARE(m_main->daySelections, selectionsBefore + 1);
-    Table& journal = m_main->journal.ADOTable1;
-    QCOMPARE(journal.FieldByName(QStringLiteral("Datum")).EditText(), u"3/2/2004"_qs);
-    QCOMPARE(journal.FieldByName(QStringLiteral("Typ")).EditText(), u"6"_qs);
-    QCOMPARE(journal.FieldByName(QStringLiteral("Temp1")).EditText(), u"3.25"_qs);
-    QCOMPARE(journal.FieldByName(QStringLiteral("Notering")).EditText(), u"Showers now"_qs);
+    Table& journal = m_main->journal.journal();
+    QCOMPARE(journal.FieldByName(JournalField::Datum).EditText(), u"3/2/2004"_qs);
+    QCOMPARE(journal.FieldByName(JournalField::Typ).EditText(), u"6"_qs);
+    QCOMPARE(journal.FieldByName(JournalField::Temp1).EditText(), u"3.25"_qs);
+    QCOMPARE(journal.FieldByName(JournalField::Notering).EditText(), u"Showers now"_qs);
 }
 
 // In List mode the table shows only a date range; the import must still find every day.
 void ImportPanelTest::importKeepsOneRecordPerDayUnderTheListFilter() {
-    Table& journal = m_main->journal.ADOTable1;
+    Table& journal = m_main->journal.journal();
     journal.OnFilterRecord = [](Table& table) {
-        return table.FieldByName(QStringLiteral("Datum")).AsVariant().toDate() == QDate(2004, 3, 2);
+        return table.FieldByName(JournalField::Datum).AsVariant().toDate() == QDate(2004, 3, 2);
     };
     journal.setFiltered(true);
     openPanel();

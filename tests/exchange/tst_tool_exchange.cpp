@@ -1,6 +1,6 @@
 // cumulet-tool export and import, run as a program in a journal folder.
-#include "ExchangeFile.h"
-#include "TestSupport.h"
+#include "exchange/ExchangeFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PostPlan.h"
+#include "tests/reliability/PostPlan.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ReliabilitySupport.h"
+#include "tests/reliability/ReliabilitySupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -200,6 +201,36 @@ void giveToUnprivilegedUser(const QString& path) {
     const gid_t group = entry ? entry->pw_gid : user;
     if (chown(QFile::encodeName(path).constData(), user, group) != 0)
         throw std::runtime_error("cannot give " + path.toStdString() + " away");
+}
+
+QProcessEnvironment childEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList pairs = sanitizerEnvironment() << QStringLiteral("LC_ALL=C.UTF-8");
+    for (const QString& pair : pairs) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        environment.insert(pair.left(equals), pair.mid(equals + 1));
+    }
+    return environment;
+}
+
+int killCount() {
+    static const int count = [] {
+        bool ok = false;
+        const int wanted = qEnvironmentVariableIntValue("CUMULET_KILLS", &ok);
+        return ok && wanted >= 6 ? wanted : 20;
+    }();
+    return count;
+}
+
+bool runsFor(QProcess& process, qint64 microseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.nsecsElapsed() / 1000 < microseconds) {
+        if (process.state() != QProcess::Running || process.waitForFinished(0))
+            return false;
+        QThread::usleep(200);
+    }
+    return process.state() == QProcess::Running;
 }
 
 } // namespace cumulet::test

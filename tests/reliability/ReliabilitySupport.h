@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -56,6 +58,17 @@ bool hasSanitizerReport(const QByteArray& text);
 
 // The environment every child of these tests gets: sanitizer reports abort the child.
 QStringList sanitizerEnvironment();
+
+// The test's own environment with sanitizerEnvironment() and LC_ALL=C.UTF-8, for a child
+// started with QProcess (so that it can be killed while it runs).
+QProcessEnvironment childEnvironment();
+
+// How many times a crash test kills each program: 20, or CUMULET_KILLS (6 or more) for a
+// long run, e.g. CUMULET_KILLS=200.
+int killCount();
+
+// Busy-waits for the given time while the process runs; false when it ended first.
+bool runsFor(QProcess& process, qint64 microseconds);
 
 // The unprivileged user that faults of permissions are tried with when the tests run as
 // root (where permissions stop nothing), or the test's own user otherwise.

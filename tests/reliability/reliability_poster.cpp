@@ -12,11 +12,12 @@
 //
 // Any failure that would reach a user is printed as "ERROR <message>" and ends the program
 // with status 3.
-#include "Errors.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "PostPlan.h"
-#include "RegionalSettings.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/RegionalSettings.h"
+#include "tests/reliability/PostPlan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,13 +62,13 @@ void post(Table& journal, const PlannedPost& planned) {
         journal.Edit();
     } else {
         journal.Insert();
-        journal.FieldByName(QStringLiteral("Datum")).setAsVariant(planned.day);
+        journal.FieldByName(JournalField::Datum).setAsVariant(planned.day);
     }
-    journal.FieldByName(QStringLiteral("Typ")).setEditText(planned.typ);
-    journal.FieldByName(QStringLiteral("Temp1")).setEditText(planned.temp1);
-    journal.FieldByName(QStringLiteral("Temp2")).setEditText(planned.temp2);
-    journal.FieldByName(QStringLiteral("Temp3")).setEditText(planned.temp3);
-    journal.FieldByName(QStringLiteral("Notering")).setEditText(planned.note);
+    journal.FieldByName(JournalField::Typ).setEditText(planned.typ);
+    journal.FieldByName(JournalField::Temp1).setEditText(planned.temp1);
+    journal.FieldByName(JournalField::Temp2).setEditText(planned.temp2);
+    journal.FieldByName(JournalField::Temp3).setEditText(planned.temp3);
+    journal.FieldByName(JournalField::Notering).setEditText(planned.note);
     journal.Post();
 }
 
@@ -75,24 +76,22 @@ void post(Table& journal, const PlannedPost& planned) {
 bool holds(Table& journal, const PlannedPost& planned) {
     if (!Lookups::locateDay(journal, planned.day))
         return false;
-    auto text = [&](const char* name) {
-        return journal.FieldByName(QString::fromLatin1(name)).EditText();
-    };
-    return text("Typ") == planned.typ &&
-           journal.FieldByName(QStringLiteral("Temp1")).AsVariant() ==
+    auto text = [&](const QString& name) { return journal.FieldByName(name).EditText(); };
+    return text(JournalField::Typ) == planned.typ &&
+           journal.FieldByName(JournalField::Temp1).AsVariant() ==
                storedTemperature(planned.temp1) &&
-           journal.FieldByName(QStringLiteral("Temp2")).AsVariant() ==
+           journal.FieldByName(JournalField::Temp2).AsVariant() ==
                storedTemperature(planned.temp2) &&
-           journal.FieldByName(QStringLiteral("Temp3")).AsVariant() ==
+           journal.FieldByName(JournalField::Temp3).AsVariant() ==
                storedTemperature(planned.temp3) &&
-           text("Notering") == planned.note;
+           text(JournalField::Notering) == planned.note;
 }
 
 int runEdit(qint64 first, qint64 count) {
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     for (qint64 i = first; i < first + count; ++i) {
-        post(store.ADOTable1, editingPost(i));
+        post(store.journal(), editingPost(i));
         say(QStringLiteral("POSTED %1").arg(i));
     }
     return 0;
@@ -141,7 +140,7 @@ void awaitPosts(int who, int posts) {
 
 int runShare(int who, int count) {
     JournalStore store;
-    Table& journal = store.ADOTable1;
+    Table& journal = store.journal();
     journal.Open();
     qint64 longestNs = 0;
     QElapsedTimer timer;
@@ -177,15 +176,15 @@ int runShare(int who, int count) {
 
 int runProbe() {
     JournalStore store;
-    Table& journal = store.ADOTable1;
+    Table& journal = store.journal();
     journal.Open();
-    store.ADOTable2.Open();
+    store.settings().Open();
     say(QStringLiteral("DAYS %1").arg(journal.RecordCount()));
     for (journal.First(); !journal.Eof(); journal.Next())
         say(QStringLiteral("DAY %1|%2|%3")
-                .arg(journal.FieldByName(QStringLiteral("Datum")).EditText(),
-                     journal.FieldByName(QStringLiteral("Temp1")).EditText(),
-                     journal.FieldByName(QStringLiteral("Notering")).EditText()));
+                .arg(journal.FieldByName(JournalField::Datum).EditText(),
+                     journal.FieldByName(JournalField::Temp1).EditText(),
+                     journal.FieldByName(JournalField::Notering).EditText()));
 
     auto attempt = [&](const QString& what, auto&& action) {
         try {
@@ -196,14 +195,14 @@ int runProbe() {
         }
         say(QStringLiteral("STATE %1 TEMP1 %2 NOTE %3")
                 .arg(stateName(journal.State()),
-                     journal.FieldByName(QStringLiteral("Temp1")).EditText(),
-                     journal.FieldByName(QStringLiteral("Notering")).EditText()));
+                     journal.FieldByName(JournalField::Temp1).EditText(),
+                     journal.FieldByName(JournalField::Notering).EditText()));
     };
     // Typed values on an existing day, then posted explicitly.
     journal.First();
     journal.Edit();
-    journal.FieldByName(QStringLiteral("Temp1")).setEditText(QStringLiteral("21.5"));
-    journal.FieldByName(QStringLiteral("Notering")).setEditText(QStringLiteral("typed"));
+    journal.FieldByName(JournalField::Temp1).setEditText(QStringLiteral("21.5"));
+    journal.FieldByName(JournalField::Notering).setEditText(QStringLiteral("typed"));
     attempt(QStringLiteral("POST"), [&] { journal.Post(); });
     // The commit rule of a lookup must not drop them either.
     attempt(QStringLiteral("COMMIT"), [&] { Lookups::locateDay(journal, QDate(1999, 1, 1)); });
@@ -211,20 +210,20 @@ int runProbe() {
     // A new day.
     attempt(QStringLiteral("INSERT"), [&] {
         journal.Insert();
-        journal.FieldByName(QStringLiteral("Datum")).setAsVariant(QDate(1999, 1, 1));
-        journal.FieldByName(QStringLiteral("Temp1")).setEditText(QStringLiteral("3"));
+        journal.FieldByName(JournalField::Datum).setAsVariant(QDate(1999, 1, 1));
+        journal.FieldByName(JournalField::Temp1).setEditText(QStringLiteral("3"));
         journal.Post();
     });
     journal.Cancel();
     // The settings record.
     try {
-        if (!Lookups::locateSettings(store.ADOTable2)) {
+        if (!Lookups::locateSettings(store.settings())) {
             say(QStringLiteral("SETTINGS-MISSING"));
             return 0;
         }
-        store.ADOTable2.Edit();
-        store.ADOTable2.FieldByName(QStringLiteral("Gradformat")).setEditText(QStringLiteral("1"));
-        store.ADOTable2.Post();
+        store.settings().Edit();
+        store.settings().FieldByName(SettingsField::Gradformat).setEditText(QStringLiteral("1"));
+        store.settings().Post();
         say(QStringLiteral("SETTINGS-ACCEPTED"));
     } catch (const CumuletError& error) {
         say(QStringLiteral("SETTINGS-REFUSED ") + error.message());

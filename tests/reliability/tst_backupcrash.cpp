@@ -1,12 +1,12 @@
 // Backups and restores under stress: killed with SIGKILL at any moment, taken while another
 // program posts, and run out of disk or out of a writable folder. The journal must stay
 // before-or-after and sound, and no partial backup may ever be listed.
-#include "Backups.h"
-#include "Errors.h"
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "backup/Backups.h"
+#include "core/Errors.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,22 +37,6 @@ private slots:
 };
 
 namespace {
-
-const int Kills = [] {
-    bool ok = false;
-    const int wanted = qEnvironmentVariableIntValue("CUMULET_KILLS", &ok);
-    return ok && wanted >= 6 ? wanted : 20;
-}();
-
-QProcessEnvironment childEnvironment() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QStringList pairs = sanitizerEnvironment() << QStringLiteral("LC_ALL=C.UTF-8");
-    for (const QString& pair : pairs) {
-        const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        environment.insert(pair.left(equals), pair.mid(equals + 1));
-    }
-    return environment;
-}
 
 // Fills the journal with `count` days of the ten-year plan, in one transaction.
 void fillDays(const QString& journal, int count, int firstIndex = 0) {
@@ -93,18 +77,6 @@ QStringList leftovers(const QString& folder) {
         if (name.startsWith(QLatin1Char('.')))
             found << name;
     return found;
-}
-
-// Busy-waits while the process runs; false when it ended first.
-bool runsFor(QProcess& process, qint64 microseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.nsecsElapsed() / 1000 < microseconds) {
-        if (process.state() != QProcess::Running || process.waitForFinished(0))
-            return false;
-        QThread::usleep(200);
-    }
-    return process.state() == QProcess::Running;
 }
 
 // How long the tool takes for `arguments` here, in microseconds.
@@ -158,9 +130,9 @@ void BackupCrashTest::killDuringBackup() {
     QCOMPARE(Backups::list(folder.path()).size(), std::size_t(1));
 
     int killed = 0;
-    for (int run = 0; run < Kills; ++run) {
+    for (int run = 0; run < killCount(); ++run) {
         // Spread over the run as first timed; the machine's load moves its end.
-        const qint64 at = runTime * (run + 1) * 8 / (Kills * 10);
+        const qint64 at = runTime * (run + 1) * 8 / (killCount() * 10);
         if (killAfter(folder.path(), {QStringLiteral("backup")}, at))
             ++killed;
         QCOMPARE(integrityCheck(journal), QStringLiteral("ok"));
@@ -169,12 +141,13 @@ void BackupCrashTest::killDuringBackup() {
         for (const BackupInfo& each : Backups::list(folder.path()))
             QVERIFY(!each.fileName().startsWith(QLatin1Char('.')));
     }
-    QVERIFY2(killed >= Kills / 4, qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
+    QVERIFY2(killed >= killCount() / 4,
+             qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
     // The next backup sweeps what the killed ones left.
     QCOMPARE(timeOfTool(folder.path(), {QStringLiteral("backup")}) > 0, true);
     QCOMPARE(leftovers(Backups::backupFolder(folder.path())), QStringList());
     qInfo("backup of 3653 days runs %.2f s; %d of %d kills landed before its end",
-          static_cast<double>(runTime) / 1e6, killed, Kills);
+          static_cast<double>(runTime) / 1e6, killed, killCount());
 }
 
 void BackupCrashTest::killDuringRestore() {
@@ -196,8 +169,8 @@ void BackupCrashTest::killDuringRestore() {
 
     int killed = 0;
     int landed = 0;
-    for (int run = 0; run < Kills; ++run) {
-        const qint64 at = runTime * (run + 1) * 11 / (Kills * 10);
+    for (int run = 0; run < killCount(); ++run) {
+        const qint64 at = runTime * (run + 1) * 11 / (killCount() * 10);
         if (killAfter(folder.path(), {QStringLiteral("restore"), backupA}, at))
             ++killed;
         QCOMPARE(integrityCheck(journal), QStringLiteral("ok"));
@@ -210,10 +183,11 @@ void BackupCrashTest::killDuringRestore() {
             Backups::restore(folder.path(), backupB, false);
         }
     }
-    QVERIFY2(killed >= Kills / 4, qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
+    QVERIFY2(killed >= killCount() / 4,
+             qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
     qInfo("restore of 3653 days runs %.2f s; %d of %d kills before its end; %d left the "
           "backup's journal in place",
-          static_cast<double>(runTime) / 1e6, killed, Kills, landed);
+          static_cast<double>(runTime) / 1e6, killed, killCount(), landed);
 }
 
 // The poster posts edited days while this test backs up: each backup holds the journal as

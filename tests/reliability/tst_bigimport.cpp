@@ -1,9 +1,9 @@
 // A 200 MB exchange file (some 130,000 days, 350 years) imports whole, without crashing and
 // within a bounded amount of memory.
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>

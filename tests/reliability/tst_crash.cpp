@@ -1,9 +1,9 @@
 // A program killed with SIGKILL at any moment leaves a sound journal: every day it reported
 // as posted is there whole, and an import is all there or not at all.
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,35 +26,6 @@ private slots:
 
 namespace {
 
-// 20 kills of each program in the test command; CUMULET_KILLS=200 (or more) for a long run.
-const int Kills = [] {
-    bool ok = false;
-    const int wanted = qEnvironmentVariableIntValue("CUMULET_KILLS", &ok);
-    return ok && wanted >= 6 ? wanted : 20;
-}();
-
-QProcessEnvironment childEnvironment() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QStringList pairs = sanitizerEnvironment() << QStringLiteral("LC_ALL=C.UTF-8");
-    for (const QString& pair : pairs) {
-        const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        environment.insert(pair.left(equals), pair.mid(equals + 1));
-    }
-    return environment;
-}
-
-// Busy-waits for the given time while the process runs; false when it ended first.
-bool runsFor(QProcess& process, qint64 microseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.nsecsElapsed() / 1000 < microseconds) {
-        if (process.state() != QProcess::Running || process.waitForFinished(0))
-            return false;
-        QThread::usleep(200);
-    }
-    return process.state() == QProcess::Running;
-}
-
 QString rowText(const QVariantList& row) {
     QStringList cells;
     for (const QVariant& value : row)
@@ -72,7 +43,7 @@ void CrashTest::killWhileEditing() {
     QHash<QDate, PlannedPost> expected; // each day's last reported post
     int postsReported = 0;
     int inFlightLanded = 0;
-    for (int run = 0; run < Kills; ++run) {
+    for (int run = 0; run < killCount(); ++run) {
         const qint64 first = run * 100000LL;
         QProcess poster;
         poster.setProcessEnvironment(childEnvironment());
@@ -132,7 +103,7 @@ void CrashTest::killWhileEditing() {
     }
     qInfo("%d kills survived; %d posts reported before them, %d days in the journal; the post "
           "under way at the kill had landed %d times",
-          Kills, postsReported, static_cast<int>(expected.size()), inFlightLanded);
+          killCount(), postsReported, static_cast<int>(expected.size()), inFlightLanded);
 }
 
 // cumulet-tool import of a ten-year file, killed at moments spread over its run: the journal
@@ -211,13 +182,13 @@ void CrashTest::killWhileImporting() {
     int asAfter = 0;
     int finished = 0;
     const QString rollbackJournal = journal + QStringLiteral("-journal");
-    for (int attempt = 0; kills < Kills && attempt < 3 * Kills; ++attempt) {
+    for (int attempt = 0; kills < killCount() && attempt < 3 * killCount(); ++attempt) {
         restore();
         // Moments spread over the run, start-up included; the last five just after the
         // engine deleted its rollback journal, the moment the import's commit is made.
-        const int slot = attempt % Kills;
-        const bool atCommit = slot >= Kills - 5;
-        const qint64 moment = runMicroseconds * (slot * 2 + 1) / (2 * (Kills - 5));
+        const int slot = attempt % killCount();
+        const bool atCommit = slot >= killCount() - 5;
+        const qint64 moment = runMicroseconds * (slot * 2 + 1) / (2 * (killCount() - 5));
         QProcess import;
         QVERIFY(startImport(import));
         bool running = true;
@@ -252,7 +223,7 @@ void CrashTest::killWhileImporting() {
         const QList<QVariantList> settingsRows = tableRows(settings, Schema::settingsTable());
         QVERIFY(settingsRows == settingsRowsBefore || settingsRows == settingsRowsAfter);
     }
-    QCOMPARE(kills, Kills);
+    QCOMPARE(kills, killCount());
     qInfo("import of 3653 lines runs %.1f s; %d kills survived; the journal was as before %d "
           "times and as after %d times (%d runs ended before their moment)",
           static_cast<double>(runMicroseconds) / 1e6, kills, asBefore, asAfter, finished);

@@ -1,11 +1,12 @@
 // Faults of the disk and of the files: the journal and an existing export file survive them
 // byte for byte, and the user reads a clear message.
-#include "Errors.h"
-#include "JournalStore.h"
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -406,8 +407,8 @@ void FaultsTest::badJournalFiles() {
     {
         JournalStore store;
         try {
-            store.ADOTable1.Open();
-            days = store.ADOTable1.RecordCount();
+            store.journal().Open();
+            days = store.journal().RecordCount();
         } catch (const DatabaseError& error) {
             shown = error.message();
         }
@@ -562,21 +563,20 @@ void FaultsTest::storeKeepsEveryCharacter() {
     JournalFolder folder;
     {
         JournalStore store;
-        Table& journal = store.ADOTable1;
+        Table& journal = store.journal();
         journal.Open();
         journal.Insert();
-        journal.FieldByName(QStringLiteral("Datum")).setAsVariant(QDate(2004, 3, 1));
-        journal.FieldByName(QStringLiteral("Notering")).setAsVariant(note);
+        journal.FieldByName(JournalField::Datum).setAsVariant(QDate(2004, 3, 1));
+        journal.FieldByName(JournalField::Notering).setAsVariant(note);
         journal.Post();
-        QCOMPARE(journal.FieldByName(QStringLiteral("Notering")).AsVariant().toString(), stored);
+        QCOMPARE(journal.FieldByName(JournalField::Notering).AsVariant().toString(), stored);
     }
     const QList<QVariantList> rows = tableRows(journalPath(folder), Schema::journalTable());
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].value(6).toString(), stored);
     JournalStore store;
-    store.ADOTable1.Open();
-    QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Notering")).AsVariant().toString(),
-             stored);
+    store.journal().Open();
+    QCOMPARE(store.journal().FieldByName(JournalField::Notering).AsVariant().toString(), stored);
 }
 
 QTEST_GUILESS_MAIN(FaultsTest)

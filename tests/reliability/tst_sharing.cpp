@@ -1,9 +1,9 @@
 // Two programs on one journal: each posts its own days while the other does, no error
 // reaches the user, no day is lost, and each sees the other's days after a refresh.
-#include "PostPlan.h"
-#include "ReliabilitySupport.h"
-#include "Schema.h"
-#include "TestSupport.h"
+#include "core/Schema.h"
+#include "tests/reliability/PostPlan.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QProcess>
 #include <QTest>
@@ -21,15 +21,6 @@ private slots:
 namespace {
 
 constexpr int Posts = 1000;
-
-QProcessEnvironment childEnvironment() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& pair : sanitizerEnvironment()) {
-        const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        environment.insert(pair.left(equals), pair.mid(equals + 1));
-    }
-    return environment;
-}
 
 bool waitForLine(QProcess& process, QByteArray& out, const QByteArray& line) {
     while (!out.contains(line + '\n')) {

@@ -1,15 +1,16 @@
 // The print range dialog driven with keys, and the print command from the dialog to the
 // preview and back, over a stand-in for the main window.
-#include "Clock.h"
-#include "DatePicker.h"
-#include "Errors.h"
-#include "JournalStore.h"
-#include "MainWindowServices.h"
-#include "ModalCloser.h"
-#include "PrintCommand.h"
-#include "PrintF.h"
-#include "PrintSelectF.h"
-#include "TestSupport.h"
+#include "core/Clock.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "report/PrintCommand.h"
+#include "report/PrintF.h"
+#include "report/PrintSelectF.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/TestSupport.h"
+#include "ui/DatePicker.h"
+#include "ui/MainWindowServices.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -305,12 +306,12 @@ private slots:
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
         FakeMainWindow main(QStringLiteral("°C"));
-        Table& journal = main.store().ADOTable1;
+        Table& journal = main.store().journal();
         journal.Open();
-        QVERIFY(journal.Locate(QStringLiteral("Datum"), QStringLiteral("2024-03-05"),
+        QVERIFY(journal.Locate(JournalField::Datum, QStringLiteral("2024-03-05"),
                                LocateOption::Partial));
         journal.Edit();
-        journal.FieldByName(QStringLiteral("Temp2")).setEditText(QStringLiteral("21.75"));
+        journal.FieldByName(JournalField::Temp2).setEditText(QStringLiteral("21.75"));
         journal.Post();
         journal.Refresh();
 

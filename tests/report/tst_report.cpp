@@ -1,11 +1,11 @@
 // The report without a window: which records it selects, the type text, how the bands are
 // laid out on A4 pages, and what a PDF of those pages shows.
-#include "Clock.h"
-#include "JournalReport.h"
-#include "PdfText.h"
-#include "ReportLayout.h"
-#include "ReportPainter.h"
-#include "TestSupport.h"
+#include "core/Clock.h"
+#include "report/JournalReport.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPainter.h"
+#include "tests/report/PdfText.h"
+#include "tests/support/TestSupport.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>

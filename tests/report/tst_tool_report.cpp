@@ -1,6 +1,6 @@
 // `cumulet-tool report`: the report of a range written to a PDF, read back as a person would.
-#include "PdfText.h"
-#include "TestSupport.h"
+#include "tests/report/PdfText.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
 #include <QFile>

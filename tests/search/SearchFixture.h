@@ -3,7 +3,7 @@
 // The small hand-made journal the search tests share: a few days of every kind, two records
 // without a usable date, 29 February in two leap years, accents, a phrase across a double
 // blank, a note with a tab and one with a combining mark.
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,11 +1,11 @@
 // The Find window driven as the user drives it: opened from the menu, results as one types,
 // Enter and double-click showing the day in the main window, errors in the fields, On This
 // Day from the menu and from a result, sorting by a column, Escape.
-#include "FindF.h"
-#include "FindResultsModel.h"
-#include "ListViewPanel.h"
-#include "MainWindowFixture.h"
-#include "SearchFixture.h"
+#include "app/ListViewPanel.h"
+#include "search/FindF.h"
+#include "search/FindResultsModel.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/search/SearchFixture.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

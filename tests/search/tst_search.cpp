@@ -1,11 +1,11 @@
 // Finding days: words folded for case and accents, phrases, every filter, the 29 February
 // rule, the order of the hits, the note line shown and the tool's line form.
-#include "Connection.h"
-#include "JournalSearch.h"
-#include "Schema.h"
-#include "SearchFixture.h"
-#include "Table.h"
-#include "TextFold.h"
+#include "core/Connection.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "search/JournalSearch.h"
+#include "search/TextFold.h"
+#include "tests/search/SearchFixture.h"
 
 #include <QRegularExpression>
 #include <QTest>

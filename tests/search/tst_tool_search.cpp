@@ -1,8 +1,7 @@
 // cumulet-tool find and on-this-day over the small hand-made journal: the lines, the count,
 // the exit status, and the options' mistakes.
-#include "SearchFixture.h"
+#include "tests/search/SearchFixture.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace cumulet;
@@ -22,28 +21,6 @@ private:
 };
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QString& folder, const QStringList& args, const QString& locale) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    environment.remove(QStringLiteral("LANG"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CUMULET_TOOL), args);
-    process.waitForFinished(60000);
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 QStringList args(std::initializer_list<const char*> texts) {
     QStringList made;
@@ -123,10 +100,10 @@ void ToolSearchTest::output() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, locale);
     QFETCH(QString, expected);
-    const Run run = runTool(m_folder->path(), arguments, locale);
+    const test::ToolRun run = test::runTool(m_folder->path(), arguments, locale);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, expected);
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
 }
 
 void ToolSearchTest::mistakes_data() {
@@ -165,8 +142,8 @@ void ToolSearchTest::mistakes() {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, says);
-    const Run run = runTool(m_folder->path(), arguments, QStringLiteral("C.UTF-8"));
-    QCOMPARE(run.status, status);
+    const test::ToolRun run = test::runTool(m_folder->path(), arguments, QStringLiteral("C.UTF-8"));
+    QCOMPARE(run.exitCode, status);
     if (status == 0) {
         QVERIFY2(run.out.startsWith(QStringLiteral("Usage: cumulet-tool ") + arguments.first()),
                  qPrintable(run.out));

@@ -1,6 +1,6 @@
 // The arithmetic of the statistics charts' value axes: round steps, and ranges with round
 // ends that hold every value in as many ticks as the axis' length allows.
-#include "ChartLook.h"
+#include "statistics/ChartLook.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // The statistics window driven as a user drives it, offscreen: the opening defaults, which
 // actions rebuild the charts and how often, the mode switch, the context menu of the check
 // boxes, the drawn charts, and the same points as `cumulet-tool stats`.
-#include "Clock.h"
-#include "Dialogs.h"
-#include "ModalCloser.h"
-#include "RegionalSettings.h"
-#include "StatF.h"
-#include "Statistics.h"
-#include "TestSupport.h"
+#include "core/Clock.h"
+#include "core/RegionalSettings.h"
+#include "statistics/StatF.h"
+#include "statistics/Statistics.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>

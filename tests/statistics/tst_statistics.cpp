@@ -1,13 +1,14 @@
 // The aggregation over a real journal file: the week rule, the order of its steps and their
 // consequences (weeks told apart by number, months merged across years, a missing day
 // temperature as 0, the two status texts), read through the store's day lookup.
-#include "Connection.h"
-#include "DayLookup.h"
-#include "Schema.h"
-#include "Statistics.h"
-#include "Table.h"
-#include "TestSupport.h"
-#include "WeatherTypes.h"
+#include "core/Connection.h"
+#include "core/JournalFields.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+#include "core/WeatherTypes.h"
+#include "statistics/DayLookup.h"
+#include "statistics/Statistics.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 
@@ -395,8 +396,8 @@ void StatisticsTest::dayLookupFollowsTheTablesChanges() {
     };
     auto insert = [&](const QString& date, const QString& temperature) {
         journal.Insert();
-        journal.FieldByName(u"Datum"_s).setEditText(date);
-        journal.FieldByName(u"Temp2"_s).setEditText(temperature);
+        journal.FieldByName(JournalField::Datum).setEditText(date);
+        journal.FieldByName(JournalField::Temp2).setEditText(temperature);
         journal.Post();
     };
 
@@ -419,7 +420,7 @@ void StatisticsTest::dayLookupFollowsTheTablesChanges() {
     // A date moved far away is found on its new day only.
     QVERIFY(lookup.find(QDate(2024, 3, 12)));
     journal.Edit();
-    journal.FieldByName(u"Datum"_s).setEditText(u"2031-07-04"_s);
+    journal.FieldByName(JournalField::Datum).setEditText(u"2031-07-04"_s);
     journal.Post();
     QCOMPARE(temperatureOf(QDate(2024, 3, 12)), u"none"_s);
     QCOMPARE(temperatureOf(QDate(2031, 7, 4)), u"2"_s);

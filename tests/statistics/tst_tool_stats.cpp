@@ -1,6 +1,6 @@
 // `cumulet-tool stats` run as a process over a journal in its working folder: one point per
 // line, the status text last, usage errors with status 2.
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
-#include "Schema.h"
+#include "core/Schema.h"
 
 #include <QDir>
 #include <QLocale>
@@ -17,13 +17,18 @@
 namespace cumulet::test {
 
 ToolRun runTool(const QString& folder, const QStringList& args, const QString& lcAll) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), lcAll);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return runProgram(QStringLiteral(CUMULET_TOOL), args, folder, environment);
+}
+
+ToolRun runProgram(const QString& program, const QStringList& args, const QString& folder,
+                   const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CUMULET_TOOL), args);
+    process.start(program, args);
     ToolRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "RegionalSettings.h"
+#include "core/RegionalSettings.h"
 
 #include <QDate>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -54,6 +55,11 @@ struct ToolRun {
 // offscreen platform, and waits up to two minutes for it.
 ToolRun runTool(const QString& folder, const QStringList& args,
                 const QString& lcAll = QStringLiteral("C.UTF-8"));
+
+// Runs any program with exactly the given environment, the same way; for the tests that need
+// to take something away from the environment (a display, say) rather than add to it.
+ToolRun runProgram(const QString& program, const QStringList& args, const QString& folder,
+                   const QProcessEnvironment& environment);
 
 // Adds a day to the journal file with SQL (Datum as ISO text).
 void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1 = {},

@@ -1,24 +1,20 @@
 // The command-line conventions of both programs: help on standard output with status 0, the
 // version from the build, each command's help by `help COMMAND` and `COMMAND --help`, and one
 // line naming the problem with status 2 for anything the parser does not take.
+#include "tests/support/TestSupport.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using cumulet::test::ToolRun;
 
-Run run(const char* program, const QStringList& args, const QString& folder = QDir::tempPath()) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
+ToolRun run(const char* program, const QStringList& args,
+            const QString& folder = QDir::tempPath()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The window program must read its command line before it needs a display.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -27,15 +23,7 @@ Run run(const char* program, const QStringList& args, const QString& folder = QD
     // Without one, Qt's warning about it would be the only text on standard error.
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(program), args);
-    Run result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return cumulet::test::runProgram(QString::fromUtf8(program), args, folder, environment);
 }
 
 // The command words the overview lists under "Commands:".
@@ -104,8 +92,8 @@ void CommandLineTest::helpAndVersion() {
     QFETCH(QByteArray, program);
     QFETCH(QStringList, args);
     QFETCH(QStringList, expected);
-    const Run result = run(program.constData(), args);
-    QCOMPARE(result.status, 0);
+    const ToolRun result = run(program.constData(), args);
+    QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     for (const QString& text : expected)
         QVERIFY2(result.out.contains(text), qPrintable(result.out));
@@ -115,15 +103,15 @@ void CommandLineTest::helpAndVersion() {
 
 void CommandLineTest::everyCommandHasHelp() {
     // Whatever commands the table holds, each answers both forms of help alike.
-    const Run overview = run(CUMULET_TOOL, {u"--help"_qs});
+    const ToolRun overview = run(CUMULET_TOOL, {u"--help"_qs});
     const QStringList commands = listedCommands(overview.out);
     QVERIFY2(commands.contains(u"export"_qs), qPrintable(overview.out));
     for (const QString& command : commands) {
-        const Run asked = run(CUMULET_TOOL, {u"help"_qs, command});
-        QVERIFY2(asked.status == 0, qPrintable(command + u": "_qs + asked.err));
+        const ToolRun asked = run(CUMULET_TOOL, {u"help"_qs, command});
+        QVERIFY2(asked.exitCode == 0, qPrintable(command + u": "_qs + asked.err));
         QVERIFY2(asked.out.startsWith(u"Usage: cumulet-tool "_qs + command), qPrintable(asked.out));
-        const Run flag = run(CUMULET_TOOL, {command, u"--help"_qs});
-        QCOMPARE(flag.status, 0);
+        const ToolRun flag = run(CUMULET_TOOL, {command, u"--help"_qs});
+        QCOMPARE(flag.exitCode, 0);
         QCOMPARE(flag.out, asked.out);
     }
 }
@@ -172,8 +160,8 @@ void CommandLineTest::problems() {
     QFETCH(int, status);
     QFETCH(QString, problem);
     QTemporaryDir folder;
-    const Run result = run(program.constData(), args, folder.path());
-    QCOMPARE(result.status, status);
+    const ToolRun result = run(program.constData(), args, folder.path());
+    QCOMPARE(result.exitCode, status);
     QCOMPARE(result.out, QString());
     QVERIFY2(result.err.contains(problem), qPrintable(result.err));
     QCOMPARE(result.err.count(u'\n'), 1);
@@ -186,18 +174,18 @@ void CommandLineTest::journalFolder() {
     // --journal works on the named folder, whatever the working folder.
     QTemporaryDir journal;
     QTemporaryDir elsewhere;
-    const Run made =
+    const ToolRun made =
         run(CUMULET_TOOL, {u"--journal"_qs, journal.path(), u"init"_qs}, elsewhere.path());
-    QVERIFY2(made.status == 0, qPrintable(made.err));
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
     QVERIFY(QFileInfo::exists(journal.filePath(u"cu.mdb"_qs)));
     QVERIFY(QFileInfo::exists(journal.filePath(u"setup.mdb"_qs)));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
 
-    const Run exported =
+    const ToolRun exported =
         run(CUMULET_TOOL, {u"--journal"_qs, journal.path(), u"export"_qs, u"out.txt"_qs},
             elsewhere.path());
-    QVERIFY2(exported.status == 0, qPrintable(exported.err));
+    QVERIFY2(exported.exitCode == 0, qPrintable(exported.err));
     // The journal folder is the working folder from the start, so a relative file name
     // lands there too, as it does for the window program.
     QVERIFY(QFileInfo::exists(journal.filePath(u"out.txt"_qs)));

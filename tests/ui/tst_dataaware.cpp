@@ -1,16 +1,17 @@
 // The bound controls driven through their widgets: the one-line box, the note box, the grid
 // and its model, and the date picker.
-#include "DBEdit.h"
-#include "DBGrid.h"
-#include "DBGridModel.h"
-#include "DBMemo.h"
-#include "DatePicker.h"
-#include "Dialogs.h"
-#include "Errors.h"
-#include "JournalStore.h"
-#include "Lookups.h"
-#include "Table.h"
-#include "TestSupport.h"
+#include "core/Errors.h"
+#include "core/JournalFields.h"
+#include "core/JournalStore.h"
+#include "core/Lookups.h"
+#include "core/Table.h"
+#include "tests/support/TestSupport.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBGridModel.h"
+#include "ui/DBMemo.h"
+#include "ui/DatePicker.h"
+#include "ui/Dialogs.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -37,28 +38,26 @@ struct BoundWindow {
         addDay(folder, QDate(2024, 3, 3), QStringLiteral("11"));
         store = std::make_unique<JournalStore>();
         auto* layout = new QVBoxLayout(&window);
-        auto bind = [&](DBEdit*& box, const char* field) {
+        auto bind = [&](DBEdit*& box, const QString& field) {
             box = new DBEdit(&window);
-            box->setObjectName(QString::fromLatin1(field));
-            box->setDataField(QString::fromLatin1(field));
-            box->setDataSource(&store->DataSource1);
+            box->setObjectName(field);
+            box->setDataField(field);
+            box->setDataSource(&store->journalSource());
             layout->addWidget(box);
         };
-        bind(temp1, "Temp1");
-        bind(temp2, "Temp2");
+        bind(temp1, JournalField::Temp1);
+        bind(temp2, JournalField::Temp2);
         memo = new DBMemo(&window);
-        memo->setDataField(QStringLiteral("Notering"));
-        memo->setDataSource(&store->DataSource1);
+        memo->setDataField(JournalField::Notering);
+        memo->setDataSource(&store->journalSource());
         layout->addWidget(memo);
-        store->ADOTable1.Open();
+        store->journal().Open();
         window.show();
         QApplication::setActiveWindow(&window);
     }
 
-    Table& journal() { return store->ADOTable1; }
-    QVariant value(const char* field) {
-        return journal().FieldByName(QString::fromLatin1(field)).AsVariant();
-    }
+    Table& journal() { return store->journal(); }
+    QVariant value(const QString& field) { return journal().FieldByName(field).AsVariant(); }
 
     ScopedRegionalSettings regional;
     JournalFolder folder;
@@ -197,10 +196,10 @@ void TestDataAware::focusLossHandsTextOver() {
     bound.temp1->setFocus();
     bound.temp1->selectAll();
     QTest::keyClicks(bound.temp1, QStringLiteral("7.25"));
-    QCOMPARE(bound.value("Temp1").toDouble(), 12.5);
+    QCOMPARE(bound.value(JournalField::Temp1).toDouble(), 12.5);
     QTest::keyClick(bound.temp1, Qt::Key_Tab);
     QTRY_VERIFY(bound.temp2->hasFocus());
-    QCOMPARE(bound.value("Temp1").toDouble(), 7.25);
+    QCOMPARE(bound.value(JournalField::Temp1).toDouble(), 7.25);
     QCOMPARE(bound.journal().State(), DataSetState::Edit);
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }
@@ -222,11 +221,11 @@ void TestDataAware::textThatIsNoNumberIsRefused() {
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QLatin1Char('\'') + typed + QLatin1Char('\'')) &&
-                 shown.first().contains(QStringLiteral("Temp1")),
+                 shown.first().contains(JournalField::Temp1),
              qPrintable(shown.first()));
     QVERIFY(bound.temp1->hasFocus());
     QCOMPARE(bound.temp1->text(), typed);
-    QCOMPARE(bound.value("Temp1").toDouble(), 12.5);
+    QCOMPARE(bound.value(JournalField::Temp1).toDouble(), 12.5);
 
     // A commit refuses it as well, and keeps the record pending.
     QVERIFY_THROWS_EXCEPTION(ConversionError, bound.journal().CheckBrowseMode());
@@ -250,7 +249,7 @@ void TestDataAware::emptyTextMakesFieldNull() {
     bound.temp1->selectAll();
     QTest::keyClick(bound.temp1, Qt::Key_Delete);
     bound.memo->setFocus();
-    QVERIFY(bound.value("Temp1").isNull());
+    QVERIFY(bound.value(JournalField::Temp1).isNull());
     bound.journal().Post();
     QCOMPARE(bound.folder.journalRows().first(),
              QStringLiteral("'2024-03-01'|1|NULL|-3.0|NULL|'first'"));
@@ -288,8 +287,8 @@ void TestDataAware::memoEscapeAndTab() {
     // Tab leaves the note instead of going into it, and hands the text over.
     QTest::keyClick(bound.memo, Qt::Key_Tab);
     QTRY_VERIFY(!bound.memo->hasFocus());
-    QVERIFY(bound.value("Notering").toString().contains(QStringLiteral("new ")));
-    QVERIFY(!bound.value("Notering").toString().contains(QLatin1Char('\t')));
+    QVERIFY(bound.value(JournalField::Notering).toString().contains(QStringLiteral("new ")));
+    QVERIFY(!bound.value(JournalField::Notering).toString().contains(QLatin1Char('\t')));
 }
 
 void TestDataAware::gridModelFollowsTable() {
@@ -299,12 +298,12 @@ void TestDataAware::gridModelFollowsTable() {
         addDay(folder, QDate(2024, 5, day), QString::number(day), QString::number(10 - day));
     JournalStore store;
     DBGridModel model;
-    model.setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68},
-                      {QStringLiteral("TypText"), QStringLiteral("Weather type"), 145},
-                      {QStringLiteral("Temp1"), QStringLiteral("Morning"), 64}});
+    model.setColumns({{JournalField::Datum, QStringLiteral("Date"), 68},
+                      {JournalField::TypText, QStringLiteral("Weather type"), 145},
+                      {JournalField::Temp1, QStringLiteral("Morning"), 64}});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.attach(&store.DataSource1);
-    Table& journal = store.ADOTable1;
+    model.attach(&store.journalSource());
+    Table& journal = store.journal();
     QCOMPARE(model.rowCount(), 0);
 
     auto column = [&](int c) {
@@ -324,14 +323,14 @@ void TestDataAware::gridModelFollowsTable() {
     QCOMPARE(column(2), QStringLiteral("4,5,6,7,8,9"));
 
     journal.OnFilterRecord = [](Table& t) {
-        return t.FieldByName(QStringLiteral("Temp1")).AsVariant().toDouble() > 5;
+        return t.FieldByName(JournalField::Temp1).AsVariant().toDouble() > 5;
     };
     journal.setFiltered(true);
     QCOMPARE(column(2), QStringLiteral("6,7,8,9"));
 
     journal.Insert();
-    journal.FieldByName(QStringLiteral("Datum")).setEditText(QStringLiteral("5/9/2024"));
-    journal.FieldByName(QStringLiteral("Temp1")).setEditText(QStringLiteral("30"));
+    journal.FieldByName(JournalField::Datum).setEditText(QStringLiteral("5/9/2024"));
+    journal.FieldByName(JournalField::Temp1).setEditText(QStringLiteral("30"));
     journal.Post();
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.currentRow(), 4);
@@ -354,18 +353,18 @@ void TestDataAware::gridModelMoveIsNoReset() {
     for (int day = 1; day <= 4; ++day)
         addDay(folder, QDate(2024, 5, day), QString::number(day));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     DBGridModel model;
-    model.setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68}});
-    model.attach(&store.DataSource1);
+    model.setColumns({{JournalField::Datum, QStringLiteral("Date"), 68}});
+    model.attach(&store.journalSource());
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy moves(&model, &DBGridModel::currentRowChanged);
 
-    store.ADOTable1.Last();
-    store.ADOTable1.Prior();
-    QVERIFY(Lookups::locateDay(store.ADOTable1, QDate(2024, 5, 1)));
-    store.ADOTable1.MoveTo(2);
+    store.journal().Last();
+    store.journal().Prior();
+    QVERIFY(Lookups::locateDay(store.journal(), QDate(2024, 5, 1)));
+    store.journal().MoveTo(2);
 
     QCOMPARE(resets.count(), 0);
     QCOMPARE(layouts.count(), 0);
@@ -381,16 +380,16 @@ void TestDataAware::gridModelShowsPostedEdit() {
     addDay(folder, QDate(2024, 5, 1), QStringLiteral("1"));
     addDay(folder, QDate(2024, 5, 2), QStringLiteral("2"));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     DBGridModel model;
-    model.setColumns({{QStringLiteral("TypText"), QStringLiteral("Weather type"), 145}});
+    model.setColumns({{JournalField::TypText, QStringLiteral("Weather type"), 145}});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.attach(&store.DataSource1);
+    model.attach(&store.journalSource());
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    store.ADOTable1.Last();
-    store.ADOTable1.Edit();
-    store.ADOTable1.FieldByName(QStringLiteral("Typ")).setEditText(QStringLiteral("9"));
-    store.ADOTable1.Post();
+    store.journal().Last();
+    store.journal().Edit();
+    store.journal().FieldByName(JournalField::Typ).setEditText(QStringLiteral("9"));
+    store.journal().Post();
     QVERIFY(!changed.isEmpty());
     QCOMPARE(changed.last().first().value<QModelIndex>().row(), 1);
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Thunder"));
@@ -402,11 +401,11 @@ void TestDataAware::gridSelectionAndTableMoveTogether() {
     for (int day = 1; day <= 5; ++day)
         addDay(folder, QDate(2024, 5, day), QString::number(day));
     JournalStore store;
-    store.ADOTable1.Open();
+    store.journal().Open();
     DBGrid grid;
-    grid.setDataSource(&store.DataSource1);
-    grid.setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68},
-                     {QStringLiteral("TypText"), QStringLiteral("Weather type"), 145}});
+    grid.setDataSource(&store.journalSource());
+    grid.setColumns({{JournalField::Datum, QStringLiteral("Date"), 68},
+                     {JournalField::TypText, QStringLiteral("Weather type"), 145}});
     grid.resize(300, 200);
     grid.show();
     QApplication::setActiveWindow(&grid);
@@ -415,23 +414,23 @@ void TestDataAware::gridSelectionAndTableMoveTogether() {
     QCOMPARE(grid.horizontalHeader()->sectionSize(1), 145);
     QCOMPARE(grid.currentIndex().row(), 0);
 
-    store.ADOTable1.Last();
+    store.journal().Last();
     QCOMPARE(grid.currentIndex().row(), 4);
     QVERIFY(grid.selectionModel()->isRowSelected(4, QModelIndex()));
 
     const QRect cell = grid.visualRect(grid.model()->index(2, 0));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(store.ADOTable1.RecNo(), 2);
-    QCOMPARE(store.ADOTable1.FieldByName(QStringLiteral("Datum")).EditText(),
+    QCOMPARE(store.journal().RecNo(), 2);
+    QCOMPARE(store.journal().FieldByName(JournalField::Datum).EditText(),
              QStringLiteral("5/3/2024"));
 
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_Down);
-    QCOMPARE(store.ADOTable1.RecNo(), 3);
+    QCOMPARE(store.journal().RecNo(), 3);
     // Tab moves along the row and leaves the record where it is.
     QTest::keyClick(&grid, Qt::Key_Tab);
     QVERIFY(grid.hasFocus());
-    QCOMPARE(store.ADOTable1.RecNo(), 3);
+    QCOMPARE(store.journal().RecNo(), 3);
 }
 
 void TestDataAware::gridFocusDoesNotMoveRecord() {
@@ -446,17 +445,17 @@ void TestDataAware::gridFocusDoesNotMoveRecord() {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(other);
     layout->addWidget(grid);
-    grid->setDataSource(&store.DataSource1);
-    grid->setColumns({{QStringLiteral("Datum"), QStringLiteral("Date"), 68}});
+    grid->setDataSource(&store.journalSource());
+    grid->setColumns({{JournalField::Datum, QStringLiteral("Date"), 68}});
     window.show();
     QApplication::setActiveWindow(&window);
     other->setFocus();
-    store.ADOTable1.Open();
-    store.ADOTable1.Last();
+    store.journal().Open();
+    store.journal().Last();
     QSignalSpy entered(grid, &DBGrid::entered);
     grid->setFocus(Qt::TabFocusReason);
     QCOMPARE(entered.count(), 1);
-    QCOMPARE(store.ADOTable1.RecNo(), 2);
+    QCOMPARE(store.journal().RecNo(), 2);
     QCOMPARE(grid->currentIndex().row(), 2);
 }
 

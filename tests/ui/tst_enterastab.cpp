@@ -1,8 +1,8 @@
 // Enter acting as Tab in a window, driven by keys: forward, backward with Shift, and the
 // controls that keep Enter for themselves.
-#include "DatePicker.h"
-#include "EnterAsTab.h"
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "ui/DatePicker.h"
+#include "ui/EnterAsTab.h"
 
 #include <QApplication>
 #include <QCheckBox>
