@@ -9,7 +9,6 @@
 #include "core/SqlValues.h"
 #include "core/Table.h"
 
-#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -91,6 +90,35 @@ public:
     }
     qint64 lastRowid() const { return sqlite3_last_insert_rowid(m_db); }
 
+    // Steps a query to its next row; false after the last.
+    bool nextRow() {
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            fail();
+        return false;
+    }
+    qint64 columnInteger(int column) const { return sqlite3_column_int64(m_statement, column); }
+    // A column of the current row as Qt's driver hands it over.
+    QVariant columnValue(int column) const {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(m_statement, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, column);
+        case SQLITE_TEXT:
+            return QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                sqlite3_column_bytes(m_statement, column));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column));
+        default:
+            return QVariant();
+        }
+    }
+
 private:
     [[noreturn]] void fail() const {
         m_connection.fail(QSqlError(
@@ -127,12 +155,6 @@ DayMerge::DayMerge(JournalStore& store)
     m_update = std::make_unique<Statement>(m_connection,
                                            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                                .arg(table, assignments.join(QStringLiteral(", "))));
-    // Room for the whole journal in the engine's cache while the days go in: with the small
-    // default it spills changed pages to disk again and again inside the one transaction.
-    QSqlQuery cache(m_connection.database());
-    if (cache.exec(QStringLiteral("PRAGMA cache_size")) && cache.next())
-        m_cacheSize = cache.value(0).toInt();
-    cache.exec(QStringLiteral("PRAGMA cache_size = -65536"));
     m_connection.beginTransaction();
     m_open = true;
     try {
@@ -156,18 +178,15 @@ DayMerge::~DayMerge() {
 void DayMerge::readDays() {
     // The journal table opens in date order, then in the order the records were stored; the
     // first record of a day in that order is the one a lookup of the day finds.
-    QSqlQuery query(m_connection.database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid")
-                        .arg(quoted(JournalField::Datum), quoted(Schema::journalTable()))))
-        m_connection.fail(query.lastError());
-    while (query.next()) {
-        const QDate day = Field::dayOf(sqlvalues::fromDatabase(FieldType::Date, query.value(1)));
+    Statement days(m_connection,
+                   QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid")
+                       .arg(quoted(JournalField::Datum), quoted(Schema::journalTable())));
+    while (days.nextRow()) {
+        const QDate day =
+            Field::dayOf(sqlvalues::fromDatabase(FieldType::Date, days.columnValue(1)));
         if (day.isValid() && !m_rowOfDay.contains(day.toJulianDay()))
-            m_rowOfDay.insert(day.toJulianDay(), query.value(0).toLongLong());
+            m_rowOfDay.insert(day.toJulianDay(), days.columnInteger(0));
     }
-    if (query.lastError().isValid())
-        m_connection.fail(query.lastError());
 }
 
 bool DayMerge::write(const Day& day) {
@@ -203,10 +222,6 @@ void DayMerge::commit() {
 
 void DayMerge::endTransaction(bool keep) {
     m_open = false;
-    const auto restoreCache = qScopeGuard([this] {
-        QSqlQuery cache(m_connection.database());
-        cache.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
-    });
     if (!keep) {
         m_connection.rollbackTransaction();
         return;

@@ -63,7 +63,6 @@ private:
     // The record each calendar day is written to, by Julian day number.
     QHash<qint64, qint64> m_rowOfDay;
     bool m_open = false;
-    int m_cacheSize = -2000; // the engine's default, restored at the end
 };
 
 } // namespace cumulet

@@ -121,10 +121,7 @@ DateOrder::DateOrder(Kind kind, const RegionalSettings& system, Separators fileS
     , m_systemSeparators(separatorsOfFormat(system.shortDateFormat())) {}
 
 std::optional<QDate> DateOrder::read(QStringView text) const {
-    return read(text, shapeOf(text));
-}
-
-std::optional<QDate> DateOrder::read(QStringView text, const std::optional<Shape>& shape) const {
+    const std::optional<Shape> shape = shapeOf(text);
     if (m_kind == Kind::System) {
         // The store's own reader, but only for texts with the format's separators: under
         // "M/d/yyyy", "01.03.2004" is no date at all rather than 3 January.
@@ -203,14 +200,10 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
     choice.texts = m_count;
     // The file's separators: those of most of its date texts. A file has one or two kinds,
     // so a list looked through beats hashing a key made for every text.
-    // Each text's shape is taken once, for the separators and for every order.
-    std::vector<std::optional<DateOrder::Shape>> shapes;
-    shapes.reserve(m_texts.size());
     std::vector<std::pair<DateOrder::Separators, qsizetype>> seen;
     qsizetype most = 0;
     for (const QString& text : m_texts) {
-        const std::optional<DateOrder::Shape>& shape =
-            shapes.emplace_back(DateOrder::shapeOf(text));
+        const std::optional<DateOrder::Shape> shape = DateOrder::shapeOf(text);
         if (!shape)
             continue;
         auto kind = std::find_if(seen.begin(), seen.end(), [&](const auto& each) {
@@ -234,12 +227,18 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
         const DateOrder order(kind, m_system, choice.separators);
         Reading reading{kind, {}, 0};
         reading.days.reserve(m_texts.size());
-        for (std::size_t i = 0; i < m_texts.size(); ++i) {
-            reading.days.push_back(order.read(m_texts[i], shapes[i]));
+        for (const QString& text : m_texts) {
+            reading.days.push_back(order.read(text));
             if (reading.days.back())
                 ++reading.count;
         }
         readings.push_back(std::move(reading));
+        // The system's order reading every text is the choice whatever the others read, as
+        // for every file written on this machine: the others need not be tried.
+        const Reading& first = readings.front();
+        if (first.kind == DateOrder::Kind::System && !m_texts.empty() &&
+            first.count == static_cast<qsizetype>(m_texts.size()))
+            break;
     }
     qsizetype best = 0;
     for (const Reading& reading : readings)

@@ -55,8 +55,6 @@ public:
     // The calendar day of a date text in this order (a time of day is read and dropped), or
     // nothing when the text does not read in it.
     std::optional<QDate> read(QStringView text) const;
-    // The same for a text whose shape is taken already.
-    std::optional<QDate> read(QStringView text, const std::optional<Shape>& shape) const;
 
     // "system", "dmy", "mdy" or "ymd": the words of `cumulet-tool import --dates`.
     static QString word(Kind kind);

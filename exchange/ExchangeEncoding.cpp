@@ -33,6 +33,27 @@ int windows1252Byte(char16_t c) {
     return -1;
 }
 
+// Whether any byte lies in 0x80 to 0x9F, where code page 1252 is not Latin-1: eight bytes
+// at a time, a byte of the range being one whose top three bits are 100.
+bool hasWindows1252Controls(const unsigned char* data, qsizetype size) {
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        // Zero bytes where the top three bits are 100.
+        const quint64 masked = (word & 0xE0E0E0E0E0E0E0E0ULL) ^ highs;
+        if (((masked - ones) & ~masked & highs) != 0)
+            return true;
+    }
+    for (; i < size; ++i) {
+        if ((data[i] & 0xE0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ExchangeEncoding::fitsWindows1252(const QString& text) {
@@ -107,11 +128,13 @@ void ExchangeEncoding::decodeInto(QString& line, QByteArrayView bytes, Encoding 
         // Code page 1252 is Latin-1 but for 0x80 to 0x9F: converted as Latin-1, which Qt
         // does many bytes at a time into the line's own memory, then those few put right.
         line = QLatin1StringView(bytes.data(), bytes.size());
+        const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+        if (!hasWindows1252Controls(data, bytes.size()))
+            return;
         QChar* const text = line.data();
         for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            if (byte >= 0x80 && byte < 0xA0)
-                text[i] = QChar(highControls[byte - 0x80]);
+            if (data[i] >= 0x80 && data[i] < 0xA0)
+                text[i] = QChar(highControls[data[i] - 0x80]);
         }
         return;
     }

@@ -32,8 +32,9 @@ using RecordTexts = ExchangeLineFormat::RecordTexts;
 
 // The texts of every record: from the journal table as it stands (its order and filter)
 // when it is open; else straight from the database in the order the table opens in, which
-// gives the same lines without reading the journal into memory first.
-void forEachRecord(JournalStore& store, const std::function<void(const RecordTexts&)>& take,
+// gives the same lines without reading the journal into memory first. Stops when take
+// answers false.
+void forEachRecord(JournalStore& store, const std::function<bool(const RecordTexts&)>& take,
                    const ExchangeFile::Progress& progress) {
     RecordTexts texts;
     Table& journal = store.journal();
@@ -46,7 +47,8 @@ void forEachRecord(JournalStore& store, const std::function<void(const RecordTex
             texts.temp2 = rows.text(JournalRows::Temp2);
             texts.temp3 = rows.text(JournalRows::Temp3);
             texts.note = rows.value(JournalRows::Notering).toString();
-            take(texts);
+            if (!take(texts))
+                return;
         }
         return;
     }
@@ -67,7 +69,8 @@ void forEachRecord(JournalStore& store, const std::function<void(const RecordTex
         texts.temp2 = journal.textAt(row, fields[3]);
         texts.temp3 = journal.textAt(row, fields[4]);
         texts.note = journal.valueAt(row, fields[5]).toString();
-        take(texts);
+        if (!take(texts))
+            break;
         if (progress && (row + 1) % progressInterval == 0)
             progress(row + 1, count);
     }
@@ -90,6 +93,7 @@ void ExchangeFile::generateLines(JournalStore& store,
         [&](const RecordTexts& texts) {
             writeRecordLine(line, texts);
             sink(line);
+            return true;
         },
         progress);
 }
@@ -116,10 +120,13 @@ bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
             forEachRecord(
                 store,
                 [&](const RecordTexts& texts) {
-                    if (!fine)
-                        return;
-                    forEachPiece(texts, [&probe](const QString& text, int) { probe.add(text); });
-                    fine = probe.fits() && out.putRecord(texts);
+                    // Each piece probed as it is written: a note is made once.
+                    forEachPiece(texts, [&](const QString& text, int width) {
+                        probe.add(text);
+                        out.putPiece(text, width);
+                    });
+                    fine = probe.fits() && out.endLine();
+                    return fine;
                 },
                 progress);
             return fine;
@@ -130,7 +137,7 @@ bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
         fileName, ExchangeEncoding::Encoding::Utf8, [&](ExchangeWriter& out) {
             bool fine = out.putLine(setup);
             forEachRecord(
-                store, [&](const RecordTexts& texts) { fine = fine && out.putRecord(texts); }, {});
+                store, [&](const RecordTexts& texts) { return fine = out.putRecord(texts); }, {});
             return fine;
         });
 }

@@ -5,13 +5,17 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace cumulet {
 
 namespace {
 
-constexpr qint64 chunkSize = 1 << 20;
+// Small enough that the buffer is soon paid for, large enough that reading costs few calls.
+constexpr qint64 chunkSize = 256 << 10;
 
 const QByteArrayView utf8Mark("\xEF\xBB\xBF", 3);
 const QByteArrayView utf16LeMark("\xFF\xFE", 2);
@@ -98,8 +102,8 @@ bool ExchangeLineReader::open() {
     }
     m_keptAll = keeping;
     if (!keeping) {
-        m_keptBlocks = {};
-        m_keptLines = {};
+        m_keptBlocks.clear();
+        m_keptLines.clear();
     }
     try {
         rewind();
@@ -109,16 +113,33 @@ bool ExchangeLineReader::open() {
     return true;
 }
 
+void ExchangeLineReader::Block::Free::operator()(char* memory) const {
+    std::free(memory);
+}
+
 void ExchangeLineReader::keep(QByteArrayView raw) {
-    constexpr qsizetype blockSize = 1 << 20;
+    // Blocks of 2 MiB, aligned so that the kernel may back each with one huge page: a
+    // virtual machine takes many microseconds for every small page first touched.
+    constexpr qsizetype blockSize = qsizetype(2) << 20;
     if (m_keptBlocks.empty() ||
-        m_keptBlocks.back().capacity() - m_keptBlocks.back().size() < raw.size()) {
-        m_keptBlocks.emplace_back();
-        m_keptBlocks.back().reserve(std::max(blockSize, raw.size()));
+        m_keptBlocks.back().capacity - m_keptBlocks.back().size < raw.size()) {
+        Block block;
+        block.capacity = (raw.size() + blockSize - 1) / blockSize * blockSize;
+        if (block.capacity == 0)
+            block.capacity = blockSize;
+        block.memory.reset(static_cast<char*>(std::aligned_alloc(
+            static_cast<std::size_t>(blockSize), static_cast<std::size_t>(block.capacity))));
+        if (!block.memory)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        ::madvise(block.memory.get(), static_cast<std::size_t>(block.capacity), MADV_HUGEPAGE);
+#endif
+        m_keptBlocks.push_back(std::move(block));
     }
-    QByteArray& block = m_keptBlocks.back();
-    m_keptLines.push_back({m_keptBlocks.size() - 1, block.size(), raw.size()});
-    block.append(raw);
+    Block& block = m_keptBlocks.back();
+    m_keptLines.push_back({m_keptBlocks.size() - 1, block.size, raw.size()});
+    std::memcpy(block.memory.get() + block.size, raw.data(), static_cast<std::size_t>(raw.size()));
+    block.size += raw.size();
     m_keptBytes += raw.size();
 }
 
@@ -253,7 +274,7 @@ bool ExchangeLineReader::next(QString& line) {
             return false;
         const KeptLine& kept = m_keptLines[m_nextKept++];
         ExchangeEncoding::decodeInto(
-            line, QByteArrayView(m_keptBlocks[kept.block]).sliced(kept.begin, kept.size),
+            line, QByteArrayView(m_keptBlocks[kept.block].memory.get() + kept.begin, kept.size),
             m_encoding);
         return true;
     }

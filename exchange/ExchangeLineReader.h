@@ -67,8 +67,16 @@ private:
         qsizetype begin;
         qsizetype size;
     };
+    struct Block {
+        struct Free {
+            void operator()(char* memory) const;
+        };
+        std::unique_ptr<char[], Free> memory;
+        qsizetype capacity = 0;
+        qsizetype size = 0;
+    };
     void keep(QByteArrayView raw);
-    std::vector<QByteArray> m_keptBlocks;
+    std::vector<Block> m_keptBlocks;
     std::vector<KeptLine> m_keptLines;
     qsizetype m_keptBytes = 0;
     bool m_keptAll = false;

@@ -160,8 +160,8 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     }
     const DateOrder order = detector.order(choice, *kind);
     // The days as the detection read them, when it read them in the order used.
-    const std::vector<std::optional<QDate>> readDays =
-        kind == choice.kind ? choice.days : std::vector<std::optional<QDate>>();
+    const std::vector<std::optional<QDate>> noDays;
+    const std::vector<std::optional<QDate>>& readDays = kind == choice.kind ? choice.days : noDays;
     report.order = kind;
     report.orderDescription = order.description();
 

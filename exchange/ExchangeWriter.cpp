@@ -24,13 +24,16 @@ bool ExchangeWriter::putLine(const QString& line) {
 }
 
 bool ExchangeWriter::putRecord(const ExchangeLineFormat::RecordTexts& texts) {
-    ExchangeLineFormat::forEachPiece(texts, [this](const QString& text, int width) {
-        ExchangeEncoding::appendEncoded(m_chunk, text, m_encoding);
-        const qsizetype missing = width - ExchangeLineFormat::columnsOf(text);
-        if (missing > 0)
-            m_chunk.append(missing, ' ');
-    });
+    ExchangeLineFormat::forEachPiece(
+        texts, [this](const QString& text, int width) { putPiece(text, width); });
     return endLine();
+}
+
+void ExchangeWriter::putPiece(const QString& text, int width) {
+    ExchangeEncoding::appendEncoded(m_chunk, text, m_encoding);
+    const qsizetype missing = width - ExchangeLineFormat::columnsOf(text);
+    if (missing > 0)
+        m_chunk.append(missing, ' ');
 }
 
 bool ExchangeWriter::endLine() {

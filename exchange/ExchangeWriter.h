@@ -31,10 +31,12 @@ public:
     bool putLine(const QString& line);
     // The record line of the texts, made straight in the file's bytes.
     bool putRecord(const ExchangeLineFormat::RecordTexts& texts);
+    // A line piece by piece: each text padded to its width, then the line's end.
+    void putPiece(const QString& text, int width);
+    bool endLine();
 
 private:
     ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding);
-    bool endLine();
     bool flush();
 
     QIODevice& m_device;
