@@ -83,7 +83,9 @@ TMainForm::TMainForm(QWidget* parent)
     StatusBar1->setFixedHeight(StatusBarHeight);
     m_statusPanel = new QLabel(StatusBar1);
     m_statusPanel->setObjectName(QStringLiteral("StatusBar1Panel"));
-    m_statusPanel->setMinimumWidth(0);
+    // The window is of fixed size: a long text (an import report) is clipped rather than
+    // widening it, and is whole in the tooltip.
+    m_statusPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(m_statusPanel, 1);
     setStatusBar(StatusBar1);
 
@@ -212,6 +214,7 @@ void TMainForm::buildMenu() {
 
 void TMainForm::setStatusText(const QString& text) {
     m_statusPanel->setText(text);
+    m_statusPanel->setToolTip(text);
 }
 
 QString TMainForm::statusText() const {

@@ -277,6 +277,19 @@ void TestMainWindow::windowIsFixedAndCentred() {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY(qAbs(form.frameGeometry().center().x() - centre.x()) <= 1);
     QVERIFY(qAbs(form.frameGeometry().center().y() - centre.y()) <= 1);
+    // A status text longer than the window, as an import report can be, neither widens the
+    // fixed window nor is lost: it is clipped, and whole in its tooltip.
+    const QString report = u"Read 36525 lines: 0 days added, 82 replaced, 36443 skipped. "
+                           u"Dates read as year/month/day."_qs;
+    QVERIFY(QFontMetrics(form.StatusBar1->font()).horizontalAdvance(report) > 478);
+    form.setStatusText(report);
+    QTest::qWait(50);
+    QCOMPARE(form.width(), 478);
+    QCOMPARE(form.height(), 295 + form.menuBar()->height());
+    auto* panel = form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel"));
+    QVERIFY(panel);
+    QCOMPARE(panel->text(), report);
+    QCOMPARE(panel->toolTip(), report);
 }
 
 void TestMainWindow::menuItems_data() {
