@@ -78,22 +78,9 @@ void appendPadded(QString& line, const QString& text, int width) {
         line.resize(line.size() + missing, QLatin1Char(' '));
 }
 
-// The line without the spaces at its end, which no window tells from no text: a record line
-// is mostly the padding of its note. Four characters at a time.
 QStringView withoutTrailingSpaces(const QString& line) {
-    const QChar* const begin = line.constData();
-    const QChar* end = begin + line.size();
-    constexpr quint64 fourSpaces = 0x0020002000200020ULL;
-    while (end - begin >= 4) {
-        quint64 word;
-        std::memcpy(&word, end - 4, sizeof word);
-        if (word != fourSpaces)
-            break;
-        end -= 4;
-    }
-    while (end > begin && end[-1] == QLatin1Char(' '))
-        --end;
-    return QStringView(begin, end);
+    const auto* const begin = reinterpret_cast<const char16_t*>(line.constData());
+    return QStringView(begin, ExchangeLineFormat::endWithoutSpaces(begin, begin + line.size()));
 }
 
 constexpr QChar lineBreakMark(ExchangeLineFormat::NoteLineBreak);

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
+
 namespace cumulet {
 
 // One line of an exchange file and its fields: the setup line with the temperature unit,
@@ -45,6 +48,28 @@ public:
         QString temp3;
         QString note;
     };
+
+    // Where a line of units (bytes or UTF-16) ends without the spaces that close it, which
+    // no window tells from no text: a record line is mostly the padding of its note, so the
+    // spaces are passed over a machine word at a time.
+    template <typename Unit>
+    static const Unit* endWithoutSpaces(const Unit* begin, const Unit* end) {
+        constexpr std::size_t perWord = sizeof(quint64) / sizeof(Unit);
+        Unit spaces[perWord];
+        std::fill(spaces, spaces + perWord, Unit(' '));
+        quint64 spaceWord;
+        std::memcpy(&spaceWord, spaces, sizeof spaceWord);
+        while (static_cast<std::size_t>(end - begin) >= perWord) {
+            quint64 word;
+            std::memcpy(&word, end - perWord, sizeof word);
+            if (word != spaceWord)
+                break;
+            end -= perWord;
+        }
+        while (end > begin && end[-1] == Unit(' '))
+            --end;
+        return end;
+    }
 
     // The text followed by as many spaces as width exceeds its length in characters;
     // never cut.

@@ -1,6 +1,7 @@
 #include "exchange/ExchangeLineReader.h"
 
 #include "core/Errors.h"
+#include "exchange/ExchangeLineFormat.h"
 
 #include <QFile>
 
@@ -165,16 +166,7 @@ QByteArrayView ExchangeLineReader::trimmed(QByteArrayView raw) const {
     const char* const begin = raw.data();
     const char* end = begin + raw.size();
     if (unitWidth() == 1) {
-        constexpr quint64 eightSpaces = 0x2020202020202020ULL;
-        while (end - begin >= 8) {
-            quint64 word;
-            std::memcpy(&word, end - 8, sizeof word);
-            if (word != eightSpaces)
-                break;
-            end -= 8;
-        }
-        while (end > begin && end[-1] == ' ')
-            --end;
+        end = ExchangeLineFormat::endWithoutSpaces(begin, end);
     } else {
         const bool bigEndian = m_encoding == ExchangeEncoding::Encoding::Utf16BE;
         end = begin + raw.size() / 2 * 2;
