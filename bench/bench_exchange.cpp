@@ -40,9 +40,10 @@ using namespace cumulet;
 namespace {
 
 struct Fixture {
-    QTemporaryDir generated; // cu.mdb and setup.mdb as generated, and their export
+    QString journal;    // cu.mdb and setup.mdb as generated, shared with the other benchmarks
+    QTemporaryDir made; // their export, and the same rows as CSV for the sqlite3 shell
     QString exportFile;
-    QString csvFile; // the same rows for the sqlite3 shell
+    QString csvFile;
 };
 
 // One generated journal and its export per size, made once for the whole run.
@@ -51,12 +52,11 @@ Fixture& fixture(int years) {
     auto& made = fixtures[years];
     if (!made) {
         made = std::make_unique<Fixture>();
-        const QString folder = made->generated.path();
-        bench::generateJournal(folder, years);
-        made->exportFile = made->generated.filePath(QStringLiteral("WeatherData.txt"));
-        made->csvFile = made->generated.filePath(QStringLiteral("rows.csv"));
+        made->journal = bench::journalFolder(years);
+        made->exportFile = made->made.filePath(QStringLiteral("WeatherData.txt"));
+        made->csvFile = made->made.filePath(QStringLiteral("rows.csv"));
         const QString previous = QDir::currentPath();
-        QDir::setCurrent(folder);
+        QDir::setCurrent(made->journal);
         {
             JournalStore store;
             store.open();
@@ -65,7 +65,8 @@ Fixture& fixture(int years) {
         QProcess sqlite;
         sqlite.setStandardOutputFile(made->csvFile);
         sqlite.start(QStringLiteral("sqlite3"),
-                     {QStringLiteral("-csv"), made->generated.filePath(Schema::journalFileName()),
+                     {QStringLiteral("-csv"),
+                      QDir(made->journal).filePath(Schema::journalFileName()),
                       QStringLiteral("SELECT Datum, Typ, Temp1, Temp2, Temp3, Notering FROM CU")});
         sqlite.waitForFinished(-1);
         QDir::setCurrent(previous);
@@ -90,7 +91,7 @@ double childCpuSeconds() {
 class WorkingCopy {
 public:
     WorkingCopy(const Fixture& source, bool withRecords) {
-        const QDir from(source.generated.path());
+        const QDir from(source.journal);
         if (withRecords)
             QFile::copy(from.filePath(Schema::journalFileName()),
                         m_dir.filePath(Schema::journalFileName()));
@@ -357,15 +358,21 @@ struct ChildJob {
     QString output;
 };
 
-void BM_ToolImport(benchmark::State& state) {
+// An import of the same rows into a fresh working copy per run, empty or full: by the tool
+// (the exchange file) or by the shell (the rows as CSV).
+template <typename Arguments>
+void importBenchmark(benchmark::State& state, const QString& program, Arguments&& arguments) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     const bool full = state.range(1) != 0;
     childBenchmark(state, [&] {
-        auto folder = std::make_shared<WorkingCopy>(source, full);
-        return ChildJob{folder,
-                        QStringLiteral(CUMULET_TOOL),
-                        {QStringLiteral("import"), source.exportFile},
+        return ChildJob{std::make_shared<WorkingCopy>(source, full), program, arguments(source),
                         QStringLiteral("/dev/null")};
+    });
+}
+
+void BM_ToolImport(benchmark::State& state) {
+    importBenchmark(state, QStringLiteral(CUMULET_TOOL), [](const Fixture& source) {
+        return QStringList{QStringLiteral("import"), source.exportFile};
     });
 }
 BENCHMARK(BM_ToolImport)
@@ -375,15 +382,9 @@ BENCHMARK(BM_ToolImport)
     ->UseManualTime();
 
 void BM_ShellImport(benchmark::State& state) {
-    Fixture& source = fixture(static_cast<int>(state.range(0)));
-    const bool full = state.range(1) != 0;
-    childBenchmark(state, [&] {
-        auto folder = std::make_shared<WorkingCopy>(source, full);
-        return ChildJob{
-            folder,
-            QStringLiteral("sqlite3"),
-            {Schema::journalFileName(), QStringLiteral(".import --csv %1 CU").arg(source.csvFile)},
-            QStringLiteral("/dev/null")};
+    importBenchmark(state, QStringLiteral("sqlite3"), [](const Fixture& source) {
+        return QStringList{Schema::journalFileName(),
+                           QStringLiteral(".import --csv %1 CU").arg(source.csvFile)};
     });
 }
 BENCHMARK(BM_ShellImport)
