@@ -1,4 +1,5 @@
 #include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include "core/Errors.h"
 #include "core/JournalStore.h"
@@ -15,29 +16,17 @@ namespace {
 int csvFile(const QStringList& args, const char* command, QTextStream& out, QTextStream& err,
             QString& fileName) {
     const QString usage =
-        QStringLiteral("Usage: cumulet-tool %1 --csv FILE\n").arg(QString::fromLatin1(command));
+        QStringLiteral("cumulet-tool %1 --csv FILE").arg(QString::fromLatin1(command));
     QCommandLineParser parser;
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("The CSV file."),
                                        QStringLiteral("FILE"));
-    const QCommandLineOption helpOption(QStringLiteral("help"), QStringLiteral("This usage."));
     parser.addOption(csvOption);
-    parser.addOption(helpOption);
-    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args)) {
-        err << parser.errorText() << '\n';
-        return 2;
-    }
-    if (parser.isSet(helpOption)) {
-        out << usage;
-        return -1;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "Unexpected argument '" << parser.positionalArguments().first() << "'.\n";
-        return 2;
-    }
-    if (!parser.isSet(csvOption) || parser.value(csvOption).isEmpty()) {
-        err << "Missing value after '--csv'.\n";
-        return 2;
-    }
+    if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
+        return *done == 0 ? -1 : *done;
+    if (const std::optional<int> bad = checkPositionals(parser, 0, usage, err))
+        return *bad;
+    if (parser.value(csvOption).isEmpty())
+        return usageError(QStringLiteral("Missing value after '--csv'."), usage, err);
     fileName = parser.value(csvOption);
     return 0;
 }

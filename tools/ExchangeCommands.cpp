@@ -28,15 +28,9 @@ Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, co
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exchange file."));
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
         return *done == 0 ? Parsed::Help : Parsed::Bad;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        usageError(positional.isEmpty()
-                       ? QStringLiteral("Missing FILE.")
-                       : QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)),
-                   usage, err);
+    if (checkPositionals(parser, 1, usage, err, QStringLiteral("Missing FILE.")))
         return Parsed::Bad;
-    }
-    fileName = positional.first();
+    fileName = parser.positionalArguments().first();
     return Parsed::Run;
 }
 

@@ -20,10 +20,8 @@ int runInit(const QStringList& args, QTextStream& out, QTextStream& err) {
                        "only) in the working folder; never overwrites one."));
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "Usage: " << usage << '\n';
-        return 2;
-    }
+    if (const std::optional<int> bad = checkPositionals(parser, 0, usage, err))
+        return *bad;
     const QString journal = QDir::current().absoluteFilePath(Schema::journalFileName());
     const QString settings = QDir::current().absoluteFilePath(Schema::settingsFileName());
     for (const QString& path : {journal, settings}) {

@@ -57,12 +57,10 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
     parser.addOptions({fromOption, toOption, pdfOption});
     if (const std::optional<int> done = parseArguments(parser, reportUsage, args, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
-            reportUsage, err);
-    const QDate from = QDate::fromString(parser.value(fromOption), QStringLiteral("yyyy-MM-dd"));
-    const QDate to = QDate::fromString(parser.value(toOption), QStringLiteral("yyyy-MM-dd"));
+    if (const std::optional<int> bad = checkPositionals(parser, 0, reportUsage, err))
+        return *bad;
+    const QDate from = isoDate(parser.value(fromOption)).value_or(QDate());
+    const QDate to = isoDate(parser.value(toOption)).value_or(QDate());
     const QString pdf = parser.value(pdfOption);
     for (const auto& [option, given] :
          {std::pair{&fromOption, from.isValid()}, std::pair{&toOption, to.isValid()}}) {

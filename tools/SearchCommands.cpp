@@ -1,4 +1,5 @@
 #include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include "core/Clock.h"
 #include "core/Connection.h"
@@ -20,33 +21,18 @@ namespace cumulet::tool {
 
 namespace {
 
-const QString findUsage = QStringLiteral(
-    "Usage: cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
-    "[--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+const QString findUsage =
+    QStringLiteral("cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
+                   "[--from YYYY-MM-DD] [--to YYYY-MM-DD]");
+const QString findDescription = QStringLiteral(
     "Lists the days whose note holds every word (case and accents ignored; an argument with "
     "blanks, or words in double quotes, is a phrase), of the given types, with a temperature "
-    "below or above T, within the dates.\n");
+    "below or above T, within the dates.");
 
-const QString onThisDayUsage = QStringLiteral(
-    "Usage: cumulet-tool on-this-day [--date YYYY-MM-DD]\n"
-    "Lists the same calendar day (today without --date) in every year of the journal, newest "
-    "first; 29 February in the leap years only.\n");
-
-int fail(QTextStream& err, const QString& problem) {
-    err << problem << '\n';
-    return 2;
-}
-
-std::optional<QDate> isoDate(const QString& text) {
-    // Exactly YYYY-MM-DD: Qt would also take "2024-1-5".
-    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!shape.match(text).hasMatch())
-        return std::nullopt;
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
-}
+const QString onThisDayUsage = QStringLiteral("cumulet-tool on-this-day [--date YYYY-MM-DD]");
+const QString onThisDayDescription =
+    QStringLiteral("Lists the same calendar day (today without --date) in every year of the "
+                   "journal, newest first; 29 February in the leap years only.");
 
 // The system's number format first, then a full stop, which every shell script writes.
 std::optional<double> temperature(const QString& text) {
@@ -90,20 +76,6 @@ int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out
 }
 
 // Parses; on a problem writes it and gives the exit status, on --help the usage and 0.
-std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& usage,
-                         QTextStream& out, QTextStream& err) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    parser.addOption(help);
-    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args))
-        return fail(err, parser.errorText());
-    if (parser.isSet(help)) {
-        out << usage;
-        return 0;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -115,8 +87,9 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("D"));
     parser.addOptions({type, below, above, from, to});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("[WORDS...]"));
-    if (const std::optional<int> status = parse(parser, args, findUsage, out, err))
-        return *status;
+    parser.setApplicationDescription(findDescription);
+    if (const std::optional<int> done = parseArguments(parser, findUsage, args, out, err))
+        return *done;
 
     SearchCriteria criteria;
     QStringList words;
@@ -134,14 +107,15 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (const QString& name : parser.values(type)) {
             const std::optional<int> code = typeCode(name);
             if (!code)
-                return fail(err, QStringLiteral("'%1' is not a weather type (a name or a code "
-                                                "from 1 to 12).")
-                                     .arg(name));
+                return usageError(QStringLiteral("'%1' is not a weather type (a name or a code "
+                                                 "from 1 to 12).")
+                                      .arg(name),
+                                  findUsage, err);
             criteria.types.set(static_cast<std::size_t>(*code));
         }
     }
     if (parser.isSet(below) && parser.isSet(above))
-        return fail(err, QStringLiteral("Give --below or --above, not both."));
+        return usageError(QStringLiteral("Give --below or --above, not both."), findUsage, err);
     for (const auto& [option, condition] : {std::pair{&below, TemperatureCondition::Below},
                                             std::pair{&above, TemperatureCondition::Above}}) {
         if (!parser.isSet(*option))
@@ -149,7 +123,8 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         const QString text = parser.value(*option);
         const std::optional<double> value = temperature(text);
         if (!value)
-            return fail(err, QStringLiteral("'%1' is not a valid floating point value.").arg(text));
+            return usageError(QStringLiteral("'%1' is not a valid floating point value.").arg(text),
+                              findUsage, err);
         criteria.condition = condition;
         criteria.value = *value;
     }
@@ -159,14 +134,15 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
             continue;
         const std::optional<QDate> day = isoDate(parser.value(*option));
         if (!day)
-            return fail(err, QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.")
-                                 .arg(parser.value(*option)));
+            return usageError(QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.")
+                                  .arg(parser.value(*option)),
+                              findUsage, err);
         *date = *day;
     }
     if (criteria.from.isValid() && criteria.to.isValid() && criteria.from > criteria.to)
-        return fail(err, QStringLiteral("--from is after --to."));
+        return usageError(QStringLiteral("--from is after --to."), findUsage, err);
     if (criteria.isEmpty())
-        return fail(err, QStringLiteral("Type a word or choose a filter."));
+        return usageError(QStringLiteral("Type a word or choose a filter."), findUsage, err);
     return runSearch(criteria, false, out, err);
 }
 
@@ -174,20 +150,19 @@ int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     parser.addOption(date);
-    if (const std::optional<int> status = parse(parser, args, onThisDayUsage, out, err))
-        return *status;
-    if (!parser.positionalArguments().isEmpty())
-        return fail(
-            err,
-            QStringLiteral("Unknown argument '%1'.").arg(parser.positionalArguments().first()));
+    parser.setApplicationDescription(onThisDayDescription);
+    if (const std::optional<int> done = parseArguments(parser, onThisDayUsage, args, out, err))
+        return *done;
+    if (const std::optional<int> bad = checkPositionals(parser, 0, onThisDayUsage, err))
+        return *bad;
     SearchCriteria criteria;
     criteria.onThisDay = Clock::today();
     if (parser.isSet(date)) {
         const std::optional<QDate> day = isoDate(parser.value(date));
         if (!day)
-            return fail(
-                err,
-                QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.").arg(parser.value(date)));
+            return usageError(
+                QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.").arg(parser.value(date)),
+                onThisDayUsage, err);
         criteria.onThisDay = *day;
     }
     return runSearch(criteria, true, out, err);

@@ -28,16 +28,6 @@ int usage(QTextStream& err, const QString& problem) {
     return usageError(problem, statsUsage, err);
 }
 
-std::optional<QDate> isoDate(const QString& text) {
-    // Exactly YYYY-MM-DD: Qt would also take "2024-1-5".
-    if (text.size() != 10)
-        return std::nullopt;
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
-}
-
 } // namespace
 
 int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -60,10 +50,8 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     parser.addOptions(known);
     if (const std::optional<int> done = parseArguments(parser, statsUsage, args, out, err))
         return *done;
-    if (!parser.positionalArguments().isEmpty())
-        return usage(
-            err,
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (const std::optional<int> bad = checkPositionals(parser, 0, statsUsage, err))
+        return *bad;
     QHash<QString, QString> options;
     for (const QCommandLineOption& option : known) {
         const QString name = QStringLiteral("--") + option.names().first();

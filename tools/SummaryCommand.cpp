@@ -1,4 +1,5 @@
 #include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include "climate/ClimateJournal.h"
 #include "climate/ClimateSummary.h"
@@ -13,44 +14,32 @@ namespace cumulet::tool {
 
 namespace {
 
-const char* const summaryUsage =
-    "Usage: cumulet-tool summary [--year YYYY] [--csv]\n"
-    "The climatological summary of the journal: one row per year, or with --year one row per\n"
-    "month of that year and a total row. Without --csv the table as the Summary window shows\n"
-    "it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.\n";
+const QString summaryUsage = QStringLiteral("cumulet-tool summary [--year YYYY] [--csv]");
 
 } // namespace
 
 int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The climatological summary of the journal: one row per year, or with --year one row per "
+        "month of that year and a total row. Without --csv the table as the Summary window shows "
+        "it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision."));
     const QCommandLineOption yearOption(QStringLiteral("year"),
                                         QStringLiteral("The year whose months are summarised."),
                                         QStringLiteral("YYYY"));
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Write CSV."));
-    const QCommandLineOption helpOption(QStringLiteral("help"), QStringLiteral("This usage."));
-    parser.addOption(yearOption);
-    parser.addOption(csvOption);
-    parser.addOption(helpOption);
-    if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args)) {
-        err << parser.errorText() << '\n';
-        return 2;
-    }
-    if (parser.isSet(helpOption)) {
-        out << summaryUsage;
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "Unexpected argument '" << parser.positionalArguments().first() << "'.\n";
-        return 2;
-    }
+    parser.addOptions({yearOption, csvOption});
+    if (const std::optional<int> done = parseArguments(parser, summaryUsage, args, out, err))
+        return *done;
+    if (const std::optional<int> bad = checkPositionals(parser, 0, summaryUsage, err))
+        return *bad;
     int year = 0;
     if (parser.isSet(yearOption)) {
         const QString text = parser.value(yearOption);
         const std::optional<qint64> value = RegionalSettings::parseInteger(text, 1, 9999);
-        if (!value || text.size() != 4) {
-            err << "The year is written YYYY, not '" << text << "'.\n";
-            return 2;
-        }
+        if (!value || text.size() != 4)
+            return usageError(QStringLiteral("The year is written YYYY, not '%1'.").arg(text),
+                              summaryUsage, err);
         year = static_cast<int>(*value);
     }
     try {

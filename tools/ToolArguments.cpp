@@ -27,4 +27,31 @@ int usageError(const QString& problem, const QString& usage, QTextStream& err) {
     return 2;
 }
 
+std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype count,
+                                    const QString& usage, QTextStream& err,
+                                    const QString& missing) {
+    const QStringList given = parser.positionalArguments();
+    if (given.size() > count)
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(given.at(count)), usage,
+                          err);
+    if (given.size() < count)
+        return usageError(missing, usage, err);
+    return std::nullopt;
+}
+
+std::optional<QDate> isoDate(const QString& text) {
+    // Qt's ISO reader alone would also take a sign or fewer digits.
+    if (text.size() != 10)
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool separator = i == 4 || i == 7;
+        if (separator ? text[i] != QLatin1Char('-') : !text[i].isDigit())
+            return std::nullopt;
+    }
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 } // namespace cumulet::tool

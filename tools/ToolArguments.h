@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,5 +23,16 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QString& usa
 // Writes the one line for a problem the parser cannot see (a bad value, a missing option) and
 // gives 2.
 int usageError(const QString& problem, const QString& usage, QTextStream& err);
+
+// Gives 2 after one line when the parser holds other than `count` positional arguments: the
+// first one too many is named, or `missing` is said when there are too few. Gives nothing
+// when the count is right.
+std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype count,
+                                    const QString& usage, QTextStream& err,
+                                    const QString& missing = QString());
+
+// A date written exactly YYYY-MM-DD, the one date form of the tool's options; nothing for any
+// other text ("2024-1-5" included).
+std::optional<QDate> isoDate(const QString& text);
 
 } // namespace cumulet::tool
