@@ -114,32 +114,29 @@ bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
     // a character turns out not to fit it (the writing stops there), or when the 1252 bytes
     // would read back as UTF-8, is the file written again, in UTF-8.
     ExchangeEncoding::Probe probe;
-    bool written = ExchangeWriter::write(
-        fileName, ExchangeEncoding::Encoding::Windows1252, [&](ExchangeWriter& out) {
+    const auto writeIn = [&](ExchangeEncoding::Encoding encoding, bool probing) {
+        return ExchangeWriter::write(fileName, encoding, [&](ExchangeWriter& out) {
             bool fine = out.putLine(setup);
             forEachRecord(
                 store,
                 [&](const RecordTexts& texts) {
                     // Each piece probed as it is written: a note is made once.
                     forEachPiece(texts, [&](const QString& text, int width) {
-                        probe.add(text);
+                        if (probing)
+                            probe.add(text);
                         out.putPiece(text, width);
                     });
-                    fine = probe.fits() && out.endLine();
+                    fine = (!probing || probe.fits()) && out.endLine();
                     return fine;
                 },
                 progress);
             return fine;
         });
+    };
+    const bool written = writeIn(ExchangeEncoding::Encoding::Windows1252, true);
     if (probe.encoding() == ExchangeEncoding::Encoding::Windows1252)
         return written;
-    return ExchangeWriter::write(
-        fileName, ExchangeEncoding::Encoding::Utf8, [&](ExchangeWriter& out) {
-            bool fine = out.putLine(setup);
-            forEachRecord(
-                store, [&](const RecordTexts& texts) { return fine = out.putRecord(texts); }, {});
-            return fine;
-        });
+    return writeIn(ExchangeEncoding::Encoding::Utf8, false);
 }
 
 ExchangeFile::ReadResult ExchangeFile::ReadExchangeLines(const QStringList& lines,

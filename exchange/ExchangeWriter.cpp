@@ -1,5 +1,7 @@
 #include "exchange/ExchangeWriter.h"
 
+#include "exchange/ExchangeLineFormat.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,12 +22,6 @@ ExchangeWriter::ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding enc
 
 bool ExchangeWriter::putLine(const QString& line) {
     ExchangeEncoding::appendEncoded(m_chunk, line, m_encoding);
-    return endLine();
-}
-
-bool ExchangeWriter::putRecord(const ExchangeLineFormat::RecordTexts& texts) {
-    ExchangeLineFormat::forEachPiece(
-        texts, [this](const QString& text, int width) { putPiece(text, width); });
     return endLine();
 }
 

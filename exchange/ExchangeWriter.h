@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exchange/ExchangeEncoding.h"
-#include "exchange/ExchangeLineFormat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,9 +28,8 @@ public:
 
     // One line; false once a write has failed.
     bool putLine(const QString& line);
-    // The record line of the texts, made straight in the file's bytes.
-    bool putRecord(const ExchangeLineFormat::RecordTexts& texts);
-    // A line piece by piece: each text padded to its width, then the line's end.
+    // A record line straight in the file's bytes, piece by piece: each text padded to its
+    // width (ExchangeLineFormat::forEachPiece gives them), then the line's end.
     void putPiece(const QString& text, int width);
     bool endLine();
 
