@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace cumulet {
 
@@ -73,6 +75,13 @@ void Connection::setBusyTimeoutMs(int milliseconds) {
 
 QString Connection::filePath() const {
     return m_openedPath.isEmpty() ? QDir::current().absoluteFilePath(m_fileName) : m_openedPath;
+}
+
+sqlite3* Connection::engineHandle() const {
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DatabaseError(QStringLiteral("File '%1' is not an SQLite database.").arg(filePath()));
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 void Connection::open() {

@@ -7,6 +7,7 @@
 
 class QSqlError;
 class QSqlQuery;
+struct sqlite3;
 
 namespace cumulet {
 
@@ -30,6 +31,9 @@ public:
     // Full path of the file as last opened (or as it would be opened now).
     QString filePath() const;
     QSqlDatabase database() const;
+    // The SQLite engine's handle of the open connection, for the engine's own interfaces
+    // (bulk statements, the online backup). Throws DatabaseError when it is not SQLite's.
+    sqlite3* engineHandle() const;
 
     // One transaction around bulk work; each throws DatabaseError on failure.
     void beginTransaction();

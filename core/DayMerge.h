@@ -9,6 +9,7 @@
 namespace cumulet {
 
 class Connection;
+class EngineStatement;
 class JournalStore;
 class Table;
 
@@ -50,16 +51,14 @@ public:
     // Makes the merge last. Throws what the database throws (and then undoes it).
     void commit();
 
-    class Statement;
-
 private:
     void readDays();
     void endTransaction(bool keep);
 
     Table& m_journal;
     Connection& m_connection;
-    std::unique_ptr<Statement> m_insert;
-    std::unique_ptr<Statement> m_update;
+    std::unique_ptr<EngineStatement> m_insert;
+    std::unique_ptr<EngineStatement> m_update;
     // The record each calendar day is written to, by Julian day number.
     QHash<qint64, qint64> m_rowOfDay;
     bool m_open = false;

@@ -1,42 +1,39 @@
 #include "core/JournalRows.h"
 
 #include "core/Connection.h"
+#include "core/EngineStatement.h"
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
 #include "core/Schema.h"
 #include "core/SqlValues.h"
 
-#include <QSqlError>
 #include <QStringList>
 
 namespace cumulet {
 
 JournalRows::JournalRows(JournalStore& store)
     : m_fields(Schema::journalFields(false))
-    , m_values(ColumnCount)
-    , m_store(store) {
+    , m_values(ColumnCount) {
     store.journal().checkStructure();
     QStringList columns;
     for (const FieldDef& field : m_fields)
         columns << sqlvalues::quoted(field.name);
-    m_query = QSqlQuery(store.journalConnection().database());
-    m_query.setForwardOnly(true);
     // The order the journal table opens in: by date, then as stored.
-    if (!m_query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, rowid")
-                          .arg(columns.join(QStringLiteral(", ")),
-                               sqlvalues::quoted(Schema::journalTable()), columns.first())))
-        store.journalConnection().fail(m_query.lastError());
+    m_rows = std::make_unique<EngineStatement>(
+        store.journalConnection(),
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, rowid")
+            .arg(columns.join(QStringLiteral(", ")), sqlvalues::quoted(Schema::journalTable()),
+                 columns.first()));
 }
 
+JournalRows::~JournalRows() = default;
+
 bool JournalRows::next() {
-    if (!m_query.next()) {
-        if (m_query.lastError().isValid())
-            m_store.journalConnection().fail(m_query.lastError());
+    if (!m_rows->nextRow())
         return false;
-    }
     for (int i = 0; i < ColumnCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        m_values[slot] = sqlvalues::fromDatabase(m_fields[slot].type, m_query.value(i));
+        m_values[slot] = sqlvalues::fromDatabase(m_fields[slot].type, m_rows->columnValue(i));
     }
     return true;
 }

@@ -400,14 +400,36 @@ QString RegionalSettings::floatText(double value) const {
     if (value == 0)
         return QStringLiteral("0");
 
-    // Round to 15 significant digits first; the exponent is that of the rounded value.
-    // to_chars rounds exactly as printf does, at a fraction of its cost.
+    // Hundredths of a degree, the values a journal holds, are written from their integer:
+    // a decimal of at most 15 significant digits is the 15-digit rounding of the double
+    // nearest to it (15-digit steps are wider than twice a double's own), and the division
+    // below is that nearest double. Five times quicker than rounding to a precision.
+    const double hundredths = std::nearbyint(value * 100);
+    if (std::fabs(hundredths) < 1e15 && hundredths / 100 == value) {
+        const auto whole = static_cast<qint64>(hundredths);
+        const qint64 magnitude = whole < 0 ? -whole : whole;
+        QString text = QString::number(magnitude / 100);
+        if (const qint64 fraction = magnitude % 100; fraction != 0) {
+            text += m_decimalSeparator;
+            text += QLatin1Char(static_cast<char>('0' + fraction / 10));
+            if (fraction % 10 != 0)
+                text += QLatin1Char(static_cast<char>('0' + fraction % 10));
+        }
+        return whole < 0 ? QLatin1Char('-') + text : text;
+    }
+
+    // Round to 15 significant digits first. to_chars rounds exactly as printf does, at a
+    // fraction of its cost.
     char scientific[64];
     const std::to_chars_result rounded = std::to_chars(scientific, scientific + sizeof scientific,
                                                        value, std::chars_format::scientific, 14);
-    *rounded.ptr = '\0';
-    const char* e = std::strchr(scientific, 'e');
-    const int exponent = std::atoi(e + 1);
+    const char* const e = std::find(scientific, rounded.ptr, 'e');
+    // The exponent is that of the rounded value.
+    const char* exponentBegin = e + 1;
+    if (exponentBegin < rounded.ptr && *exponentBegin == '+')
+        ++exponentBegin;
+    int exponent = 0;
+    std::from_chars(exponentBegin, rounded.ptr, exponent);
 
     // Trailing zeros of the fraction, and a point left alone, are dropped.
     auto trimmed = [](const char* begin, const char* end) {

@@ -1,6 +1,7 @@
 #include "exchange/ExchangeEncoding.h"
 
 #include "exchange/ExchangeLineReader.h"
+#include "exchange/TextScan.h"
 
 #include <QBuffer>
 #include <QStringDecoder>
@@ -57,6 +58,8 @@ bool hasWindows1252Controls(const unsigned char* data, qsizetype size) {
 } // namespace
 
 bool ExchangeEncoding::fitsWindows1252(const QString& text) {
+    if (isPlainLatin1(text))
+        return true;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         if (c >= 0x80 && windows1252Byte(c) < 0)
@@ -66,7 +69,7 @@ bool ExchangeEncoding::fitsWindows1252(const QString& text) {
 }
 
 void ExchangeEncoding::Probe::add(const QString& line) {
-    if (!m_fits)
+    if (!m_fits || isAscii(line))
         return;
     if (!fitsWindows1252(line)) {
         m_fits = false;
@@ -110,6 +113,13 @@ void ExchangeEncoding::appendEncoded(QByteArray& bytes, const QString& text, Enc
     }
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
+    if (isPlainLatin1(text)) {
+        // Each unit is its byte; a loop the compiler does many units at a time.
+        const char16_t* const units = QStringView(text).utf16();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = static_cast<char>(units[i]);
+        return;
+    }
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         const int byte = c < 0x80 ? c : windows1252Byte(c);

@@ -1,5 +1,7 @@
 #include "exchange/ExchangeLineFormat.h"
 
+#include "exchange/TextScan.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,6 +17,8 @@ bool isHighSurrogateAt(QStringView text, qsizetype i) {
 // units) takes one column like any other.
 qsizetype characterCount(const QString& text) {
     qsizetype count = text.size();
+    if (isPlainLatin1(text))
+        return count;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (isHighSurrogateAt(text, i)) {
             --count;

@@ -3,9 +3,12 @@
 #include "core/WeatherTypes.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 using namespace cumulet;
@@ -24,6 +27,7 @@ private slots:
     void parseDate();
     void floatText_data();
     void floatText();
+    void floatTextRoundsAsPrintf();
     void parseFloat_data();
     void parseFloat();
     void parseInteger_data();
@@ -260,6 +264,63 @@ void TextFormsTest::floatText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(settingsFor(locale).floatText(value), text);
+}
+
+// The text form against printf's own rounding to 15 significant digits, over the values a
+// journal holds (tenths and hundredths of a degree) and random doubles of every magnitude:
+// the shortest digits are taken only where they are those same digits.
+void TextFormsTest::floatTextRoundsAsPrintf() {
+    const RegionalSettings settings = settingsFor(QStringLiteral("en_US"));
+    const auto expected = [](double value) {
+        char scientific[64];
+        std::snprintf(scientific, sizeof scientific, "%.14e", value);
+        const QString text = QString::fromLatin1(scientific);
+        const qsizetype e = text.indexOf(QLatin1Char('e'));
+        const int exponent = text.mid(e + 1).toInt();
+        const auto trimmed = [](QString digits) {
+            if (digits.contains(QLatin1Char('.'))) {
+                while (digits.endsWith(QLatin1Char('0')))
+                    digits.chop(1);
+                if (digits.endsWith(QLatin1Char('.')))
+                    digits.chop(1);
+            }
+            return digits;
+        };
+        if (exponent < -5 || exponent >= 15)
+            return trimmed(text.left(e)) + QLatin1Char('E') + QString::number(exponent);
+        char fixed[400];
+        std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, 14 - exponent), value);
+        return trimmed(QString::fromLatin1(fixed));
+    };
+    QList<double> values = {0.1 + 0.2,
+                            1.0 / 3.0,
+                            2.0 / 3.0,
+                            9.9999999999999995e-6,
+                            0.000009999999999999999,
+                            999999999999999.4,
+                            999999999999999.6,
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            123456789012345.67,
+                            1e22,
+                            1e23};
+    for (int k = -1000; k <= 1000; ++k)
+        values << k / 10.0 << k / 100.0 << k * 0.1 << k * 0.01 + 0.005;
+    QRandomGenerator random(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        quint64 bits = random.generate64();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            values << value;
+        values << random.generateDouble() * std::pow(10.0, random.bounded(-8, 18));
+    }
+    for (const double value : values) {
+        if (value == 0)
+            continue;
+        QCOMPARE(settings.floatText(value), expected(value));
+        QCOMPARE(settings.floatText(-value), expected(-value));
+    }
 }
 
 void TextFormsTest::parseFloat_data() {
