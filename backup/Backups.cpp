@@ -1,5 +1,6 @@
 #include "backup/Backups.h"
 
+#include "backup/DatabaseImage.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
 #include "core/Schema.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -20,9 +20,12 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <unistd.h>
+#include <zstd.h>
 
 #include "core/Clock.h"
 
@@ -31,7 +34,10 @@ namespace cumulet {
 namespace {
 
 constexpr quint32 Magic = 0x43554D42; // "CUMB"
-constexpr quint32 Version = 1;
+// Version 1 packed each database with zlib, version 2 with Zstandard: several times quicker
+// for a smaller file. Both are read.
+constexpr quint32 ZlibVersion = 1;
+constexpr quint32 Version = 2;
 const QString Suffix = QStringLiteral(".cubak");
 // Files under way start with this and are never listed; a dead process's are swept away.
 const QString TempPrefix = QStringLiteral(".tmp-");
@@ -73,89 +79,6 @@ void syncPath(const QString& path, bool directory) {
     ::close(fd);
 }
 
-// A connection of its own to a file given by full path, closed when it goes.
-class ScopedDatabase {
-public:
-    explicit ScopedDatabase(const QString& path, bool readOnly) {
-        static std::atomic<int> counter{0};
-        m_name = QStringLiteral("cumulet-backup-%1").arg(++counter);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::BusyTimeoutMs);
-        if (readOnly)
-            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        db.setConnectOptions(options);
-        if (!db.open())
-            m_error = db.lastError().text();
-    }
-    ~ScopedDatabase() {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    ScopedDatabase(const ScopedDatabase&) = delete;
-    ScopedDatabase& operator=(const ScopedDatabase&) = delete;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    const QString& error() const { return m_error; }
-
-private:
-    QString m_name;
-    QString m_error;
-};
-
-// "ok", or what integrity_check found (its first lines).
-QString integrityOf(const QSqlDatabase& db) {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
-        return query.lastError().text();
-    QStringList lines;
-    while (query.next() && lines.size() < 3)
-        lines << query.value(0).toString();
-    return lines.isEmpty() ? QStringLiteral("no answer") : lines.join(QStringLiteral("; "));
-}
-
-struct Checked {
-    qint64 days = 0;
-    QDate lastDay;
-};
-
-// Checks a database copy; for the journal also counts its days. Throws `what` + the damage.
-Checked checkCopy(const QString& path, bool journal, const QString& what) {
-    ScopedDatabase copy(path, true);
-    if (!copy.error().isEmpty())
-        throw CumuletError(what + copy.error());
-    const QString integrity = integrityOf(copy.db());
-    if (integrity != QStringLiteral("ok"))
-        throw CumuletError(what + integrity);
-    QSqlQuery query(copy.db());
-    Checked checked;
-    if (journal) {
-        if (!query.exec(
-                QStringLiteral("SELECT COUNT(DISTINCT substr(Datum, 1, 10)), "
-                               "MAX(substr(Datum, 1, 10)) FROM CU WHERE Datum IS NOT NULL")) ||
-            !query.next())
-            throw CumuletError(what + query.lastError().text());
-        checked.days = query.value(0).toLongLong();
-        checked.lastDay = QDate::fromString(query.value(1).toString(), Qt::ISODate);
-    } else if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM setup"))) {
-        throw CumuletError(what + query.lastError().text());
-    }
-    return checked;
-}
-
-QByteArray readWhole(const QString& path, const QString& what) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CumuletError(what + file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw CumuletError(what + file.errorString());
-    return bytes;
-}
-
 // Writes the bytes to a new file, owner-only, and makes them durable. Throws on any failure.
 void writeNew(const QString& path, const QByteArray& bytes, const QString& what) {
     QFile file(path);
@@ -188,6 +111,7 @@ QJsonObject headerOf(const BackupInfo& info) {
 
 // The header and, when asked, the two packed databases of a backup file.
 struct Parsed {
+    quint32 version = Version;
     BackupInfo info;
     QByteArray journal;
     QByteArray settings;
@@ -206,7 +130,7 @@ Parsed parse(const QString& path, bool withData) {
     in >> magic >> version;
     if (in.status() != QDataStream::Ok || magic != Magic)
         throw CumuletError(what + QStringLiteral("it does not begin as one."));
-    if (version != Version)
+    if (version != Version && version != ZlibVersion)
         throw CumuletError(what + QStringLiteral("it was written by a newer Cumulet."));
     in >> headerBytes;
     QJsonParseError jsonError;
@@ -215,6 +139,7 @@ Parsed parse(const QString& path, bool withData) {
         throw CumuletError(what + QStringLiteral("its header is damaged."));
     const QJsonObject header = document.object();
     Parsed parsed;
+    parsed.version = version;
     BackupInfo& info = parsed.info;
     info.filePath = QFileInfo(path).absoluteFilePath();
     if (!BackupInfo::kindFromWord(header.value(QStringLiteral("kind")).toString(), info.kind))
@@ -237,11 +162,44 @@ Parsed parse(const QString& path, bool withData) {
     return parsed;
 }
 
+// Zstandard's own default level: on a century of days it packs the journal to a quarter in
+// a third of the time zlib's quickest level took for less. The frame carries a checksum of
+// the content, so that a changed byte is found on unpacking, not restored.
+QByteArray pack(QByteArrayView bytes, const QString& what) {
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(),
+                                                                       &ZSTD_freeCCtx);
+    if (!context)
+        throw CumuletError(what + QStringLiteral("out of memory."));
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, ZSTD_CLEVEL_DEFAULT);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+    QByteArray packed(static_cast<qsizetype>(ZSTD_compressBound(bytes.size())), Qt::Uninitialized);
+    const std::size_t size =
+        ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
+    if (ZSTD_isError(size))
+        throw CumuletError(what + QString::fromUtf8(ZSTD_getErrorName(size)));
+    packed.truncate(static_cast<qsizetype>(size));
+    return packed;
+}
+
 // Unpacks a packed database and checks its size against the header's.
-QByteArray unpack(const QByteArray& packed, qint64 expectedSize, const QString& what) {
-    QByteArray bytes = qUncompress(packed);
-    if (bytes.isEmpty() || bytes.size() != expectedSize)
-        throw CumuletError(what + QStringLiteral("its data is damaged."));
+QByteArray unpack(const QByteArray& packed, quint32 version, qint64 expectedSize,
+                  const QString& what) {
+    const QString damaged = what + QStringLiteral("its data is damaged.");
+    if (version == ZlibVersion) {
+        QByteArray bytes = qUncompress(packed);
+        if (bytes.isEmpty() || bytes.size() != expectedSize)
+            throw CumuletError(damaged);
+        return bytes;
+    }
+    const unsigned long long size = ZSTD_getFrameContentSize(packed.constData(), packed.size());
+    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || expectedSize <= 0 ||
+        size != static_cast<unsigned long long>(expectedSize))
+        throw CumuletError(damaged);
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    const std::size_t unpacked =
+        ZSTD_decompress(bytes.data(), bytes.size(), packed.constData(), packed.size());
+    if (ZSTD_isError(unpacked) || unpacked != size)
+        throw CumuletError(damaged);
     return bytes;
 }
 
@@ -291,18 +249,7 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
     sweepLeftovers(folder, TempPrefix);
 
     const QDir dir(folder);
-    const QString tag = TempPrefix + tempTag();
-    const QString journalCopy = dir.filePath(tag + QStringLiteral("-cu.mdb"));
-    const QString settingsCopy = dir.filePath(tag + QStringLiteral("-setup.mdb"));
-    const QString packed = dir.filePath(tag + Suffix);
-    auto removeTemps = [&] {
-        for (const QString& path : {journalCopy, settingsCopy, packed}) {
-            QFile::remove(path);
-            // A copy that failed half-way may leave its rollback journal.
-            for (const QString& side : sideFiles(path))
-                QFile::remove(side);
-        }
-    };
+    const QString packed = dir.filePath(TempPrefix + tempTag() + Suffix);
 
     BackupInfo info;
     info.kind = kind;
@@ -310,43 +257,40 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
     info.when = now();
     try {
         // The snapshot is one read transaction per file, so a program posting meanwhile is
-        // either wholly in it or not at all.
-        for (const auto& [from, to] : {std::pair{journalPath(journalFolder), journalCopy},
-                                       std::pair{settingsPath(journalFolder), settingsCopy}}) {
-            Connection source(from);
-            source.open();
-            QSqlQuery vacuum(source.database());
-            // The copy follows this connection's sync setting; it is a temporary file, and the
-            // packed backup is synced once, whole.
-            vacuum.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-            vacuum.addBindValue(to);
-            if (!vacuum.exec())
-                throw CumuletError(cannot + vacuum.lastError().text());
-        }
+        // either wholly in it or not at all. It is taken into memory and checked there.
+        const auto imageOf = [&](const QString& path) {
+            Connection connection(path);
+            connection.open();
+            return DatabaseImage::copyOf(connection, cannot);
+        };
+        const DatabaseImage journal = imageOf(journalPath(journalFolder));
+        const DatabaseImage settings = imageOf(settingsPath(journalFolder));
+        info.journalBytes = journal.bytes().size();
+        info.settingsBytes = settings.bytes().size();
+        // The journal is packed on a second core while this one checks it; a copy found not
+        // sound is never written.
+        auto packedJournal =
+            std::async(std::launch::async, [&] { return pack(journal.bytes(), cannot); });
         const QString damaged = QStringLiteral("The copy of the journal is not sound: ");
-        const Checked checked = checkCopy(journalCopy, true, damaged);
-        checkCopy(settingsCopy, false, damaged);
+        DatabaseImage::Checked checked;
+        try {
+            checked = journal.check(true, damaged);
+            settings.check(false, damaged);
+        } catch (...) {
+            packedJournal.wait();
+            throw;
+        }
         info.days = checked.days;
         info.lastDay = checked.lastDay;
-
-        const QByteArray journalBytes = readWhole(journalCopy, cannot);
-        const QByteArray settingsBytes = readWhole(settingsCopy, cannot);
-        info.journalBytes = journalBytes.size();
-        info.settingsBytes = settingsBytes.size();
+        const QByteArray packedSettings = pack(settings.bytes(), cannot);
         QByteArray file;
         {
             QDataStream out(&file, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
-            // zlib's quickest level for the journal: a backup is taken before every import and
-            // on every close, and on a century of days it packs to a quarter of the file in a
-            // quarter of the time the default level takes, for a fifth more bytes.
             out << Magic << Version << QJsonDocument(headerOf(info)).toJson(QJsonDocument::Compact)
-                << qCompress(journalBytes, 1) << qCompress(settingsBytes, 9);
+                << packedJournal.get() << packedSettings;
         }
         writeNew(packed, file, cannot);
-        QFile::remove(journalCopy);
-        QFile::remove(settingsCopy);
 
         // A link fails instead of replacing a backup of the same millisecond.
         const QString base = QStringLiteral("cumulet-%1-%2")
@@ -368,7 +312,7 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
         QFile::remove(packed);
         syncPath(folder, true);
     } catch (const CumuletError&) {
-        removeTemps();
+        QFile::remove(packed);
         throw;
     }
     rotate(journalFolder);
@@ -414,24 +358,13 @@ BackupInfo Backups::readInfo(const QString& backupFile) {
 void Backups::verify(const QString& backupFile) {
     const Parsed parsed = parse(backupFile, true);
     const QString what = QStringLiteral("The backup '%1' is damaged: ").arg(backupFile);
-    const QByteArray journal = unpack(parsed.journal, parsed.info.journalBytes, what);
-    const QByteArray settings = unpack(parsed.settings, parsed.info.settingsBytes, what);
-    const QString folder = QDir::tempPath();
-    const QString tag = QDir(folder).filePath(TempPrefix + tempTag());
-    const QString journalCopy = tag + QStringLiteral("-cu.mdb");
-    const QString settingsCopy = tag + QStringLiteral("-setup.mdb");
-    try {
-        writeNew(journalCopy, journal, what);
-        writeNew(settingsCopy, settings, what);
-        checkCopy(journalCopy, true, what);
-        checkCopy(settingsCopy, false, what);
-    } catch (const CumuletError&) {
-        QFile::remove(journalCopy);
-        QFile::remove(settingsCopy);
-        throw;
-    }
-    QFile::remove(journalCopy);
-    QFile::remove(settingsCopy);
+    // Checked in memory, as the backup was when it was taken.
+    DatabaseImage::ofBytes(unpack(parsed.journal, parsed.version, parsed.info.journalBytes, what),
+                           what)
+        .check(true, what);
+    DatabaseImage::ofBytes(unpack(parsed.settings, parsed.version, parsed.info.settingsBytes, what),
+                           what)
+        .check(false, what);
 }
 
 BackupInfo Backups::restore(const QString& journalFolder, const QString& backupFile,
@@ -447,8 +380,10 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
         }
     }();
     const QString damaged = QStringLiteral("The backup '%1' is damaged: ").arg(backupFile);
-    const QByteArray journal = unpack(parsed.journal, parsed.info.journalBytes, damaged);
-    const QByteArray settings = unpack(parsed.settings, parsed.info.settingsBytes, damaged);
+    const QByteArray journal =
+        unpack(parsed.journal, parsed.version, parsed.info.journalBytes, damaged);
+    const QByteArray settings =
+        unpack(parsed.settings, parsed.version, parsed.info.settingsBytes, damaged);
     parsed.journal.clear();
     parsed.settings.clear();
 
@@ -464,8 +399,8 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
     try {
         writeNew(journalNew, journal, what);
         writeNew(settingsNew, settings, what);
-        checkCopy(journalNew, true, damaged);
-        checkCopy(settingsNew, false, damaged);
+        DatabaseImage::ofFile(journalNew, damaged).check(true, damaged);
+        DatabaseImage::ofFile(settingsNew, damaged).check(false, damaged);
         if (safetyBackup) {
             try {
                 safety = take(folder, BackupKind::BeforeRestore);

@@ -7,7 +7,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDataStream>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,6 +29,7 @@ private slots:
     void rotationKeepsTheNewest_data();
     void rotationKeepsTheNewest();
     void restoreGivesIdenticalTablesAndCanBeUndone();
+    void earlierZlibBackupRestores();
     void damagedBackupIsRefused_data();
     void damagedBackupIsRefused();
     void damagedJournalIsKeptAside_data();
@@ -245,6 +249,52 @@ void BackupTest::restoreGivesIdenticalTablesAndCanBeUndone() {
     // The safety backup undoes the restore.
     Backups::restore(folder.path(), safety.filePath);
     QCOMPARE(typedRows(journal, QStringLiteral("CU")), journalChanged);
+}
+
+// Backups written before Zstandard packed each database with zlib (version 1 of the file):
+// they are still listed, checked and restored. Made here from the two files as they lay.
+void BackupTest::earlierZlibBackupRestores() {
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString journal = folder.filePath(QStringLiteral("cu.mdb"));
+    const QString settings = folder.filePath(QStringLiteral("setup.mdb"));
+    const QList<QVariantList> journalBefore = typedRows(journal, QStringLiteral("CU"));
+    const QByteArray journalBytes = bytesOf(journal);
+    const QByteArray settingsBytes = bytesOf(settings);
+    QVERIFY(!journalBytes.isEmpty() && !settingsBytes.isEmpty());
+    QJsonObject header;
+    header.insert(QStringLiteral("kind"), QStringLiteral("manual"));
+    header.insert(QStringLiteral("when"), QStringLiteral("2026-12-01T10:00:00.000"));
+    header.insert(QStringLiteral("source"), QString());
+    header.insert(QStringLiteral("days"), 3);
+    header.insert(QStringLiteral("lastDay"), QStringLiteral("2024-03-14"));
+    header.insert(QStringLiteral("journalBytes"), journalBytes.size());
+    header.insert(QStringLiteral("settingsBytes"), settingsBytes.size());
+    QByteArray file;
+    {
+        QDataStream out(&file, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << quint32(0x43554D42) << quint32(1)
+            << QJsonDocument(header).toJson(QJsonDocument::Compact) << qCompress(journalBytes, 1)
+            << qCompress(settingsBytes, 9);
+    }
+    QVERIFY(QDir().mkpath(Backups::backupFolder(folder.path())));
+    const QString old = QDir(Backups::backupFolder(folder.path()))
+                            .filePath(QStringLiteral("cumulet-20261201-100000-000-manual.cubak"));
+    writeBytes(old, file);
+
+    const std::vector<BackupInfo> listed = Backups::list(folder.path());
+    QCOMPARE(listed.size(), std::size_t(1));
+    QCOMPARE(listed[0].days, qint64(3));
+    Backups::verify(old);
+    folder.execJournal(QStringLiteral("DELETE FROM CU"));
+    Backups::restore(folder.path(), old, false);
+    QCOMPARE(typedRows(journal, QStringLiteral("CU")), journalBefore);
+
+    // Damage inside the zlib data is found as well.
+    file[file.size() - 40] = static_cast<char>(file[file.size() - 40] ^ 0x5A);
+    writeBytes(old, file);
+    QVERIFY_THROWS_EXCEPTION(CumuletError, Backups::verify(old));
 }
 
 void BackupTest::damagedBackupIsRefused_data() {

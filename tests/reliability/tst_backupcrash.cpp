@@ -253,7 +253,7 @@ void BackupCrashTest::backupWhileAnotherProgramPosts() {
 void BackupCrashTest::fullDisk_data() {
     QTest::addColumn<qint64>("limit");
     QTest::newRow("nothing fits") << qint64(4096);
-    QTest::newRow("half the journal fits") << qint64(-2);
+    QTest::newRow("half the backup fits") << qint64(-2);
 }
 
 void BackupCrashTest::fullDisk() {
@@ -261,8 +261,13 @@ void BackupCrashTest::fullDisk() {
     JournalFolder folder;
     const QString journal = folder.filePath(Schema::journalFileName());
     fillDays(journal, 1000);
-    if (limit == -2)
-        limit = QFileInfo(journal).size() / 2;
+    if (limit == -2) {
+        // The backup is written packed, with no copy of the journal on disk: the same
+        // backup taken here first tells how much of it may be written.
+        const BackupInfo trial = Backups::take(folder.path(), BackupKind::Manual);
+        limit = QFileInfo(trial.filePath).size() / 2;
+        QVERIFY(QDir(Backups::backupFolder(folder.path())).removeRecursively());
+    }
     const QByteArray before = hashOf(journal);
     ChildOptions options;
     options.workingFolder = folder.path();

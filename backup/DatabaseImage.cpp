@@ -1,0 +1,140 @@
+#include "backup/DatabaseImage.h"
+
+#include "core/Connection.h"
+#include "core/Errors.h"
+
+#include <QFile>
+#include <QStringList>
+#include <sqlite3.h>
+#include <utility>
+
+namespace cumulet {
+
+namespace {
+
+// A private database in memory, contiguous so that its file bytes can be handed over
+// without a copy (SQLite's memdb file system).
+sqlite3* openInMemory() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2("file:cumulet-image?vfs=memdb", &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw CumuletError(QStringLiteral("No memory for a copy of the journal."));
+    }
+    return db;
+}
+
+// Steps a statement of constant SQL over its rows; each row goes to take().
+template <typename Take> bool runQuery(sqlite3* db, const char* sql, Take&& take) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!take(statement))
+            break;
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_ROW || result == SQLITE_DONE;
+}
+
+QString columnText(sqlite3_stmt* statement, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+} // namespace
+
+DatabaseImage::DatabaseImage(sqlite3* db)
+    : m_db(db) {}
+
+DatabaseImage::DatabaseImage(DatabaseImage&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+    , m_kept(std::move(other.m_kept)) {}
+
+DatabaseImage::~DatabaseImage() {
+    sqlite3_close(m_db);
+}
+
+DatabaseImage DatabaseImage::copyOf(Connection& source, const QString& what) {
+    DatabaseImage image(openInMemory());
+    sqlite3* const from = source.engineHandle();
+    sqlite3_backup* const backup = sqlite3_backup_init(image.m_db, "main", from, "main");
+    if (!backup)
+        image.fail(what);
+    // All pages in one step: one read transaction, and the source's busy wait applies.
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        const QString engine =
+            QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished));
+        throw CumuletError(what + engine + QLatin1Char('.'));
+    }
+    return image;
+}
+
+DatabaseImage DatabaseImage::ofFile(const QString& path, const QString& what) {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    DatabaseImage image(db);
+    if (opened != SQLITE_OK)
+        image.fail(what);
+    return image;
+}
+
+DatabaseImage DatabaseImage::ofBytes(QByteArray bytes, const QString& what) {
+    DatabaseImage image(openInMemory());
+    image.m_kept = std::move(bytes);
+    auto* const data = reinterpret_cast<unsigned char*>(image.m_kept.data());
+    if (sqlite3_deserialize(image.m_db, "main", data, image.m_kept.size(), image.m_kept.size(),
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        image.fail(what);
+    return image;
+}
+
+QByteArrayView DatabaseImage::bytes() const {
+    sqlite3_int64 size = 0;
+    const unsigned char* const data =
+        sqlite3_serialize(m_db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    return data ? QByteArrayView(data, size) : QByteArrayView();
+}
+
+DatabaseImage::Checked DatabaseImage::check(bool journal, const QString& what) const {
+    QStringList problems;
+    const bool checked = runQuery(m_db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) {
+        problems << columnText(row, 0);
+        return problems.size() < 3;
+    });
+    if (!checked)
+        fail(what);
+    if (problems.isEmpty())
+        throw CumuletError(what + QStringLiteral("no answer"));
+    if (problems != QStringList{QStringLiteral("ok")})
+        throw CumuletError(what + problems.join(QStringLiteral("; ")));
+    Checked found;
+    const bool counted =
+        journal ? runQuery(m_db,
+                           "SELECT COUNT(DISTINCT substr(Datum, 1, 10)), "
+                           "MAX(substr(Datum, 1, 10)) FROM CU WHERE Datum IS NOT NULL",
+                           [&](sqlite3_stmt* row) {
+                               found.days = sqlite3_column_int64(row, 0);
+                               found.lastDay = QDate::fromString(columnText(row, 1), Qt::ISODate);
+                               return false;
+                           })
+                : runQuery(m_db, "SELECT COUNT(*) FROM setup", [](sqlite3_stmt*) { return false; });
+    if (!counted)
+        fail(what);
+    return found;
+}
+
+void DatabaseImage::fail(const QString& what) const {
+    const char* const message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+    QString text = QString::fromUtf8(message);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    throw CumuletError(what + text);
+}
+
+} // namespace cumulet
