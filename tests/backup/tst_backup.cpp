@@ -6,8 +6,8 @@
 #include "core/Errors.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
