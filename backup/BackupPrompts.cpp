@@ -46,16 +46,40 @@ void BackupPrompts::backupOnClose(QWidget* parent, JournalStore& store) {
     }
 }
 
-bool BackupPrompts::backupBeforeImport(QWidget* parent, const QString& importedFile) {
+BackupPrompts::ImportBackup::ImportBackup(QWidget* parent, QString importedFile)
+    : m_parent(parent)
+    , m_importedFile(std::move(importedFile)) {}
+
+BackupPrompts::ImportBackup::~ImportBackup() = default;
+
+bool BackupPrompts::ImportBackup::start() {
     try {
-        Backups::takeBeforeImport(QDir::currentPath(), importedFile);
+        m_pending = Backups::startBeforeImport(QDir::currentPath(), m_importedFile);
         return true;
     } catch (const CumuletError& error) {
-        Dialogs::message(parent, QStringLiteral("Nothing was imported, because the journal could "
-                                                "not be backed up first. ") +
-                                     error.message());
+        m_failure = error.message();
         return false;
     }
+}
+
+bool BackupPrompts::ImportBackup::finish() {
+    try {
+        if (m_pending)
+            m_pending->finish();
+        return true;
+    } catch (const CumuletError& error) {
+        m_failure = error.message();
+        return false;
+    }
+}
+
+void BackupPrompts::ImportBackup::tellFailure() {
+    if (m_failure.isEmpty())
+        return;
+    Dialogs::message(m_parent, QStringLiteral("Nothing was imported, because the journal could "
+                                              "not be backed up first. ") +
+                                   m_failure);
+    m_failure.clear();
 }
 
 QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 days) {

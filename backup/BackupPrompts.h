@@ -1,7 +1,10 @@
 #pragma once
 
+#include "backup/Backups.h"
+
 #include <QDate>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -17,9 +20,26 @@ public:
     // them), takes the day's closing backup. A failure is told in one message; the program
     // closes all the same.
     static void backupOnClose(QWidget* parent, JournalStore& store);
-    // Before an import of `importedFile`: true once the backup is in place. False after
-    // telling the user why it failed; then nothing must be imported.
-    static bool backupBeforeImport(QWidget* parent, const QString& importedFile);
+    // The backup around an import of `importedFile`: started before the journal changes and
+    // finished before the import keeps its changes. A failure makes start() or finish()
+    // answer false, and then nothing must be imported; tellFailure() then tells the user
+    // why, once the import is undone.
+    class ImportBackup {
+    public:
+        ImportBackup(QWidget* parent, QString importedFile);
+        ~ImportBackup();
+        ImportBackup(const ImportBackup&) = delete;
+        ImportBackup& operator=(const ImportBackup&) = delete;
+        bool start();
+        bool finish();
+        void tellFailure();
+
+    private:
+        QWidget* m_parent;
+        QString m_importedFile;
+        std::unique_ptr<Backups::Pending> m_pending;
+        QString m_failure;
+    };
     // At start-up, when the journal could not be opened: if "cu.mdb" is missing or damaged
     // and a sound backup exists, asks whether to restore the newest one and does it on Yes.
     // True when the journal was restored (the caller opens it again).

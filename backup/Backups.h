@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace cumulet {
@@ -19,17 +20,38 @@ class Backups {
 public:
     static QString backupFolder(const QString& journalFolder);
 
-    // Takes a snapshot of both databases with SQLite's VACUUM INTO (consistent while another
-    // program writes), checks it with PRAGMA integrity_check, packs it with zlib under a
-    // temporary name and only then renames it into place; then runs the rotation. A failure
-    // leaves the journal untouched and no backup listed. `source` names the imported file.
+    // A backup under way. Making it takes the snapshot of both databases, each with SQLite's
+    // online backup in one read transaction (consistent while another program writes), into
+    // memory; from then on the journal may change. The snapshot is checked with PRAGMA
+    // integrity_check, packed under a temporary name and only then linked into place, on
+    // threads of its own, while the caller goes on. A failure leaves the journal untouched
+    // and no backup listed; making it throws when the snapshot cannot be taken.
+    class Pending {
+    public:
+        Pending(const QString& journalFolder, BackupKind kind, const QString& source = {});
+        // Waits for the work: a backup made whole stays listed even if nobody finished it.
+        ~Pending();
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+        // Waits for the backup, runs the rotation and answers the backup; throws what
+        // failed.
+        BackupInfo finish();
+
+    private:
+        struct Work;
+        std::unique_ptr<Work> m_work;
+    };
+
+    // Takes a backup whole (see Pending); `source` names the imported file.
     static BackupInfo take(const QString& journalFolder, BackupKind kind,
                            const QString& source = {});
     // The backup of a close: at most one per calendar day, a later one replacing the day's
     // earlier closing backup once it is in place.
     static BackupInfo takeOnClose(const QString& journalFolder);
-    // The backup before merging the exchange file `importedFile` in.
-    static BackupInfo takeBeforeImport(const QString& journalFolder, const QString& importedFile);
+    // The backup before merging the file `importedFile` in, started: the import may go on
+    // while it is made, and keeps its changes only once it is finished.
+    static std::unique_ptr<Pending> startBeforeImport(const QString& journalFolder,
+                                                      const QString& importedFile);
 
     // The whole backups, newest first. Files that are not backups, or whose header cannot be
     // read, and the temporary files of backups under way are not listed.

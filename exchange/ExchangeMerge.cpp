@@ -165,20 +165,14 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     report.order = kind;
     report.orderDescription = order.description();
 
-    if (before && !before()) {
+    if (before.start && !before.start()) {
         report.outcome = ImportReport::Outcome::Stopped;
         return report;
     }
 
     lines.rewind();
     const bool hasFirst = lines.next(line);
-    Table& settings = store.settings();
-    try {
-        storeUnit(hasFirst ? line : QString(), settings);
-    } catch (const CumuletError&) {
-        settings.Cancel();
-        report.unitStored = false;
-    }
+    const QString setup = hasFirst ? line : QString();
 
     const qsizetype total = report.linesRead;
     // Undone whole, and thrown, when the database itself fails (StorageError: a read-only,
@@ -208,7 +202,19 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         if (progress && (lineNumber - 1) % progressInterval == 0)
             progress(lineNumber - 1, total);
     }
+    if (before.finish && !before.finish()) {
+        report.outcome = ImportReport::Outcome::Stopped;
+        return report; // the days are undone as the merge goes
+    }
     days.commit();
+    // The unit after the days, so that an import that stores no day changes nothing.
+    Table& settings = store.settings();
+    try {
+        storeUnit(setup, settings);
+    } catch (const CumuletError&) {
+        settings.Cancel();
+        report.unitStored = false;
+    }
     report.recordsStored = report.added + report.replaced;
     if (progress)
         progress(total, total);

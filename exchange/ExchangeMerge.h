@@ -64,16 +64,21 @@ public:
     };
     // Work done so far (done of total); may be empty.
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
-    // Runs once an import is known to go ahead and before anything changes: the place for the
-    // journal's backup. False (or a thrown error) stops the import with nothing stored.
-    using BeforeImport = std::function<bool()>;
+    // The journal's backup around an import. start() runs once the import is known to go
+    // ahead and before anything changes; the backup may then be made while the import works,
+    // and finish() runs before the changes are kept. False (or a thrown error) from either
+    // stops the import with nothing stored. Either may be empty.
+    struct BeforeImport {
+        std::function<bool()> start;
+        std::function<bool()> finish;
+    };
 
     // Reads the lines once to find the date order (forced, when given) and whether they are
     // an exchange file at all; then, unless the outcome is NotExchangeFile or DatesAmbiguous,
-    // runs `before` and merges: the unit from line 1 and one record per later line,
-    // found by calendar day and overwritten, or inserted. A line that fails stores nothing
-    // and is reported. The merge is one transaction (DayMerge's), so a failure of the
-    // database itself (StorageError: a read-only, full or damaged file) leaves the journal
+    // runs `before` and merges: one record per line after the first, found by calendar day
+    // and overwritten, or inserted, and once those are kept, the unit from line 1. A line that
+    // fails stores nothing and is reported. The merge is one transaction (DayMerge's), so a failure
+    // of the database itself (StorageError: a read-only, full or damaged file) leaves the journal
     // as it was; that failure is thrown. The settings table must be open; the journal table
     // need not be, and when it is, it reads its rows again once at the end.
     static ImportReport merge(Lines& lines, JournalStore& store,

@@ -248,17 +248,21 @@ void ImportPanel::importFile(const QString& fileName) {
                                     return true;
                                 },
                                 [&] { next = 0; }};
+    BackupPrompts::ImportBackup backup(window, fileName);
     auto merge = [&](std::optional<DateOrder::Kind> order) {
         next = 0;
         ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
-        return ExchangeMerge::merge(
+        ImportReport report = ExchangeMerge::merge(
             source, m_main.store(), order,
             [&](qsizetype done, qsizetype total) { progress.report(done, total); },
-            [&] { return BackupPrompts::backupBeforeImport(window, fileName); });
+            {[&] { return backup.start(); }, [&] { return backup.finish(); }});
+        if (report.outcome == ImportReport::Outcome::Stopped)
+            backup.tellFailure();
+        return report;
     };
     ImportReport report = merge(std::nullopt);
     if (report.outcome == ImportReport::Outcome::Stopped)
-        return; // the failed backup was told
+        return;
     if (report.outcome == ImportReport::Outcome::NotExchangeFile) {
         clearLines();
         Dialogs::error(window,

@@ -107,12 +107,18 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         JournalStore store;
         openForExchange(store);
-        const std::optional<ImportReport> report =
-            ExchangeFile::importFile(fileName, store, forced, {}, [&fileName] {
-                // Throws when the backup cannot be made: then nothing is imported.
-                Backups::takeBeforeImport(QDir::currentPath(), fileName);
-                return true;
-            });
+        // The backup throws when it cannot be made: then nothing is imported.
+        std::unique_ptr<Backups::Pending> backup;
+        const std::optional<ImportReport> report = ExchangeFile::importFile(
+            fileName, store, forced, {},
+            {[&] {
+                 backup = Backups::startBeforeImport(QDir::currentPath(), fileName);
+                 return true;
+             },
+             [&] {
+                 backup->finish();
+                 return true;
+             }});
         if (!report) {
             err << "Cannot open file " << fileName << '\n';
             return 1;

@@ -129,8 +129,9 @@ void BackupTest::takeListsOneWholeBackup() {
     // Packed: smaller than the two files it holds.
     QVERIFY(QFileInfo(made.filePath).size() < made.journalBytes + made.settingsBytes);
 
-    const BackupInfo import = Backups::takeBeforeImport(
-        folder.path(), folder.filePath(QStringLiteral("WeatherData.txt")));
+    const BackupInfo import = Backups::startBeforeImport(
+                                  folder.path(), folder.filePath(QStringLiteral("WeatherData.txt")))
+                                  ->finish();
     QCOMPARE(Backups::list(folder.path()).front().reason(),
              QStringLiteral("Before importing WeatherData.txt"));
     QCOMPARE(Backups::list(folder.path()).front().filePath, import.filePath);
@@ -149,7 +150,8 @@ void BackupTest::rotationOverTwoYearsOfCloses() {
         Clock::setToday(day);
         folder.execJournal(QStringLiteral("UPDATE CU SET Temp1 = COALESCE(Temp1, 0) + 1"));
         if (imports.contains(day))
-            Backups::takeBeforeImport(folder.path(), QStringLiteral("/tmp/WeatherData.txt"));
+            Backups::startBeforeImport(folder.path(), QStringLiteral("/tmp/WeatherData.txt"))
+                ->finish();
         Backups::takeOnClose(folder.path());
         if (day.day() % 10 == 0)
             Backups::takeOnClose(folder.path());

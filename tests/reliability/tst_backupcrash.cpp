@@ -32,6 +32,7 @@ private slots:
     void backupWhileAnotherProgramPosts();
     void fullDisk_data();
     void fullDisk();
+    void readOnlyBackupsFolder_data();
     void readOnlyBackupsFolder();
     void importRefusedWithoutBackup();
 };
@@ -286,7 +287,16 @@ void BackupCrashTest::fullDisk() {
     QCOMPARE(leftovers(Backups::backupFolder(folder.path())), QStringList());
 }
 
+void BackupCrashTest::readOnlyBackupsFolder_data() {
+    QTest::addColumn<bool>("import");
+    QTest::newRow("backup") << false;
+    // The import's backup is finished only after the days are merged: the merge and the
+    // file's unit are undone.
+    QTest::newRow("import") << true;
+}
+
 void BackupCrashTest::readOnlyBackupsFolder() {
+    QFETCH(bool, import);
     JournalFolder folder;
     const QString journal = folder.filePath(Schema::journalFileName());
     fillDays(journal, 100);
@@ -306,14 +316,23 @@ void BackupCrashTest::readOnlyBackupsFolder() {
                              static_cast<gid_t>(-1)),
                      0);
     }
+    const QString exchange = folder.filePath(QStringLiteral("WeatherData.txt"));
+    writeFileBytes(exchange, "SETUP 1\r\n" + exchangeLine(importedDay(20)).toUtf8() + "\r\n" +
+                                 exchangeLine(importedDay(150)).toUtf8() + "\r\n");
+    const QString settings = folder.filePath(Schema::settingsFileName());
     const QByteArray before = hashOf(journal);
-    const ChildResult result =
-        runChild(QStringLiteral(CUMULET_TOOL), {QStringLiteral("backup")}, options);
+    const QByteArray settingsBefore = hashOf(settings);
+    const ChildResult result = runChild(QStringLiteral(CUMULET_TOOL),
+                                        import ? QStringList{QStringLiteral("import"), exchange}
+                                               : QStringList{QStringLiteral("backup")},
+                                        options);
     QVERIFY(result.exited);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err.count('\n'), 1);
     QVERIFY2(result.err.contains(backups.toUtf8()), result.err.constData());
+    QCOMPARE(result.out, QByteArray());
     QCOMPARE(hashOf(journal), before);
+    QCOMPARE(hashOf(settings), settingsBefore);
     QCOMPARE(Backups::list(folder.path()).size(), std::size_t(0));
     QCOMPARE(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

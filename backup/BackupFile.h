@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backup/BackupInfo.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// The backup file and the file work around it, shared by taking and restoring backups.
+namespace cumulet::backupfile {
+
+inline constexpr quint32 Magic = 0x43554D42; // "CUMB"
+// Version 1 packed each database with zlib, version 2 with Zstandard: several times quicker
+// for a smaller file. Both are read.
+inline constexpr quint32 ZlibVersion = 1;
+inline constexpr quint32 Version = 2;
+inline const QString Suffix = QStringLiteral(".cubak");
+// Files under way start with this and are never listed; a dead process's are swept away.
+inline const QString TempPrefix = QStringLiteral(".tmp-");
+inline const QString RestorePrefix = QStringLiteral(".cumulet-restore-");
+
+// A name part of this process, unique within it ("<pid>-<n>").
+QString tempTag();
+// Removes the leftovers of a backup or restore whose program was killed: nobody will
+// finish them.
+void sweepLeftovers(const QString& folder, const QString& prefix);
+// Makes a rename or a new file survive a power cut: the data first, then the folder entry.
+void syncPath(const QString& path, bool directory);
+// Writes the bytes to a new file, owner-only, and makes them durable. Throws on any failure.
+void writeNew(const QString& path, const QByteArray& bytes, const QString& what);
+// Renames over `to` atomically and makes the new entry durable.
+void replaceFile(const QString& from, const QString& to, const QString& what);
+// The rollback journal and WAL files that SQLite keeps beside a database by its name. They
+// belong to the file being replaced, never to the one that takes its place.
+QStringList sideFiles(const QString& databasePath);
+
+QString journalPath(const QString& folder);
+QString settingsPath(const QString& folder);
+// The time a backup is stamped with: the Clock's day (which tests may fix), the clock's time.
+QDateTime now();
+
+QJsonObject headerOf(const BackupInfo& info);
+// The header and, when asked, the two packed databases of a backup file.
+struct Parsed {
+    quint32 version = Version;
+    BackupInfo info;
+    QByteArray journal;
+    QByteArray settings;
+};
+Parsed parse(const QString& path, bool withData);
+
+// Zstandard's own default level: on a century of days it packs the journal to a quarter in
+// a third of the time zlib's quickest level took for less. The frame carries a checksum of
+// the content, so that a changed byte is found on unpacking, not restored.
+QByteArray pack(QByteArrayView bytes, const QString& what);
+// Unpacks a packed database of that file version and checks its size against the header's.
+QByteArray unpack(const QByteArray& packed, quint32 version, qint64 expectedSize,
+                  const QString& what);
+
+} // namespace cumulet::backupfile
