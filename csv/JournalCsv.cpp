@@ -7,13 +7,13 @@
 #include "core/JournalStore.h"
 #include "core/Lookups.h"
 #include "core/RegionalSettings.h"
+#include "core/ReplacingFile.h"
 #include "core/SqlValues.h"
 #include "core/Table.h"
 #include "core/WeatherTypes.h"
 #include "csv/Csv.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
@@ -97,14 +97,8 @@ QString JournalCsv::write(const Table& journal) {
 
 bool JournalCsv::exportFile(const QString& fileName, const Table& journal) {
     const QByteArray bytes = write(journal).toUtf8();
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    ReplacingFile file(fileName);
+    return file.open() && file.device().write(bytes) == bytes.size() && file.commit();
 }
 
 QString JournalCsv::Report::summary() const {

@@ -1,10 +1,14 @@
 #include "exchange/ExchangeWriter.h"
 
+#include "core/ReplacingFile.h"
 #include "exchange/ExchangeLineFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
 
 namespace cumulet {
 
@@ -14,11 +18,87 @@ constexpr qsizetype chunkSize = 1 << 20;
 
 } // namespace
 
-ExchangeWriter::ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding)
+// Writes the chunks of a file on a thread of its own while the next ones are made, and has
+// the disk start on each as soon as it is written: the rename that puts the file in place,
+// which the file system makes wait for the file's data, then finds little left to write.
+class ExchangeWriter::Behind {
+public:
+    explicit Behind(QFileDevice& file)
+        : m_file(file)
+        , m_thread([this] { run(); }) {}
+    ~Behind() { finish(); }
+    Behind(const Behind&) = delete;
+    Behind& operator=(const Behind&) = delete;
+
+    // Takes the chunk once the one before is written, and hands back that one's buffer,
+    // emptied; false once a write has failed.
+    bool put(QByteArray& chunk) {
+        std::unique_lock lock(m_mutex);
+        m_written.wait(lock, [this] { return !m_full; });
+        if (m_failed)
+            return false;
+        std::swap(m_pending, chunk);
+        chunk.resize(0);
+        m_full = true;
+        m_ready.notify_one();
+        return true;
+    }
+
+    // Waits for every write; false when any failed.
+    bool finish() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_ready.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return !m_failed;
+    }
+
+private:
+    void run() {
+        qint64 offset = 0;
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            m_ready.wait(lock, [this] { return m_full || m_stopping; });
+            if (!m_full)
+                return;
+            lock.unlock();
+            // The chunk is this thread's until m_full is cleared.
+            const bool written = m_file.write(m_pending) == m_pending.size();
+#ifdef SYNC_FILE_RANGE_WRITE
+            if (written && m_file.handle() >= 0)
+                ::sync_file_range(m_file.handle(), offset, m_pending.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+            offset += m_pending.size();
+            lock.lock();
+            m_failed = m_failed || !written;
+            m_full = false;
+            m_written.notify_one();
+        }
+    }
+
+    QFileDevice& m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;   // a chunk is waiting, or the end has come
+    std::condition_variable m_written; // the thread is free for the next chunk
+    QByteArray m_pending;
+    bool m_full = false;
+    bool m_stopping = false;
+    bool m_failed = false;
+    std::thread m_thread; // last: it starts once everything above is made
+};
+
+ExchangeWriter::ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding,
+                               std::unique_ptr<Behind> behind)
     : m_device(device)
-    , m_encoding(encoding) {
+    , m_encoding(encoding)
+    , m_behind(std::move(behind)) {
     m_chunk.reserve(chunkSize + 8192);
 }
+
+ExchangeWriter::~ExchangeWriter() = default;
 
 bool ExchangeWriter::putLine(const QString& line) {
     ExchangeEncoding::appendEncoded(m_chunk, line, m_encoding);
@@ -38,15 +118,26 @@ bool ExchangeWriter::endLine() {
 }
 
 bool ExchangeWriter::flush() {
+    if (m_behind) {
+        // The spare buffer comes back with the capacity of a chunk.
+        const bool taken = m_behind->put(m_chunk);
+        m_chunk.reserve(chunkSize + 8192);
+        return taken;
+    }
     const bool written = m_device.write(m_chunk) == m_chunk.size();
     m_chunk.resize(0);
     return written;
 }
 
+bool ExchangeWriter::finish() {
+    const bool flushed = flush();
+    return (!m_behind || m_behind->finish()) && flushed;
+}
+
 bool ExchangeWriter::write(QIODevice& device, ExchangeEncoding::Encoding encoding,
                            const Produce& produce) {
     ExchangeWriter out(device, encoding);
-    return produce(out) && out.flush();
+    return produce(out) && out.finish();
 }
 
 bool ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding encoding,
@@ -60,16 +151,16 @@ bool ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding e
         return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                write(file, encoding, produce);
     }
-    // Unbuffered, so that a write that fails (a full disk) fails where it is made: the last
-    // buffered write of a small file would otherwise fail unnoticed while committing.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    ReplacingFile file(fileName);
+    if (!file.open())
         return false;
-    if (!write(file, encoding, produce)) {
-        file.cancelWriting();
-        return false;
+    bool written = false;
+    {
+        ExchangeWriter out(file.device(), encoding, std::make_unique<Behind>(file.device()));
+        written = produce(out);
+        written = out.finish() && written;
     }
-    return file.commit();
+    return written && file.commit();
 }
 
 } // namespace cumulet

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -33,13 +34,23 @@ public:
     void putPiece(const QString& text, int width);
     bool endLine();
 
+    ~ExchangeWriter();
+    ExchangeWriter(const ExchangeWriter&) = delete;
+    ExchangeWriter& operator=(const ExchangeWriter&) = delete;
+
 private:
-    ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding);
+    class Behind;
+
+    ExchangeWriter(QIODevice& device, ExchangeEncoding::Encoding encoding,
+                   std::unique_ptr<Behind> behind = {});
     bool flush();
+    // Writes what is left and waits for every write; false when any failed.
+    bool finish();
 
     QIODevice& m_device;
     ExchangeEncoding::Encoding m_encoding;
     QByteArray m_chunk;
+    std::unique_ptr<Behind> m_behind;
 };
 
 } // namespace cumulet

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -173,6 +174,7 @@ private slots:
     void failedSaveKeepsPreviousFile();
     void saveFailures_data();
     void saveFailures();
+    void saveKeepsPermissionsAndLinks();
     void missingFileCannotBeLoaded();
     void importReport_data();
     void importReport();
@@ -752,6 +754,36 @@ void ExchangeFileTest::saveFailures() {
     QDir::setCurrent(previous);
     QVERIFY(!saved);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A replaced export keeps its permissions and a link to it stays a link; a new one gets those
+// of any new file.
+void ExchangeFileTest::saveKeepsPermissionsAndLinks() {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.txt"));
+    writeBytes(kept, "SETUP 1\r\n");
+    const auto modeOf = [](const QString& path) {
+        struct stat made {};
+        return ::stat(QFile::encodeName(path).constData(), &made) == 0 ? made.st_mode & 0777
+                                                                       : 07777U;
+    };
+    QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+    QVERIFY(ExchangeFile::saveLines(kept, QStringList{u"SETUP 0"_qs}));
+    QCOMPARE(fileBytes(kept), QByteArray("SETUP 0\r\n"));
+    QCOMPARE(modeOf(kept), 0640U);
+
+    const QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
+    QVERIFY(ExchangeFile::saveLines(fresh, QStringList{u"SETUP 0"_qs}));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(modeOf(fresh), 0666U & ~mask);
+
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(kept, link));
+    QVERIFY(ExchangeFile::saveLines(link, QStringList{u"SETUP 1"_qs}));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(fileBytes(kept), QByteArray("SETUP 1\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 3);
 }
 
 void ExchangeFileTest::missingFileCannotBeLoaded() {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace cumulet {
+
+// How the journal's exports (the exchange file, CSV) are written: into a new file beside the
+// target that replaces it by a rename once it is whole, so that a failed write (a full disk,
+// a removed stick) never destroys or half-writes the file it would replace. A file that is
+// replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
+//
+// The new file is not forced to the disk before the rename, as copies made by `cp` or the
+// sqlite3 shell are not: an export is a copy of the journal that can be made again at any
+// time, the file systems Linux installs by default write a file replaced by a rename before
+// the rename itself, and waiting for a century's 58 MB to reach the disk would double the time
+// of the export.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const QString& fileName);
+    // Removes the new file unless it was committed.
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Makes the new file and opens it for writing, unbuffered; false when it cannot be made.
+    bool open();
+    // The new file, to write to once open.
+    QFile& device() { return m_file; }
+    // Closes the new file and puts it in the target's place; false when either fails, and
+    // then the target is as it was.
+    bool commit();
+    // Drops the new file; the target stays as it was.
+    void cancel();
+
+private:
+    QString m_target;
+    QString m_temporary;
+    QFile m_file;
+};
+
+} // namespace cumulet
