@@ -119,6 +119,7 @@ private slots:
     void datesOfTwoOrdersAreAskedFor_data();
     void datesOfTwoOrdersAreAskedFor();
     void notAnExchangeFileStoresNothing();
+    void failedBackupImportsNothing();
 
 private:
     QPushButton* button(const char* name) {
@@ -581,6 +582,40 @@ void ImportPanelTest::notAnExchangeFileStoresNothing() {
     QCOMPARE(Dialogs::takeShownTexts().last(),
              QStringLiteral("'%1' is not a Cumulet exchange file.").arg(input));
     QCOMPARE(m_folder->journalRows(), before);
+}
+
+// The backups folder cannot be made: the import stops before the journal changes, and says
+// why. (A backup that fails only once the days are merged undoes them: the tool's reliability
+// tests show it, as a user the backups folder refuses.)
+void ImportPanelTest::failedBackupImportsNothing() {
+    openPanel();
+    {
+        QFile blocker(m_folder->filePath(QStringLiteral("backups")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = m_folder->journalRows();
+    const auto settingsBytes = [&] {
+        QFile file(m_folder->filePath(QStringLiteral("setup.mdb")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray settingsBefore = settingsBytes();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 1\r\n" + recordLine("3/1/2004", "5", "7", QStringLiteral("New")) +
+                          "\r\n" + recordLine("3/9/2004", "2", "3", QStringLiteral("Added")) +
+                          "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+
+    const QString shown = Dialogs::takeShownTexts().last();
+    QVERIFY2(shown.startsWith(QStringLiteral("Nothing was imported, because the journal could not "
+                                             "be backed up first. The journal could not be "
+                                             "backed up into '")),
+             qPrintable(shown));
+    QCOMPARE(m_folder->journalRows(), before);
+    QCOMPARE(settingsBytes(), settingsBefore);
+    QCOMPARE(m_main->journal.journal().RecordCount(), before.size());
 }
 
 QTEST_MAIN(ImportPanelTest)
