@@ -469,7 +469,10 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
     if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))
         latin.append(static_cast<char>(text[i++].unicode()));
     int mantissaDigits = 0;
+    int fractionDigits = 0;
+    qint64 mantissa = 0; // exact while there are at most 15 digits
     while (i < text.size() && isDigit(text[i])) {
+        mantissa = mantissa * 10 + (text[i].unicode() - '0');
         latin.append(static_cast<char>(text[i++].unicode()));
         ++mantissaDigits;
     }
@@ -477,12 +480,24 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
         latin.append('.');
         ++i;
         while (i < text.size() && isDigit(text[i])) {
+            mantissa = mantissa * 10 + (text[i].unicode() - '0');
             latin.append(static_cast<char>(text[i++].unicode()));
             ++mantissaDigits;
+            ++fractionDigits;
         }
     }
     if (mantissaDigits == 0)
         return std::nullopt;
+    if (i == text.size() && mantissaDigits <= 15) {
+        // A decimal of at most 15 digits, as the journal's temperatures are: its integer and
+        // the power of ten are both exact doubles, so one division rounds it correctly, as
+        // the general reading would, for a fraction of the cost.
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude =
+            static_cast<double>(mantissa) / powersOfTen[static_cast<std::size_t>(fractionDigits)];
+        return latin.front() == '-' ? -magnitude : magnitude;
+    }
     if (i < text.size() && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         latin.append('e');
         ++i;

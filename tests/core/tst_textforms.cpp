@@ -30,6 +30,7 @@ private slots:
     void floatTextRoundsAsPrintf();
     void parseFloat_data();
     void parseFloat();
+    void parseFloatReadsAsStrtod();
     void parseInteger_data();
     void parseInteger();
     void catalogue();
@@ -371,6 +372,44 @@ void TextFormsTest::parseFloat() {
     QCOMPARE(parsed.has_value(), ok);
     if (ok)
         QCOMPARE(*parsed, value);
+}
+
+// Every decimal text reads as the C library's correctly rounded reading of it: short ones
+// (the temperatures a journal holds) and long ones, under a point and a comma locale.
+void TextFormsTest::parseFloatReadsAsStrtod() {
+    const RegionalSettings point = settingsFor(QStringLiteral("en_US"));
+    const RegionalSettings comma = settingsFor(QStringLiteral("de_DE"));
+    QStringList texts = {u"0"_qs,
+                         u"-0"_qs,
+                         u"0.1"_qs,
+                         u"-12.34"_qs,
+                         u"999999999999999"_qs,
+                         u"9999999999999999"_qs,
+                         u"0.000000000000001"_qs,
+                         u"123456789.012345"_qs,
+                         u"1234567890.12345678"_qs,
+                         u"000000000000000000012.5"_qs};
+    for (int k = -2000; k <= 2000; ++k)
+        texts << QString::number(k / 100.0, 'f', 2) << QString::number(k / 10.0, 'f', 1);
+    QRandomGenerator random(1216);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = random.bounded(1, 19);
+        QString text = random.bounded(2) ? u"-"_qs : QString();
+        for (int d = 0; d < digits; ++d)
+            text += QLatin1Char(static_cast<char>('0' + random.bounded(10)));
+        text.insert(text.size() - random.bounded(0, digits), QLatin1Char('.'));
+        texts << text;
+    }
+    for (const QString& text : texts) {
+        const double expected = std::strtod(text.toLatin1().constData(), nullptr);
+        const std::optional<double> read = point.parseFloat(text);
+        QVERIFY2(read, qPrintable(text));
+        QCOMPARE(std::signbit(*read), std::signbit(expected));
+        QVERIFY2(*read == expected, qPrintable(text));
+        QString local = text;
+        local.replace(QLatin1Char('.'), QLatin1Char(','));
+        QVERIFY2(comma.parseFloat(local) == expected, qPrintable(local));
+    }
 }
 
 void TextFormsTest::parseInteger_data() {
