@@ -5,11 +5,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
 
 using namespace cumulet::tool;
 
@@ -18,24 +21,26 @@ namespace {
 struct Command {
     const char* name;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
-    // Painting (a report) needs fonts, and so an application object that has them.
-    bool needsFonts;
     const char* summary;
+    // A command run by a program of its own beside this one. Painting a report needs Qt's
+    // GUI library, and every other command would otherwise load it at start: half the time
+    // this program takes to start.
+    const char* program = nullptr;
 };
 
 // One line per command; `cumulet-tool help NAME` and `NAME --help` ask the command itself.
 const Command commands[] = {
-    {"init", runInit, false, "Create an empty journal (cu.mdb and setup.mdb)."},
-    {"export", runExport, false, "Write the journal to an exchange file."},
-    {"import", runImport, false, "Merge an exchange file into the journal."},
-    {"stats", runStats, false, "Print the statistics of a date range."},
-    {"report", runReport, true, "Save the report of a date range as PDF."},
-    {"find", runFind, false, "List the days whose notes, type or temperatures match."},
-    {"on-this-day", runOnThisDay, false, "List a calendar day in every year of the journal."},
-    {"summary", runSummary, false, "Print the climate summary per year or per month."},
-    {"backup", runBackup, false, "Back up the journal now and print the backup's path."},
-    {"backups", runBackups, false, "List the backups, newest first."},
-    {"restore", runRestore, false, "Restore a backup, after backing up the journal as it is."},
+    {"init", runInit, "Create an empty journal (cu.mdb and setup.mdb)."},
+    {"export", runExport, "Write the journal to an exchange file."},
+    {"import", runImport, "Merge an exchange file into the journal."},
+    {"stats", runStats, "Print the statistics of a date range."},
+    {"report", nullptr, "Save the report of a date range as PDF.", "cumulet-tool-report"},
+    {"find", runFind, "List the days whose notes, type or temperatures match."},
+    {"on-this-day", runOnThisDay, "List a calendar day in every year of the journal."},
+    {"summary", runSummary, "Print the climate summary per year or per month."},
+    {"backup", runBackup, "Back up the journal now and print the backup's path."},
+    {"backups", runBackups, "List the backups, newest first."},
+    {"restore", runRestore, "Restore a backup, after backing up the journal as it is."},
 };
 
 const Command* findCommand(const QString& name) {
@@ -44,6 +49,25 @@ const Command* findCommand(const QString& name) {
             return &command;
     }
     return nullptr;
+}
+
+// Runs the command's own program in this process's place, with the command's arguments;
+// it works in the folder this one is in. Returns only when it cannot be started.
+int runApart(const Command& command, const QStringList& args, QTextStream& err) {
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(command.program));
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& arg : args)
+        words.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    err.flush();
+    ::execv(argv.front(), argv.data());
+    err << "cumulet-tool: The " << command.name << " command cannot start: '" << program
+        << "': " << QString::fromLocal8Bit(std::strerror(errno)) << ".\n";
+    return 1;
 }
 
 QString overview(const QCommandLineParser& parser) {
@@ -127,14 +151,8 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::unique_ptr<QCoreApplication> app;
-    if (command->needsFonts) {
-        // Fonts, not a screen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const QCoreApplication app(argc, argv);
+    if (command->program)
+        return runApart(*command, words.mid(1), err);
     return command->run(words.mid(1), out, err);
 }

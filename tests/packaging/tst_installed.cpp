@@ -127,6 +127,8 @@ void InstalledTest::packageContents() {
         QCOMPARE(link.symLinkTarget(), usr(u"lib/cumulet/"_qs + QLatin1String(program)));
         QVERIFY2(QFileInfo(link.symLinkTarget()).isExecutable(), program);
     }
+    // The report command's own program, which the tool starts from beside itself.
+    QVERIFY(QFileInfo(usr(u"lib/cumulet/cumulet-tool-report"_qs)).isExecutable());
     QVERIFY(QFileInfo(usr(u"lib/cumulet/CU.PDF"_qs)).size() > 1000);
     for (const char* file : {"share/applications/org.example.cumulet.Cumulet.desktop",
                              "share/metainfo/org.example.cumulet.Cumulet.metainfo.xml",

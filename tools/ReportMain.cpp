@@ -1,0 +1,24 @@
+// cumulet-tool-report: cumulet-tool's report command, which the tool starts in its place.
+// It is a program of its own because painting needs Qt's GUI library, which the tool's
+// other commands then need not load.
+#include "tools/Commands.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CUMULET_VERSION));
+    // Read before the application object takes away any argument Qt knows as its own.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    // Fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return cumulet::tool::runReport(args, out, err);
+}
