@@ -4,6 +4,7 @@
 #include "bench/JournalGenerator.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -27,9 +28,15 @@ void sizes(benchmark::State& state, const QString& folder, const BackupInfo& mad
 void BM_Backup(benchmark::State& state) {
     const QString folder = bench::journalFolder(static_cast<int>(state.range(0)));
     BackupInfo made;
-    for (auto _ : state)
+    for (auto _ : state) {
         made = Backups::take(folder, BackupKind::Manual);
-    sizes(state, folder, made);
+        // Manual backups are kept for 30 days: hundreds of runs would otherwise leave
+        // hundreds of them for each later run's rotation to read, which no user has.
+        state.PauseTiming();
+        sizes(state, folder, made);
+        QFile::remove(made.filePath);
+        state.ResumeTiming();
+    }
 }
 
 void BM_BackupOnClose(benchmark::State& state) {
@@ -47,8 +54,13 @@ void BM_Restore(benchmark::State& state) {
     QTemporaryDir keep;
     const QString kept = keep.filePath(made.fileName());
     QFile::copy(made.filePath, kept);
-    for (auto _ : state)
-        Backups::restore(folder, kept, true);
+    for (auto _ : state) {
+        const BackupInfo safety = Backups::restore(folder, kept, true);
+        // As for BM_Backup: the safety backups of earlier runs are no user's.
+        state.PauseTiming();
+        QFile::remove(safety.filePath);
+        state.ResumeTiming();
+    }
 }
 
 } // namespace
