@@ -39,6 +39,14 @@ template <typename Take> bool runQuery(sqlite3* db, const char* sql, Take&& take
     return result == SQLITE_ROW || result == SQLITE_DONE;
 }
 
+// The engine's words as a sentence of the message.
+QString sentence(const char* words) {
+    QString text = QString::fromUtf8(words);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
 QString columnText(sqlite3_stmt* statement, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                              sqlite3_column_bytes(statement, column));
@@ -66,11 +74,9 @@ DatabaseImage DatabaseImage::copyOf(Connection& source, const QString& what) {
     // All pages in one step: one read transaction, and the source's busy wait applies.
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        const QString engine =
-            QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished));
-        throw CumuletError(what + engine + QLatin1Char('.'));
-    }
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        throw CumuletError(what +
+                           sentence(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
     return image;
 }
 
@@ -130,11 +136,7 @@ DatabaseImage::Checked DatabaseImage::check(bool journal, const QString& what) c
 }
 
 void DatabaseImage::fail(const QString& what) const {
-    const char* const message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
-    QString text = QString::fromUtf8(message);
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    throw CumuletError(what + text);
+    throw CumuletError(what + sentence(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
 }
 
 } // namespace cumulet
