@@ -274,6 +274,11 @@ void DayView::DayCBChange() {
     const RedrawHold hold(*this);
     // Taken first: every field write below re-selects the list from the record.
     const int code = DayCB->currentIndex();
+    // The type belongs to the picker's day: should the journal's current record be another
+    // one, the day is selected first, so that no other day is changed.
+    if (!m_journal.editing() && m_journal.Active() &&
+        Field::dayOf(m_journal.FieldByName(JournalField::Datum).AsVariant()) != DateP->date())
+        DatePChange();
     const QString codeText = RegionalSettings::integerText(code);
     Field& typ = m_journal.FieldByName(JournalField::Typ);
     if (m_journal.State() == DataSetState::Insert) {
@@ -360,9 +365,18 @@ void DayView::Delete1Click() {
         m_journal.Delete();
         PreviousDay1Click();
         NextDay1Click();
-    } catch (const std::exception&) {
-        m_journal.First();
-        m_journal.Refresh();
+    } catch (const std::exception& error) {
+        // The picker's day is shown again as the journal now has it, whatever the failure
+        // left current, and the user learns that the day is still there.
+        try {
+            m_journal.Refresh();
+            DatePChange();
+        } catch (const std::exception&) {
+        }
+        const CumuletError* ours = dynamic_cast<const CumuletError*>(&error);
+        throw CumuletError(QStringLiteral("The day %1 could not be deleted. %2")
+                               .arg(RegionalSettings::current().DateText(DateP->date()),
+                                    ours ? ours->message() : QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -291,6 +291,39 @@ void TMainForm::handOverAndFocusDatePicker() {
     focusDatePicker();
 }
 
+void TMainForm::leaveDayViewFor(const std::function<void()>& command) {
+    handOverAndFocusDatePicker();
+    ADOTable1.CheckBrowseMode();
+    const auto back = qScopeGuard([this] {
+        // The list shows its range and no day; a guard's work must not throw, so a failure
+        // to select the day is shown here, as a handler shows it.
+        if (!m_listMode)
+            guarded(this, [this] {
+                if (ADOTable1.Active())
+                    m_dayView->DatePChange();
+            });
+    });
+    command();
+}
+
+bool TMainForm::takeOutsideChanges() {
+    // What the user is typing stays as it is: the post that stores it finds the day as
+    // the file has it by then.
+    if (!ADOTable1.Active() || ADOTable1.Modified() || DataSource1.holdsTypedText() ||
+        !ADOTable1.changedElsewhere())
+        return false;
+    ADOTable1.Refresh();
+    if (!m_listMode)
+        m_dayView->DatePChange();
+    return true;
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        guarded(this, [this] { takeOutsideChanges(); });
+}
+
 // ---- show and close ----
 
 void TMainForm::FormShow() {
@@ -351,11 +384,11 @@ void TMainForm::Exit1Click() {
 
 void TMainForm::Restorefrombackup1Click() {
     // A typed value goes into the journal first, so the safety backup holds it.
-    handOverAndFocusDatePicker();
-    ADOTable1.CheckBrowseMode();
-    if (m_listMode)
-        Details1Click();
-    RunRestoreCommand(*this);
+    leaveDayViewFor([this] {
+        if (m_listMode)
+            Details1Click();
+        RunRestoreCommand(*this);
+    });
 }
 
 void TMainForm::oday1Click() {
@@ -420,38 +453,34 @@ void TMainForm::Importdata1Click() {
 }
 
 void TMainForm::Statistics1Click() {
-    handOverAndFocusDatePicker();
-    // Closing the table below would drop a record that cannot be stored, so a refusal stops
-    // the command here, with the record still pending.
-    ADOTable1.CheckBrowseMode();
-    try {
-        ADOTable1.Refresh();
-    } catch (const std::exception&) {
-    }
-    ADOTable1.Close();
-    // However the window ends, the main window's table is open again and its day selected. A
-    // guard's work must not throw, so a failure to open is shown here, as a handler shows it.
-    const auto reopen = qScopeGuard([this] {
-        guarded(this, [this] {
-            ADOTable1.Open();
-            m_dayView->DatePChange();
-        });
+    // Closing the table below would drop a record that cannot be stored: the commit before
+    // it stops the command on a refusal, with the record still pending.
+    leaveDayViewFor([this] {
+        try {
+            ADOTable1.Refresh();
+        } catch (const std::exception&) {
+        }
+        ADOTable1.Close();
+        // However the window ends, the main window's table is open again. A guard's work must
+        // not throw, so a failure to open is shown here, as a handler shows it.
+        const auto reopen = qScopeGuard([this] { guarded(this, [this] { ADOTable1.Open(); }); });
+        TStatForm form(this);
+        form.exec();
     });
-    TStatForm form(this);
-    form.exec();
 }
 
 void TMainForm::Print1Click() {
-    handOverAndFocusDatePicker();
-    try {
-        ADOTable1.CheckBrowseMode();
-        ADOTable1.Refresh();
-    } catch (const std::exception&) {
-    }
-    // The preview is not modal: no second print command while it is open.
-    m_menus->setItemEnabled(Print1, false);
-    const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
-    RunPrintCommand(*this);
+    // A day that cannot be stored stops the printout: the report would leave it out.
+    leaveDayViewFor([this] {
+        try {
+            ADOTable1.Refresh();
+        } catch (const std::exception&) {
+        }
+        // The preview is not modal: no second print command while it is open.
+        m_menus->setItemEnabled(Print1, false);
+        const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
+        RunPrintCommand(*this);
+    });
 }
 
 void TMainForm::CumuletHelp1Click() {
@@ -492,13 +521,11 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::Summary1Click() {
-    handOverAndFocusDatePicker();
-    RunSummaryCommand(*this);
+    leaveDayViewFor([this] { RunSummaryCommand(*this); });
 }
 
 void TMainForm::ExportCSV1Click() {
-    handOverAndFocusDatePicker();
-    RunCsvExportCommand(*this);
+    leaveDayViewFor([this] { RunCsvExportCommand(*this); });
 }
 
 } // namespace cumulet

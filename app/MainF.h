@@ -5,6 +5,7 @@
 #include "ui/MainWindowServices.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -76,6 +77,7 @@ public:
     QDate currentRecordDate() const override;
     void showSequence() override;
     QString unitText() const override;
+    bool takeOutsideChanges() override;
 
     // ViewModeServices
     void setListMode(bool list) override;
@@ -137,12 +139,19 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
     // Moves the focus to the picker after the focused box has handed over its text; a text
     // that does not convert is thrown and the focus stays.
     void handOverAndFocusDatePicker();
+    // Runs a command that leaves the day view for another window or a file: the day shown
+    // is committed first (a refusal is thrown, and the command does not run), and however
+    // the command ends, the day view selects the picker's day again. A commit moves the
+    // journal's current record (an untouched new day is dropped), so without the second
+    // selection the boxes would show, and a type chosen next would change, another day.
+    void leaveDayViewFor(const std::function<void()>& command);
 
     MenuStates* m_menus = nullptr;
     QLabel* m_statusPanel = nullptr;

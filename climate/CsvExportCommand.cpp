@@ -10,8 +10,6 @@ namespace cumulet {
 
 void RunCsvExportCommand(MainWindowServices& main) {
     Table& journal = main.store().journal();
-    // A changed day pending in the day view is stored, and so exported.
-    journal.CheckBrowseMode();
     const bool listed = journal.Filtered();
     const QString caption =
         listed ? QStringLiteral("Export CSV: the %1 days listed").arg(journal.RecordCount())

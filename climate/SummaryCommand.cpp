@@ -9,8 +9,6 @@ namespace cumulet {
 
 void RunSummaryCommand(MainWindowServices& main) {
     JournalStore& store = main.store();
-    // A changed day pending in the day view is stored first, so that the summary counts it.
-    store.journal().CheckBrowseMode();
     const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
     TSummaryForm form(
         ClimateJournal::fromTable(store.journal(), fahrenheit),
@@ -19,6 +17,11 @@ void RunSummaryCommand(MainWindowServices& main) {
             main.selectDay();
         },
         main.mainWidget());
+    form.reread = [&main, &store, fahrenheit]() -> std::optional<ClimateJournal> {
+        if (!main.takeOutsideChanges())
+            return std::nullopt;
+        return ClimateJournal::fromTable(store.journal(), fahrenheit);
+    };
     form.exec();
 }
 

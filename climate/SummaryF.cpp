@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,10 +39,7 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     auto* periodLabel = new QLabel(QStringLiteral("Period:"), this);
     YearCB = new QComboBox(this);
     YearCB->setObjectName(QStringLiteral("YearCB"));
-    YearCB->addItem(QStringLiteral("All years"), 0);
-    const auto [first, last] = m_journal.yearSpan();
-    for (int y = last; y >= first; --y)
-        YearCB->addItem(QString::number(y), y);
+    fillYears();
     periodLabel->setBuddy(YearCB);
     CopyBtn = new QPushButton(QStringLiteral("Copy"), this);
     CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
@@ -116,6 +114,30 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
 }
 
 TSummaryForm::~TSummaryForm() = default;
+
+void TSummaryForm::fillYears() {
+    const QSignalBlocker quiet(YearCB);
+    YearCB->clear();
+    YearCB->addItem(QStringLiteral("All years"), 0);
+    const auto [first, last] = m_journal.yearSpan();
+    for (int y = last; y >= first; --y)
+        YearCB->addItem(QString::number(y), y);
+}
+
+void TSummaryForm::setJournal(ClimateJournal journal) {
+    m_journal = std::move(journal);
+    fillYears();
+    showPeriod(YearCB->findData(m_year) >= 0 ? m_year : 0);
+}
+
+bool TSummaryForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isVisible() && reread)
+        guarded(this, [this] {
+            if (std::optional<ClimateJournal> now = reread())
+                setJournal(std::move(*now));
+        });
+    return QDialog::event(event);
+}
 
 void TSummaryForm::showPeriod(int year) {
     m_year = year;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QModelIndex>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,11 @@ public:
     void ColourClick();
 
     const ClimateJournal& journal() const { return m_journal; }
+    // Shows these days instead, on the same period where it still has days.
+    void setJournal(ClimateJournal journal);
+    // Asked whenever the window becomes active: the journal as it now is, when another
+    // program has changed it, or nothing.
+    std::function<std::optional<ClimateJournal>()> reread;
     SummaryModel& model() { return *m_model; }
 
     QComboBox* YearCB;
@@ -47,7 +53,12 @@ public:
     QLabel* GlanceHint;
     YearGlanceView* Glance;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void fillYears();
+
     ClimateJournal m_journal;
     std::function<void(QDate)> m_showDay;
     SummaryModel* m_model;

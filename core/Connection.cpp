@@ -159,12 +159,16 @@ void Connection::fail(const QSqlError& error) const {
     constexpr int readOnlyDirectory = 1544; // SQLITE_READONLY_DIRECTORY
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
-    if (!isNumber)
-        throw DatabaseError(error.text());
     const QString path = filePath();
     const QString what = m_fileName.compare(Schema::settingsFileName(), Qt::CaseInsensitive) == 0
                              ? QStringLiteral("settings file")
                              : QStringLiteral("journal");
+    // The engine's own words ("Unable to fetch row") never stand alone: the user learns
+    // first which file could not do what.
+    const QString refused = QStringLiteral("The %1 '%2' could not be read or changed.%3")
+                                .arg(what, path, engineSentence(error));
+    if (!isNumber)
+        throw DatabaseError(refused);
     switch (code & 0xFF) {
     case ReadOnly:
         if (code == readOnlyDirectory)
@@ -200,8 +204,19 @@ void Connection::fail(const QSqlError& error) const {
         throw StorageError(QStringLiteral("The %1 '%2' could not be opened.%3")
                                .arg(what, path, engineSentence(error)));
     default:
-        throw DatabaseError(error.text());
+        throw DatabaseError(refused);
     }
+}
+
+qint64 Connection::dataVersion() {
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        fail(query.lastError());
+    return query.value(0).toLongLong();
+}
+
+bool Connection::inTransaction() const {
+    return isOpen() && sqlite3_get_autocommit(engineHandle()) == 0;
 }
 
 void Connection::beginTransaction() {

@@ -35,6 +35,12 @@ public:
     // (bulk statements, the online backup). Throws DatabaseError when it is not SQLite's.
     sqlite3* engineHandle() const;
 
+    // A number that changes whenever another connection, of this program or another one,
+    // commits a change to the file. Throws DatabaseError.
+    qint64 dataVersion();
+    // Whether a transaction is open on the connection.
+    bool inTransaction() const;
+
     // One transaction around bulk work; each throws DatabaseError on failure.
     void beginTransaction();
     void commitTransaction();

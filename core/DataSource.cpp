@@ -46,6 +46,11 @@ void DataSource::setDataSet(Table* table) {
         m_table->addDataSource(this);
 }
 
+bool DataSource::holdsTypedText() const {
+    return std::any_of(m_links.begin(), m_links.end(),
+                       [](const DataLink* link) { return link->holdsTypedText(); });
+}
+
 void DataSource::updateData() {
     const std::vector<DataLink*> links = m_links;
     for (DataLink* link : links)

@@ -31,6 +31,8 @@ public:
 
     // Hands over text the control still holds, before the table commits or posts.
     virtual void updateData() {}
+    // Whether the control holds typed text that it has not handed over yet.
+    virtual bool holdsTypedText() const { return false; }
     // Shows the table's new state; runs before the data source's OnDataChange handler.
     virtual void dataEvent(DataEvent event, const Field* field) = 0;
 
@@ -49,6 +51,8 @@ public:
 
     Table* DataSet() const { return m_table; }
     void setDataSet(Table* table);
+    // Whether a bound control holds typed text that it has not handed over yet.
+    bool holdsTypedText() const;
 
     // Raised after every change but closing; field is the changed field, if one did.
     std::function<void(const Field*)> OnDataChange;

@@ -53,6 +53,12 @@ QString Field::textOf(FieldType type, const QVariant& value, const RegionalSetti
     return QString();
 }
 
+QString Field::nameForUser() const {
+    if (!m_def.label.isEmpty())
+        return m_def.label;
+    return QStringLiteral("field '%1'").arg(m_def.name);
+}
+
 QString Field::EditText() const {
     // Read in place: a copy of the value costs more than the text when a century is read.
     return textOf(m_def.type, m_table.activeValues()[static_cast<std::size_t>(m_index)],
@@ -68,7 +74,7 @@ QVariant Field::convertText(const QString& text, bool keepEmptyText) const {
         const std::optional<QDateTime> value = settings.parseDateTime(text);
         if (!value)
             throw ConversionError(
-                QStringLiteral("'%1' is not a valid date for field '%2'").arg(text, m_def.name));
+                QStringLiteral("'%1' is not a valid date for %2").arg(text, nameForUser()));
         if (value->time() == QTime(0, 0))
             return value->date();
         return *value;
@@ -80,14 +86,13 @@ QVariant Field::convertText(const QString& text, bool keepEmptyText) const {
         const qint64 maximum = small ? 32767 : std::numeric_limits<qint32>::max();
         if (!RegionalSettings::parseInteger(text, std::numeric_limits<qint32>::min() * qint64(1000),
                                             std::numeric_limits<qint32>::max() * qint64(1000)))
-            throw ConversionError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
-                                      .arg(text, m_def.name));
+            throw ConversionError(QStringLiteral("'%1' is not a valid integer value for %2")
+                                      .arg(text, nameForUser()));
         const std::optional<qint64> value = RegionalSettings::parseInteger(text, minimum, maximum);
         if (!value)
             throw ConversionError(
-                QStringLiteral("'%1' is not a valid value for field '%2'. The allowed range is %3 "
-                               "to %4")
-                    .arg(text, m_def.name)
+                QStringLiteral("'%1' is not a valid value for %2. The allowed range is %3 to %4")
+                    .arg(text, nameForUser())
                     .arg(minimum)
                     .arg(maximum));
         return static_cast<int>(*value);
@@ -95,9 +100,8 @@ QVariant Field::convertText(const QString& text, bool keepEmptyText) const {
     case FieldType::Float: {
         const std::optional<double> value = settings.parseFloat(text);
         if (!value)
-            throw ConversionError(
-                QStringLiteral("'%1' is not a valid floating point value for field '%2'")
-                    .arg(text, m_def.name));
+            throw ConversionError(QStringLiteral("'%1' is not a valid floating point value for %2")
+                                      .arg(text, nameForUser()));
         return *value;
     }
     case FieldType::Memo:
@@ -129,8 +133,8 @@ void Field::setAsVariant(const QVariant& value) {
             else if (value.canConvert<QDate>() && value.toDate().isValid())
                 converted = value.toDate();
             else
-                throw ConversionError(QStringLiteral("'%1' is not a valid date for field '%2'")
-                                          .arg(value.toString(), m_def.name));
+                throw ConversionError(QStringLiteral("'%1' is not a valid date for %2")
+                                          .arg(value.toString(), nameForUser()));
             break;
         case FieldType::SmallInt:
         case FieldType::Integer:

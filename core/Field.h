@@ -21,6 +21,13 @@ struct FieldDef {
     QString name;
     FieldType type = FieldType::Memo;
     bool calculated = false;
+    // The field as the user knows it ("the evening temperature"), for messages; empty: the
+    // field's name is used.
+    QString label = {};
+    // A value here is what makes a new record worth storing: a new record whose content
+    // fields are all empty is dropped by the commit rule, however it was touched. A table
+    // without content fields stores any touched new record.
+    bool content = false;
 };
 
 // One field of a table's current record. Reads go to the current record; writes are
@@ -31,6 +38,9 @@ public:
     FieldType DataType() const { return m_def.type; }
     bool Calculated() const { return m_def.calculated; }
     int index() const { return m_index; }
+    bool isContent() const { return m_def.content; }
+    // How messages name the field: its label, or "field 'Name'" when it has none.
+    QString nameForUser() const;
 
     bool IsNull() const;
     // The value in its text form; empty when null.

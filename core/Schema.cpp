@@ -55,12 +55,14 @@ void createDatabase(const QString& path, const QStringList& statements) {
 
 std::vector<FieldDef> Schema::journalFields(bool withTypText) {
     std::vector<FieldDef> fields = {
-        {JournalField::Datum, FieldType::Date, false},
-        {JournalField::Typ, FieldType::SmallInt, false},
-        {JournalField::Temp1, FieldType::Float, false},
-        {JournalField::Temp2, FieldType::Float, false},
-        {JournalField::Temp3, FieldType::Float, false},
-        {JournalField::Notering, FieldType::Memo, false},
+        {JournalField::Datum, FieldType::Date, false, QStringLiteral("the date")},
+        {JournalField::Typ, FieldType::SmallInt, false, QStringLiteral("the weather type"), true},
+        {JournalField::Temp1, FieldType::Float, false, QStringLiteral("the morning temperature"),
+         true},
+        {JournalField::Temp2, FieldType::Float, false, QStringLiteral("the day temperature"), true},
+        {JournalField::Temp3, FieldType::Float, false, QStringLiteral("the evening temperature"),
+         true},
+        {JournalField::Notering, FieldType::Memo, false, QStringLiteral("the note"), true},
     };
     if (withTypText)
         fields.push_back({JournalField::TypText, FieldType::String, true});
@@ -70,7 +72,7 @@ std::vector<FieldDef> Schema::journalFields(bool withTypText) {
 std::vector<FieldDef> Schema::settingsFields() {
     return {
         {SettingsField::Nyckel, FieldType::Integer, false},
-        {SettingsField::Gradformat, FieldType::SmallInt, false},
+        {SettingsField::Gradformat, FieldType::SmallInt, false, QStringLiteral("the unit")},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "core/SortOrder.h"
 #include "core/SqlValues.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -227,10 +228,31 @@ void Table::CheckBrowseMode() {
     if (!editing())
         return;
     updateLinks();
-    if (m_modified)
+    if (m_modified && !(m_state == DataSetState::Insert && holdsNoContent()))
         Post();
     else
         Cancel();
+}
+
+bool Table::changedElsewhere() {
+    return Active() && m_connection.dataVersion() != m_seenVersion;
+}
+
+bool Table::holdsNoContent() const {
+    bool hasContentFields = false;
+    for (const auto& field : m_fields) {
+        if (!field->isContent())
+            continue;
+        hasContentFields = true;
+        const QVariant& value = m_buffer[column(field->index())];
+        if (value.isNull())
+            continue;
+        // A note of blanks says nothing either.
+        if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+            continue;
+        return false;
+    }
+    return hasContentFields;
 }
 
 void Table::Insert() {
@@ -267,38 +289,13 @@ void Table::Post() {
         throw CumuletError(QStringLiteral("Dataset not in edit or insert mode"));
 
     if (m_state == DataSetState::Insert) {
-        QSqlQuery& query = statement(QByteArrayLiteral("I"), [this] {
-            QStringList columns;
-            QStringList marks;
-            for (int index : m_storedFields) {
-                columns << quoted(fieldAt(index).FieldName());
-                marks << QStringLiteral("?");
-            }
-            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(m_tableName), columns.join(QStringLiteral(", ")),
-                     marks.join(QStringLiteral(", ")));
-        });
-        int position = 0;
-        for (int index : m_storedFields)
-            query.bindValue(position++, sqlvalues::toDatabase(fieldAt(index).DataType(),
-                                                              m_buffer[column(index)]));
-        if (!query.exec())
-            m_connection.fail(query.lastError());
-
-        Row row;
-        row.rowid = query.lastInsertId().toLongLong();
-        row.values = m_buffer;
-        m_rows.push_back(std::move(row));
-        const int id = static_cast<int>(m_rows.size()) - 1;
-        m_days.add(dayOfRow(id), id);
-        m_order.push_back(id);
-        m_view.push_back(id);
-        m_viewPos.push_back(static_cast<int>(m_view.size()) - 1);
-        m_current = static_cast<int>(m_view.size()) - 1;
-        m_state = DataSetState::Browse;
-        m_modified = false;
-        m_eof = m_bof = false;
-        notify(DataEvent::DataSetChanged, nullptr);
+        const QDate day = m_dayField >= 0 ? Field::dayOf(m_buffer[column(m_dayField)]) : QDate();
+        bool known = false;
+        m_days.forEachOn(day, [&known](int) { known = true; });
+        if (day.isValid() && !known)
+            postNewDay(day);
+        else
+            appendPosted(insertRow());
         return;
     }
 
@@ -329,6 +326,16 @@ void Table::Post() {
         query.bindValue(position, posted.rowid);
         if (!query.exec())
             m_connection.fail(query.lastError());
+        if (query.numRowsAffected() == 0) {
+            // Another program removed the record meanwhile: what the user changed is kept as
+            // a record of its own rather than lost.
+            m_days.remove(dayOfRow(id), id);
+            posted.alive = false;
+            const qint64 rowid = insertRow();
+            posted.rowid = rowid;
+            posted.alive = true;
+            m_days.add(dayOfRow(id), id);
+        }
     }
     m_days.remove(dayOfRow(id), id);
     posted.values = m_buffer;
@@ -336,6 +343,122 @@ void Table::Post() {
     m_state = DataSetState::Browse;
     m_modified = false;
     notify(DataEvent::RecordChanged, nullptr);
+}
+
+qint64 Table::insertRow() {
+    QSqlQuery& query = statement(QByteArrayLiteral("I"), [this] {
+        QStringList columns;
+        QStringList marks;
+        for (int index : m_storedFields) {
+            columns << quoted(fieldAt(index).FieldName());
+            marks << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(m_tableName), columns.join(QStringLiteral(", ")),
+                 marks.join(QStringLiteral(", ")));
+    });
+    int position = 0;
+    for (int index : m_storedFields)
+        query.bindValue(position++,
+                        sqlvalues::toDatabase(fieldAt(index).DataType(), m_buffer[column(index)]));
+    if (!query.exec())
+        m_connection.fail(query.lastError());
+    return query.lastInsertId().toLongLong();
+}
+
+void Table::appendPosted(qint64 rowid) {
+    Row row;
+    row.rowid = rowid;
+    row.values = m_buffer;
+    m_rows.push_back(std::move(row));
+    const int id = static_cast<int>(m_rows.size()) - 1;
+    m_days.add(dayOfRow(id), id);
+    m_order.push_back(id);
+    m_view.push_back(id);
+    m_viewPos.push_back(static_cast<int>(m_view.size()) - 1);
+    m_current = static_cast<int>(m_view.size()) - 1;
+    m_state = DataSetState::Browse;
+    m_modified = false;
+    m_eof = m_bof = false;
+    notify(DataEvent::DataSetChanged, nullptr);
+}
+
+void Table::postNewDay(QDate day) {
+    // The lookup and the write are one transaction, so that no other program can store the
+    // day between them.
+    const bool own = !m_connection.inTransaction();
+    if (own)
+        m_connection.beginTransaction();
+    auto undo = qScopeGuard([this, own] {
+        if (!own)
+            return;
+        try {
+            m_connection.rollbackTransaction();
+        } catch (const CumuletError&) {
+            // The engine ends a failed transaction itself.
+        }
+    });
+    const QString dayField = quoted(fieldAt(m_dayField).FieldName());
+    QSqlQuery& find = statement(QByteArrayLiteral("D"), [&] {
+        return QStringLiteral("SELECT rowid FROM %1 WHERE %2 >= ? AND %2 < ? ORDER BY %2, rowid "
+                              "LIMIT 1")
+            .arg(quoted(m_tableName), dayField);
+    });
+    find.bindValue(0, sqlvalues::toDatabase(FieldType::Date, day));
+    find.bindValue(1, sqlvalues::toDatabase(FieldType::Date, day.addDays(1)));
+    if (!find.exec())
+        m_connection.fail(find.lastError());
+    const qint64 stored = find.next() ? find.value(0).toLongLong() : -1;
+    find.finish();
+    if (stored < 0) {
+        const qint64 rowid = insertRow();
+        if (own)
+            m_connection.commitTransaction();
+        undo.dismiss();
+        appendPosted(rowid);
+        return;
+    }
+
+    // Another program stored the day since it was looked up: that record takes what the user
+    // gave this one, and the day keeps one record.
+    std::vector<int> written;
+    for (int index : m_storedFields) {
+        if (m_changed[column(index)] && index != m_dayField)
+            written.push_back(index);
+    }
+    if (!written.empty()) {
+        QStringList assignments;
+        for (int index : written)
+            assignments << quoted(fieldAt(index).FieldName()) + QStringLiteral(" = ?");
+        QSqlQuery update(m_connection.database());
+        if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                .arg(quoted(m_tableName), assignments.join(QStringLiteral(", ")))))
+            m_connection.fail(update.lastError());
+        int position = 0;
+        for (int index : written)
+            update.bindValue(position++, sqlvalues::toDatabase(fieldAt(index).DataType(),
+                                                               m_buffer[column(index)]));
+        update.bindValue(position, stored);
+        if (!update.exec())
+            m_connection.fail(update.lastError());
+    }
+    if (own)
+        m_connection.commitTransaction();
+    undo.dismiss();
+    loadRows();
+    int id = -1;
+    for (int each = 0; each < static_cast<int>(m_rows.size()); ++each) {
+        if (row(each).rowid == stored) {
+            id = each;
+            break;
+        }
+    }
+    m_state = DataSetState::Browse;
+    m_buffer.clear();
+    m_changed.clear();
+    m_modified = false;
+    setCurrentId(id, 0);
+    notify(DataEvent::DataSetChanged, nullptr);
 }
 
 QSqlQuery& Table::statement(const QByteArray& key, const std::function<QString()>& sql) {

@@ -53,11 +53,15 @@ public:
     bool editing() const {
         return m_state == DataSetState::Edit || m_state == DataSetState::Insert;
     }
+    // Whether another connection, of this program or another one, has committed a change to
+    // the table's file since the rows were read. Throws DatabaseError.
+    bool changedElsewhere();
     // True once a field was written since Edit or Insert began.
     bool Modified() const { return m_modified; }
 
     // The commit rule: posts a pending record that has a changed field, drops one that has
-    // none. Throws what Post throws.
+    // none, and drops a new record whose content fields (FieldDef::content) are all empty:
+    // a value typed and cleared again leaves no record behind. Throws what Post throws.
     void CheckBrowseMode();
 
     // Commits, then makes the first matching record current. Failures of the search are
@@ -159,6 +163,15 @@ private:
     }
     static std::size_t column(int fieldIndex) { return static_cast<std::size_t>(fieldIndex); }
     void fieldChanged(Field& field);
+    // Writes the pending record as a new row; returns its rowid.
+    qint64 insertRow();
+    // The pending record, written as rowid, becomes a row of the table and current.
+    void appendPosted(qint64 rowid);
+    // Posts a new record of a day that the table has no record of: inserted, or, when the
+    // file has one by now, written into that one.
+    void postNewDay(QDate day);
+    // Whether the pending record has content fields and all of them are empty.
+    bool holdsNoContent() const;
     // A statement of constant text (values are bound), made by sql() and prepared once per
     // key while the table is open: an import posts one record per line.
     QSqlQuery& statement(const QByteArray& key, const std::function<QString()>& sql);
@@ -185,6 +198,7 @@ private:
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_changed;
     bool m_modified = false;
+    qint64 m_seenVersion = 0;
     std::vector<QVariant>* m_callbackRow = nullptr;
     bool m_inCalc = false;
 

@@ -92,6 +92,8 @@ void Table::loadRows() {
     else
         sql += QStringLiteral(" ORDER BY rowid");
 
+    // Taken before the rows: a change committed in between is then seen as one more.
+    m_seenVersion = m_connection.dataVersion();
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
     if (!query.exec(sql))

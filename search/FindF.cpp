@@ -528,7 +528,11 @@ void TFindForm::closeEvent(QCloseEvent* event) {
 bool TFindForm::event(QEvent* event) {
     // The journal may have changed in the main window meanwhile.
     if (event->type() == QEvent::WindowActivate && isVisible())
-        guarded(this, [this] { runSearch(); });
+        guarded(this, [this] {
+            // Another program may have changed it too.
+            m_main.takeOutsideChanges();
+            runSearch();
+        });
     return QWidget::event(event);
 }
 

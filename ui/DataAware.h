@@ -42,6 +42,7 @@ public:
     Field* field() const;
     // True when the user changed the text since the field's value was last shown.
     bool isModified() const { return m_modified; }
+    bool holdsTypedText() const override { return m_modified; }
 
     // Writes a changed text into the field. Throws what Field::setEditText throws (a
     // ConversionError naming the text and the field); the field then keeps its value and the

@@ -37,6 +37,9 @@ public:
     virtual bool listShown() const { return false; }
     // The status bar's first panel shows the guidance of the view that is shown.
     virtual void showViewGuidance() {}
+    // When another program has changed the journal, reads it again and shows it as it now
+    // is, unless the user is changing the day shown. Returns whether it was read again.
+    virtual bool takeOutsideChanges() { return false; }
 };
 
 } // namespace cumulet

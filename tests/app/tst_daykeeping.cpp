@@ -1,0 +1,265 @@
+// What the day view stores, and where: every command that leaves the day view comes back to
+// the same day in the same state, an empty new day is never stored, a refusal stops the
+// command and is shown, and a day added meanwhile by another program is not stored twice.
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ModalCloser.h"
+#include "ui/ImageExport.h"
+
+#include <QPlainTextEdit>
+
+using namespace cumulet;
+using namespace cumulet::test;
+
+namespace {
+
+const QDate recordedDay(2024, 3, 12);
+const QDate unrecordedDay(2024, 3, 13);
+
+// The oldest record is the one a lost current record falls back to.
+void addJournal(const JournalFolder& folder) {
+    addDay(folder, QDate(2012, 1, 1), QStringLiteral("5"), QStringLiteral("1"), {}, {},
+           QStringLiteral("oldest"));
+    addDay(folder, recordedDay, QStringLiteral("4"), QStringLiteral("7"), {}, {},
+           QStringLiteral("recorded"));
+}
+
+// What the day view shows: date, type, the three temperatures, the note and the status.
+QStringList shown(const MainWindowFixture& main) {
+    return {main.picked().toString(Qt::ISODate),
+            QString::number(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex()),
+            main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(),
+            main.find<QLineEdit>(QStringLiteral("DBEdit3"))->text(),
+            main.find<QLineEdit>(QStringLiteral("DBEdit4"))->text(),
+            main.find<QPlainTextEdit>(QStringLiteral("DBMemo1"))->toPlainText(),
+            main.status()};
+}
+
+// Closes the window of the class once it shows, and fails when none showed.
+void closeWhenShown(const QString& className, const std::function<void()>& command) {
+    ModalCloser closer(className);
+    command();
+    QVERIFY2(closer.showed(), qPrintable(className));
+}
+
+} // namespace
+
+class TestDayKeeping : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandsComeBackToTheDay_data();
+    void commandsComeBackToTheDay();
+    void emptyNewDayIsNotStored_data();
+    void emptyNewDayIsNotStored();
+    void emptiedRecordedDayIsKept();
+    void refusedDeleteIsShown();
+    void refusedCommitStopsPrint();
+    void conversionErrorNamesTheField();
+};
+
+void TestDayKeeping::commandsComeBackToTheDay_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("recorded");
+    const char* commands[] = {"Print1",   "Importdata1",  "ExportCSV1",   "Restorefrombackup1",
+                              "List1",    "oday1",        "Delete1",      "Statistics1",
+                              "Summary1", "Preferences1", "CumuletHelp1", "About1",
+                              "Find1",    "OnThisDay1"};
+    for (const char* command : commands) {
+        for (const bool recorded : {true, false}) {
+            // The list's way back is the day of its current row, which on an unrecorded day
+            // is another day by design.
+            if (!recorded && QByteArray(command) == "List1")
+                continue;
+            QTest::addRow("%s, %s day", command, recorded ? "recorded" : "unrecorded")
+                << QString::fromLatin1(command) << recorded;
+        }
+    }
+}
+
+void TestDayKeeping::commandsComeBackToTheDay() {
+    QFETCH(QString, command);
+    QFETCH(bool, recorded);
+    const QDate day = recorded ? recordedDay : unrecordedDay;
+    MainWindowFixture main(day);
+    addJournal(main.folder);
+    TMainForm& form = main.start();
+    const QStringList rows = main.folder.journalRows();
+    const QStringList before = shown(main);
+    QCOMPARE(before.first(), day.toString(Qt::ISODate));
+    QCOMPARE(main.journal().State(), recorded ? DataSetState::Edit : DataSetState::Insert);
+
+    QAction* item = main.action(command);
+    QVERIFY(item);
+    if (command == QLatin1String("Print1")) {
+        closeWhenShown(QStringLiteral("cumulet::TPrintSelectForm"), [&] { item->trigger(); });
+    } else if (command == QLatin1String("Importdata1")) {
+        item->trigger();
+        auto* close = main.find<QPushButton>(QStringLiteral("Button3"));
+        QTRY_VERIFY(close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+    } else if (command == QLatin1String("ExportCSV1")) {
+        ImageExport::setNextSaveFileName(QString());
+        item->trigger();
+    } else if (command == QLatin1String("Restorefrombackup1")) {
+        closeWhenShown(QStringLiteral("cumulet::TRestoreForm"), [&] { item->trigger(); });
+    } else if (command == QLatin1String("List1")) {
+        item->trigger();
+        main.action(QStringLiteral("Details1"))->trigger();
+    } else if (command == QLatin1String("Delete1")) {
+        if (item->isEnabled())
+            Dialogs::setNextAnswer(false);
+        item->trigger();
+        QCOMPARE(Dialogs::pendingAnswers(), 0);
+    } else if (command == QLatin1String("Statistics1")) {
+        closeWhenShown(QStringLiteral("cumulet::TStatForm"), [&] { item->trigger(); });
+    } else if (command == QLatin1String("Summary1")) {
+        closeWhenShown(QStringLiteral("cumulet::TSummaryForm"), [&] { item->trigger(); });
+    } else if (command == QLatin1String("Preferences1")) {
+        item->trigger();
+        auto* cancel = main.find<QPushButton>(QStringLiteral("Button1"));
+        QTRY_VERIFY(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else if (command == QLatin1String("About1")) {
+        closeWhenShown(QStringLiteral("cumulet::TAboutForm"), [&] { item->trigger(); });
+    } else if (command == QLatin1String("Find1") || command == QLatin1String("OnThisDay1")) {
+        item->trigger();
+        auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
+        QVERIFY(find);
+        QTRY_VERIFY(find->isVisible());
+        find->close();
+        QApplication::setActiveWindow(&form);
+    } else {
+        item->trigger();
+    }
+    Dialogs::takeShownTexts();
+
+    QCOMPARE(shown(main), before);
+    QCOMPARE(main.folder.journalRows(), rows);
+    QCOMPARE(main.journal().State(), recorded ? DataSetState::Edit : DataSetState::Insert);
+
+    // A type chosen now belongs to that day, and only to it.
+    main.choose(7);
+    QStringList expected = rows;
+    if (recorded)
+        expected[1] = QStringLiteral("'2024-03-12'|7|7.0|NULL|NULL|'recorded'");
+    else
+        expected << QStringLiteral("'2024-03-13'|7|NULL|NULL|NULL|NULL");
+    QCOMPARE(main.folder.journalRows(), expected);
+}
+
+void TestDayKeeping::emptyNewDayIsNotStored_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("leave");
+    for (const char* box : {"DBEdit2", "DBEdit4", "DBMemo1"}) {
+        for (const char* leave : {"next day", "close", "statistics", "print", "list", "csv"})
+            QTest::addRow("%s, %s", box, leave)
+                << QString::fromLatin1(box) << QString::fromLatin1(leave);
+    }
+}
+
+void TestDayKeeping::emptyNewDayIsNotStored() {
+    QFETCH(QString, box);
+    QFETCH(QString, leave);
+    MainWindowFixture main(unrecordedDay);
+    addJournal(main.folder);
+    TMainForm& form = main.start();
+    const QStringList rows = main.folder.journalRows();
+    main.focus(box);
+    main.type(QStringLiteral("5"));
+    main.press(Qt::Key_Backspace);
+    // The focus leaves the box, so that the emptied text is handed over as a change.
+    main.focus(QStringLiteral("DateP"));
+    QVERIFY(main.journal().Modified());
+
+    if (leave == QLatin1String("next day")) {
+        main.press(Qt::Key_PageDown);
+    } else if (leave == QLatin1String("close")) {
+        QVERIFY(form.close());
+    } else if (leave == QLatin1String("statistics")) {
+        closeWhenShown(QStringLiteral("cumulet::TStatForm"), [&] { form.Statistics1->trigger(); });
+    } else if (leave == QLatin1String("print")) {
+        closeWhenShown(QStringLiteral("cumulet::TPrintSelectForm"),
+                       [&] { form.Print1->trigger(); });
+    } else if (leave == QLatin1String("list")) {
+        form.List1->trigger();
+    } else {
+        ImageExport::setNextSaveFileName(QString());
+        form.ExportCSV1->trigger();
+    }
+    QCOMPARE(main.folder.journalRows(), rows);
+    QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+void TestDayKeeping::emptiedRecordedDayIsKept() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    main.start();
+    main.focus(QStringLiteral("DBEdit2"));
+    main.find<QLineEdit>(QStringLiteral("DBEdit2"))->selectAll();
+    main.press(Qt::Key_Delete);
+    main.focus(QStringLiteral("DBMemo1"));
+    main.find<QPlainTextEdit>(QStringLiteral("DBMemo1"))->selectAll();
+    main.press(Qt::Key_Delete);
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList({QStringLiteral("'2012-01-01'|5|1.0|NULL|NULL|'oldest'"),
+                          QStringLiteral("'2024-03-12'|4|NULL|NULL|NULL|NULL")}));
+}
+
+void TestDayKeeping::refusedDeleteIsShown() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    main.start();
+    main.folder.execJournal(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON CU BEGIN "
+                                           "SELECT RAISE(ABORT, 'kept by the test'); END"));
+    const QStringList before = shown(main);
+    Dialogs::setNextAnswer(true);
+    main.action(QStringLiteral("Delete1"))->trigger();
+    const QStringList texts = Dialogs::takeShownTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.first(), QStringLiteral("Do you really want to delete this day?"));
+    QVERIFY2(texts.last().startsWith(QStringLiteral("The day 3/12/2024 could not be deleted.")),
+             qPrintable(texts.last()));
+    QVERIFY2(texts.last().contains(QStringLiteral("kept by the test")), qPrintable(texts.last()));
+    // Still the day, as the journal has it, and still open for editing.
+    QCOMPARE(shown(main), before);
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(main.folder.journalRows().size(), 2);
+}
+
+void TestDayKeeping::refusedCommitStopsPrint() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    main.start();
+    main.focus(QStringLiteral("DBEdit3"));
+    main.type(QStringLiteral("12"));
+    main.folder.execJournal(QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON CU BEGIN "
+                                           "SELECT RAISE(ABORT, 'kept by the test'); END"));
+    ModalCloser closer(QStringLiteral("cumulet::TPrintSelectForm"), {}, 300);
+    main.action(QStringLiteral("Print1"))->trigger();
+    QVERIFY(!closer.showed());
+    const QStringList texts = Dialogs::takeShownTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QStringLiteral("kept by the test")), qPrintable(texts.first()));
+    QVERIFY2(texts.first().startsWith(QStringLiteral("The journal '")), qPrintable(texts.first()));
+    // The typed value is still pending on its day.
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit3"))->text(), QStringLiteral("12"));
+    QCOMPARE(main.picked(), recordedDay);
+}
+
+void TestDayKeeping::conversionErrorNamesTheField() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    main.start();
+    main.focus(QStringLiteral("DBEdit4"));
+    main.type(QStringLiteral("1E"));
+    main.press(Qt::Key_PageDown);
+    const QStringList texts = Dialogs::takeShownTexts();
+    QCOMPARE(texts, QStringList(QStringLiteral(
+                        "'1E' is not a valid floating point value for the evening temperature.")));
+    QCOMPARE(main.picked(), recordedDay);
+}
+
+QTEST_MAIN(TestDayKeeping)
+#include "tst_daykeeping.moc"
