@@ -55,6 +55,9 @@ private slots:
     void refusedDeleteIsShown();
     void refusedCommitStopsPrint();
     void conversionErrorNamesTheField();
+    void dayAddedElsewhereIsNotStoredTwice();
+    void changesElsewhereShowOnActivation();
+    void dayRemovedElsewhereKeepsWhatWasTyped();
 };
 
 void TestDayKeeping::commandsComeBackToTheDay_data() {
@@ -259,6 +262,58 @@ void TestDayKeeping::conversionErrorNamesTheField() {
     QCOMPARE(texts, QStringList(QStringLiteral(
                         "'1E' is not a valid floating point value for the evening temperature.")));
     QCOMPARE(main.picked(), recordedDay);
+}
+
+void TestDayKeeping::dayAddedElsewhereIsNotStoredTwice() {
+    MainWindowFixture main(unrecordedDay);
+    addJournal(main.folder);
+    main.start();
+    QCOMPARE(main.journal().State(), DataSetState::Insert);
+    main.focus(QStringLiteral("DBMemo1"));
+    main.type(QStringLiteral("hail"));
+    // Meanwhile another program stores the day.
+    addDay(main.folder, unrecordedDay, QStringLiteral("2"), QStringLiteral("5"));
+    main.choose(7);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList({QStringLiteral("'2012-01-01'|5|1.0|NULL|NULL|'oldest'"),
+                          QStringLiteral("'2024-03-12'|4|7.0|NULL|NULL|'recorded'"),
+                          QStringLiteral("'2024-03-13'|7|5.0|NULL|NULL|'hail'")}));
+    // The window shows the day's one record as it now is.
+    QCOMPARE(shown(main).mid(0, 6),
+             QStringList({QStringLiteral("2024-03-13"), QStringLiteral("7"), QStringLiteral("5"),
+                          QString(), QString(), QStringLiteral("hail")}));
+    QCOMPARE(main.journal().RecordCount(), 3);
+}
+
+void TestDayKeeping::changesElsewhereShowOnActivation() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    TMainForm& form = main.start();
+    main.folder.execJournal(QStringLiteral("UPDATE CU SET Temp1 = 9 WHERE Datum = '2024-03-12'"));
+    addDay(main.folder, unrecordedDay, QStringLiteral("3"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!form.isActiveWindow());
+    QApplication::setActiveWindow(&form);
+    QTRY_COMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(), QStringLiteral("9"));
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.status(), QStringLiteral("These are changeable values."));
+    QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 3);
+}
+
+void TestDayKeeping::dayRemovedElsewhereKeepsWhatWasTyped() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    main.start();
+    main.focus(QStringLiteral("DBEdit3"));
+    main.type(QStringLiteral("12"));
+    main.folder.execJournal(QStringLiteral("DELETE FROM CU WHERE Datum = '2024-03-12'"));
+    main.press(Qt::Key_PageDown);
+    QCOMPARE(main.folder.journalRows(),
+             QStringList({QStringLiteral("'2012-01-01'|5|1.0|NULL|NULL|'oldest'"),
+                          QStringLiteral("'2024-03-12'|4|7.0|12.0|NULL|'recorded'")}));
 }
 
 QTEST_MAIN(TestDayKeeping)
