@@ -55,7 +55,7 @@ void createDatabase(const QString& path, const QStringList& statements) {
 
 std::vector<FieldDef> Schema::journalFields(bool withTypText) {
     std::vector<FieldDef> fields = {
-        {JournalField::Datum, FieldType::Date, false, QStringLiteral("the date")},
+        {JournalField::Datum, FieldType::Date, false, QStringLiteral("the day")},
         {JournalField::Typ, FieldType::SmallInt, false, QStringLiteral("the weather type"), true},
         {JournalField::Temp1, FieldType::Float, false, QStringLiteral("the morning temperature"),
          true},

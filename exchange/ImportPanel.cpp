@@ -126,6 +126,9 @@ QString ImportPanel::defaultFileName() {
 
 void ImportPanel::Importdata1Click() {
     guarded(m_main.mainWidget(), [&] {
+        // The day shown is stored before the panel covers it: a refusal is shown over the day
+        // it concerns, and the panel stays closed.
+        m_main.store().journal().CheckBrowseMode();
         show();
         // Over the List view too, which would otherwise hide all but the panel's edges.
         raise();

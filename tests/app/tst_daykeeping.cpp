@@ -5,6 +5,7 @@
 #include "tests/support/ModalCloser.h"
 #include "ui/ImageExport.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 
 using namespace cumulet;
@@ -53,11 +54,13 @@ private slots:
     void emptyNewDayIsNotStored();
     void emptiedRecordedDayIsKept();
     void refusedDeleteIsShown();
-    void refusedCommitStopsPrint();
+    void refusedCommitStopsCommand_data();
+    void refusedCommitStopsCommand();
     void conversionErrorNamesTheField();
     void dayAddedElsewhereIsNotStoredTwice();
     void changesElsewhereShowOnActivation();
     void dayRemovedElsewhereKeepsWhatWasTyped();
+    void summaryShowsChangesElsewhere();
 };
 
 void TestDayKeeping::commandsComeBackToTheDay_data() {
@@ -230,17 +233,41 @@ void TestDayKeeping::refusedDeleteIsShown() {
     QCOMPARE(main.folder.journalRows().size(), 2);
 }
 
-void TestDayKeeping::refusedCommitStopsPrint() {
+void TestDayKeeping::refusedCommitStopsCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("print") << "Print1"
+                           << "cumulet::TPrintSelectForm";
+    QTest::newRow("statistics") << "Statistics1"
+                                << "cumulet::TStatForm";
+    QTest::newRow("summary") << "Summary1"
+                             << "cumulet::TSummaryForm";
+    QTest::newRow("restore") << "Restorefrombackup1"
+                             << "cumulet::TRestoreForm";
+    QTest::newRow("export csv") << "ExportCSV1" << QString();
+    QTest::newRow("import/export") << "Importdata1" << QString();
+    QTest::newRow("list") << "List1" << QString();
+}
+
+void TestDayKeeping::refusedCommitStopsCommand() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
     MainWindowFixture main(recordedDay);
     addJournal(main.folder);
-    main.start();
+    TMainForm& form = main.start();
     main.focus(QStringLiteral("DBEdit3"));
     main.type(QStringLiteral("12"));
     main.folder.execJournal(QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON CU BEGIN "
                                            "SELECT RAISE(ABORT, 'kept by the test'); END"));
-    ModalCloser closer(QStringLiteral("cumulet::TPrintSelectForm"), {}, 300);
-    main.action(QStringLiteral("Print1"))->trigger();
+    // A save dialog would name a file, were one asked for.
+    ImageExport::setNextSaveFileName(main.folder.filePath(QStringLiteral("out.csv")));
+    ModalCloser closer(window.isEmpty() ? QStringLiteral("none") : window, {}, 300);
+    main.action(command)->trigger();
     QVERIFY(!closer.showed());
+    ImageExport::setNextSaveFileName(QString());
+    QVERIFY(!QFile::exists(main.folder.filePath(QStringLiteral("out.csv"))));
+    QVERIFY(!main.find(QStringLiteral("importPanel"))->isVisible());
+    QVERIFY(!form.listShown());
     const QStringList texts = Dialogs::takeShownTexts();
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(QStringLiteral("kept by the test")), qPrintable(texts.first()));
@@ -314,6 +341,28 @@ void TestDayKeeping::dayRemovedElsewhereKeepsWhatWasTyped() {
     QCOMPARE(main.folder.journalRows(),
              QStringList({QStringLiteral("'2012-01-01'|5|1.0|NULL|NULL|'oldest'"),
                           QStringLiteral("'2024-03-12'|4|7.0|12.0|NULL|'recorded'")}));
+}
+
+void TestDayKeeping::summaryShowsChangesElsewhere() {
+    MainWindowFixture main(recordedDay);
+    addJournal(main.folder);
+    TMainForm& form = main.start();
+    QStringList years;
+    ModalCloser closer(QStringLiteral("cumulet::TSummaryForm"), [&](QWidget* summary) {
+        addDay(main.folder, QDate(1999, 7, 1), QStringLiteral("1"));
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(summary);
+        auto* list = summary->findChild<QComboBox*>(QStringLiteral("YearCB"));
+        for (int index = 0; index < list->count(); ++index)
+            years << list->itemText(index);
+        summary->close();
+    });
+    form.Summary1->trigger();
+    QVERIFY(closer.showed());
+    QVERIFY2(years.contains(QStringLiteral("1999")), qPrintable(years.join(QLatin1Char(' '))));
+    QCOMPARE(shown(main).first(), recordedDay.toString(Qt::ISODate));
 }
 
 QTEST_MAIN(TestDayKeeping)

@@ -376,7 +376,7 @@ void TestDayView::textThatIsNoNumberKeepsFocus() {
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("'6E'")) &&
-                 shown.first().contains(JournalField::Temp3),
+                 shown.first().contains(QStringLiteral("for the evening temperature")),
              qPrintable(shown.first()));
     QVERIFY(main.find(QStringLiteral("DBEdit4"))->hasFocus());
     QCOMPARE(main.journal().FieldByName(JournalField::Temp3).EditText(), QStringLiteral("6"));

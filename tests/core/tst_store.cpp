@@ -317,14 +317,24 @@ void StoreTest::failedTextWriteKeepsValue_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("en_US dangling exponent") << "en_US" << JournalField::Temp1 << "1E";
-    QTest::newRow("en_US comma") << "en_US" << JournalField::Temp2 << "1,5";
-    QTest::newRow("de_DE point") << "de_DE" << JournalField::Temp3 << "1.5";
-    QTest::newRow("sv_SE letters") << "sv_SE" << JournalField::Temp1 << "warm";
-    QTest::newRow("C type range") << "C" << JournalField::Typ << "40000";
-    QTest::newRow("C type decimal") << "C" << JournalField::Typ << "1.5";
-    QTest::newRow("en_US date") << "en_US" << JournalField::Datum << "2/30/2004";
-    QTest::newRow("de_DE date order") << "de_DE" << JournalField::Datum << "2004-03-01";
+    // The field as the user knows it, never the database's name.
+    QTest::addColumn<QString>("named");
+    QTest::newRow("en_US dangling exponent") << "en_US" << JournalField::Temp1 << "1E"
+                                             << "for the morning temperature";
+    QTest::newRow("en_US comma") << "en_US" << JournalField::Temp2 << "1,5"
+                                 << "for the day temperature";
+    QTest::newRow("de_DE point") << "de_DE" << JournalField::Temp3 << "1.5"
+                                 << "for the evening temperature";
+    QTest::newRow("sv_SE letters") << "sv_SE" << JournalField::Temp1 << "warm"
+                                   << "for the morning temperature";
+    QTest::newRow("C type range") << "C" << JournalField::Typ << "40000"
+                                  << "for the weather type";
+    QTest::newRow("C type decimal") << "C" << JournalField::Typ << "1.5"
+                                    << "for the weather type";
+    QTest::newRow("en_US date") << "en_US" << JournalField::Datum << "2/30/2004"
+                                << "for the day";
+    QTest::newRow("de_DE date order") << "de_DE" << JournalField::Datum << "2004-03-01"
+                                      << "for the day";
 }
 
 void StoreTest::failedTextWriteKeepsValue() {
@@ -346,7 +356,9 @@ void StoreTest::failedTextWriteKeepsValue() {
         QFAIL("the text was accepted");
     } catch (const ConversionError& error) {
         QVERIFY2(error.message().contains(text), qPrintable(error.message()));
-        QVERIFY2(error.message().contains(fieldName), qPrintable(error.message()));
+        QFETCH(QString, named);
+        QVERIFY2(error.message().contains(named), qPrintable(error.message()));
+        QVERIFY2(!error.message().contains(fieldName), qPrintable(error.message()));
     }
     QCOMPARE(target.EditText(), before);
     QVERIFY(!table.Modified());

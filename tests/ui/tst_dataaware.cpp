@@ -221,7 +221,7 @@ void TestDataAware::textThatIsNoNumberIsRefused() {
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QLatin1Char('\'') + typed + QLatin1Char('\'')) &&
-                 shown.first().contains(JournalField::Temp1),
+                 shown.first().contains(QStringLiteral("for the morning temperature")),
              qPrintable(shown.first()));
     QVERIFY(bound.temp1->hasFocus());
     QCOMPARE(bound.temp1->text(), typed);
