@@ -291,9 +291,18 @@ void TMainForm::handOverAndFocusDatePicker() {
     focusDatePicker();
 }
 
-void TMainForm::leaveDayViewFor(const std::function<void()>& command) {
+void TMainForm::leaveDayViewFor(const std::function<void()>& command, Reread reread) {
     handOverAndFocusDatePicker();
     ADOTable1.CheckBrowseMode();
+    if (reread == Reread::ReadAgain) {
+        try {
+            ADOTable1.Refresh();
+        } catch (const std::exception&) {
+        }
+    }
+    // Shown again at once as well: a modal window leaves the day view in sight.
+    if (!m_listMode)
+        m_dayView->DatePChange();
     const auto back = qScopeGuard([this] {
         // The list shows its range and no day; a guard's work must not throw, so a failure
         // to select the day is shown here, as a handler shows it.
@@ -455,32 +464,29 @@ void TMainForm::Importdata1Click() {
 void TMainForm::Statistics1Click() {
     // Closing the table below would drop a record that cannot be stored: the commit before
     // it stops the command on a refusal, with the record still pending.
-    leaveDayViewFor([this] {
-        try {
-            ADOTable1.Refresh();
-        } catch (const std::exception&) {
-        }
-        ADOTable1.Close();
-        // However the window ends, the main window's table is open again. A guard's work must
-        // not throw, so a failure to open is shown here, as a handler shows it.
-        const auto reopen = qScopeGuard([this] { guarded(this, [this] { ADOTable1.Open(); }); });
-        TStatForm form(this);
-        form.exec();
-    });
+    leaveDayViewFor(
+        [this] {
+            ADOTable1.Close();
+            // However the window ends, the main window's table is open again. A guard's work must
+            // not throw, so a failure to open is shown here, as a handler shows it.
+            const auto reopen =
+                qScopeGuard([this] { guarded(this, [this] { ADOTable1.Open(); }); });
+            TStatForm form(this);
+            form.exec();
+        },
+        Reread::ReadAgain);
 }
 
 void TMainForm::Print1Click() {
     // A day that cannot be stored stops the printout: the report would leave it out.
-    leaveDayViewFor([this] {
-        try {
-            ADOTable1.Refresh();
-        } catch (const std::exception&) {
-        }
-        // The preview is not modal: no second print command while it is open.
-        m_menus->setItemEnabled(Print1, false);
-        const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
-        RunPrintCommand(*this);
-    });
+    leaveDayViewFor(
+        [this] {
+            // The preview is not modal: no second print command while it is open.
+            m_menus->setItemEnabled(Print1, false);
+            const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
+            RunPrintCommand(*this);
+        },
+        Reread::ReadAgain);
 }
 
 void TMainForm::CumuletHelp1Click() {

@@ -151,7 +151,9 @@ private:
     // the command ends, the day view selects the picker's day again. A commit moves the
     // journal's current record (an untouched new day is dropped), so without the second
     // selection the boxes would show, and a type chosen next would change, another day.
-    void leaveDayViewFor(const std::function<void()>& command);
+    // ReadAgain: the journal is read again after the commit, failures ignored.
+    enum class Reread { No, ReadAgain };
+    void leaveDayViewFor(const std::function<void()>& command, Reread reread = Reread::No);
 
     MenuStates* m_menus = nullptr;
     QLabel* m_statusPanel = nullptr;

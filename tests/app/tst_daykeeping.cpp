@@ -35,9 +35,14 @@ QStringList shown(const MainWindowFixture& main) {
             main.status()};
 }
 
-// Closes the window of the class once it shows, and fails when none showed.
-void closeWhenShown(const QString& className, const std::function<void()>& command) {
-    ModalCloser closer(className);
+// Closes the window of the class once it shows, and fails when none showed; meanwhile runs
+// first.
+void closeWhenShown(const QString& className, const std::function<void()>& command,
+                    const std::function<void()>& meanwhile = {}) {
+    ModalCloser closer(className, [&](QWidget*) {
+        if (meanwhile)
+            meanwhile();
+    });
     command();
     QVERIFY2(closer.showed(), qPrintable(className));
 }
@@ -66,10 +71,10 @@ private slots:
 void TestDayKeeping::commandsComeBackToTheDay_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("recorded");
-    const char* commands[] = {"Print1",   "Importdata1",  "ExportCSV1",   "Restorefrombackup1",
-                              "List1",    "oday1",        "Delete1",      "Statistics1",
-                              "Summary1", "Preferences1", "CumuletHelp1", "About1",
-                              "Find1",    "OnThisDay1"};
+    const char* commands[] = {"Print1",      "Importdata1", "ExportCSV1",   "Restorefrombackup1",
+                              "List1",       "Details1",    "oday1",        "Delete1",
+                              "Statistics1", "Summary1",    "Preferences1", "CumuletHelp1",
+                              "About1",      "Find1",       "OnThisDay1"};
     for (const char* command : commands) {
         for (const bool recorded : {true, false}) {
             // The list's way back is the day of its current row, which on an unrecorded day
@@ -96,8 +101,12 @@ void TestDayKeeping::commandsComeBackToTheDay() {
 
     QAction* item = main.action(command);
     QVERIFY(item);
+    // What the day view shows while a modal window is open over it.
+    QStringList meanwhile = before;
     if (command == QLatin1String("Print1")) {
-        closeWhenShown(QStringLiteral("cumulet::TPrintSelectForm"), [&] { item->trigger(); });
+        closeWhenShown(
+            QStringLiteral("cumulet::TPrintSelectForm"), [&] { item->trigger(); },
+            [&] { meanwhile = shown(main); });
     } else if (command == QLatin1String("Importdata1")) {
         item->trigger();
         auto* close = main.find<QPushButton>(QStringLiteral("Button3"));
@@ -107,7 +116,9 @@ void TestDayKeeping::commandsComeBackToTheDay() {
         ImageExport::setNextSaveFileName(QString());
         item->trigger();
     } else if (command == QLatin1String("Restorefrombackup1")) {
-        closeWhenShown(QStringLiteral("cumulet::TRestoreForm"), [&] { item->trigger(); });
+        closeWhenShown(
+            QStringLiteral("cumulet::TRestoreForm"), [&] { item->trigger(); },
+            [&] { meanwhile = shown(main); });
     } else if (command == QLatin1String("List1")) {
         item->trigger();
         main.action(QStringLiteral("Details1"))->trigger();
@@ -119,14 +130,18 @@ void TestDayKeeping::commandsComeBackToTheDay() {
     } else if (command == QLatin1String("Statistics1")) {
         closeWhenShown(QStringLiteral("cumulet::TStatForm"), [&] { item->trigger(); });
     } else if (command == QLatin1String("Summary1")) {
-        closeWhenShown(QStringLiteral("cumulet::TSummaryForm"), [&] { item->trigger(); });
+        closeWhenShown(
+            QStringLiteral("cumulet::TSummaryForm"), [&] { item->trigger(); },
+            [&] { meanwhile = shown(main); });
     } else if (command == QLatin1String("Preferences1")) {
         item->trigger();
         auto* cancel = main.find<QPushButton>(QStringLiteral("Button1"));
         QTRY_VERIFY(cancel->isVisible());
         QTest::mouseClick(cancel, Qt::LeftButton);
     } else if (command == QLatin1String("About1")) {
-        closeWhenShown(QStringLiteral("cumulet::TAboutForm"), [&] { item->trigger(); });
+        closeWhenShown(
+            QStringLiteral("cumulet::TAboutForm"), [&] { item->trigger(); },
+            [&] { meanwhile = shown(main); });
     } else if (command == QLatin1String("Find1") || command == QLatin1String("OnThisDay1")) {
         item->trigger();
         auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
@@ -139,6 +154,7 @@ void TestDayKeeping::commandsComeBackToTheDay() {
     }
     Dialogs::takeShownTexts();
 
+    QCOMPARE(meanwhile, before);
     QCOMPARE(shown(main), before);
     QCOMPARE(main.folder.journalRows(), rows);
     QCOMPARE(main.journal().State(), recorded ? DataSetState::Edit : DataSetState::Insert);
