@@ -17,6 +17,12 @@ Qt::KeyboardModifiers commandModifiers(const QKeyEvent* event) {
     return event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
 }
 
+// Another window coming up (a message, a popup, the user switching programs) is no end of the
+// typing: the text is there to go on with when the window is active again.
+bool leavesPicker(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent)
@@ -80,10 +86,20 @@ bool DatePicker::event(QEvent* event) {
         break;
     }
     case QEvent::FocusAboutToChange:
-        // Before the focus moves on, so that whoever watches the picker being left (the
-        // statistics rebuild on it) reads the day typed.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        // Before the user moves the focus on, so that whoever watches the picker being left
+        // (the statistics rebuild on it) reads the day typed. Qt also sends this, for no
+        // other reason, when windows come and go while the focus stays; leaving that way
+        // ends the typing on the way out.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
             finishTyping();
+            break;
+        default:
+            break;
+        }
         break;
     default:
         break;
@@ -107,13 +123,27 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        finishTyping();
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A date box raises dateChanged on Enter even for the day it had.
+        finishTyping();
+        selectAll();
+        emit editingFinished();
+        // A dialog's default button may take it as well.
+        event->ignore();
+        return;
+    }
+    if (typing())
+        finishTyping();
     QDateEdit::keyPressEvent(event);
 }
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
+    const bool kept = typing();
+    const QString typed = m_typed;
     QDateEdit::focusInEvent(event);
+    if (kept)
+        restoreTyped(typed);
     // Shift+Tab comes to the start of the date too, where a date typed whole begins; a date
     // box would select its last part.
     if (event->reason() == Qt::BacktabFocusReason)
@@ -121,20 +151,23 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
-    // Another window coming up (a message, the user switching programs) is no end of the
-    // typing: the text is there to go on with when the window is active again.
-    const bool staying =
-        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (!staying)
+    if (leavesPicker(event->reason()))
         finishTyping();
     const bool keep = typing();
     const QString typed = m_typed;
+    m_typedCursor = lineEdit()->cursorPosition();
     QDateEdit::focusOutEvent(event);
-    if (keep) {
-        // The date box puts its day back into the text box on leaving.
-        lineEdit()->setText(typed);
-        m_typed = typed;
-    }
+    if (keep)
+        restoreTyped(typed);
+}
+
+void DatePicker::restoreTyped(const QString& typed) {
+    // The date box puts its day into the text box on leaving, and selects it on coming back.
+    QLineEdit* box = lineEdit();
+    if (box->text() != typed)
+        box->setText(typed);
+    box->setCursorPosition(m_typedCursor);
+    m_typed = typed;
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {

@@ -49,6 +49,8 @@ private:
     bool typing();
     // Ends the typed text; the box shows the picker's day again.
     void endTyping();
+    // Puts the typed text back, with the cursor where the user left it.
+    void restoreTyped(const QString& typed);
     // The fixed-size pickers of the windows are narrow: a font wider than the one they were
     // laid out for is made smaller until every date fits.
     void fitFont();
@@ -56,6 +58,7 @@ private:
     bool m_typing = false;
     // The text as the user left it, to tell it from a date the program set meanwhile.
     QString m_typed;
+    int m_typedCursor = 0;
     bool m_editSignalsBlocked = false;
 };
 
