@@ -11,8 +11,8 @@
 #include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTreeWidget>
 
 using namespace cumulet;
@@ -51,37 +51,53 @@ QString busyText() {
         .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
-// Another program's connection to a database of the journal folder, holding the locks that
-// the statements given take until it is let go.
+// Another program, the sqlite3 shell, on a database of the journal folder: it runs the
+// statements given and holds the locks they take until it is let go.
 class OtherProgram {
 public:
     OtherProgram(const QString& path, const QStringList& statements) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        db.setDatabaseName(path);
-        if (!db.open())
-            qFatal("the other program cannot open %s", qPrintable(path));
-        QSqlQuery query(db);
-        for (const QString& statement : statements) {
-            if (!query.exec(statement) || (query.isSelect() && !query.next()))
-                qFatal("the other program failed on %s", qPrintable(statement));
-        }
+        m_shell.setProgram(QStandardPaths::findExecutable(QStringLiteral("sqlite3")));
+        m_shell.setArguments({path});
+        m_shell.start();
+        if (!m_shell.waitForStarted())
+            return;
+        say(statements.join(QStringLiteral(";\n")) + QStringLiteral(";\nSELECT 'held';\n"));
+        m_holding = waitFor("held");
     }
     ~OtherProgram() {
         letGo();
-        QSqlDatabase::removeDatabase(name());
+        m_shell.closeWriteChannel();
+        if (!m_shell.waitForFinished(10000))
+            m_shell.kill();
     }
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Whether it runs and holds its locks.
+    bool holding() const { return m_holding; }
+    // Ends its transaction and waits until it has.
     void letGo() {
-        QSqlDatabase db = QSqlDatabase::database(name(), false);
-        if (db.isOpen()) {
-            db.rollback();
-            db.close();
-        }
+        if (!m_holding)
+            return;
+        say(QStringLiteral("ROLLBACK;\nSELECT 'free';\n"));
+        waitFor("free");
+        m_holding = false;
     }
 
 private:
-    static QString name() { return QStringLiteral("other-program"); }
+    void say(const QString& text) { m_shell.write(text.toUtf8()); }
+    bool waitFor(const QByteArray& word) {
+        while (!m_output.contains(word)) {
+            if (!m_shell.waitForReadyRead(10000))
+                return false;
+            m_output += m_shell.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    QProcess m_shell;
+    QByteArray m_output;
+    bool m_holding = false;
 };
 
 // Statements waiting for a lock give up after 50 ms while it lives.
@@ -371,6 +387,7 @@ void RestoreWindowTest::journalInUseIsNeverRestored() {
     int status = 0;
     {
         const OtherProgram other(main.folder.filePath(heldFile), otherProgram);
+        QVERIFY2(other.holding(), "the sqlite3 shell (scripts/deps.sh installs it) holds no lock");
         for (const int answer : answers)
             Dialogs::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
         status = runCumulet(*qApp);
@@ -400,6 +417,7 @@ void RestoreWindowTest::retryOpensTheJournalOnceFree() {
     const ShortBusyWait shortWait;
     OtherProgram other(main.folder.filePath(QStringLiteral("cu.mdb")),
                        {QStringLiteral("BEGIN EXCLUSIVE")});
+    QVERIFY2(other.holding(), "the sqlite3 shell (scripts/deps.sh installs it) holds no lock");
 
     QStringList boxes;
     QStringList buttons;
