@@ -288,6 +288,8 @@ void TMainForm::focusDatePicker() {
 void TMainForm::handOverAndFocusDatePicker() {
     if (auto* bound = dynamic_cast<DataLink*>(focusWidget()))
         bound->updateData();
+    // A date being typed is the day the command works on.
+    m_dayView->DateP->finishTyping();
     focusDatePicker();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QTextStream>
 
@@ -14,23 +15,25 @@ namespace cumulet {
 
 namespace {
 
-// A journal that could not be opened may come back from its newest backup, if the user
-// wants: true once it is restored and the window has opened it. When the restored journal
-// does not open either, failure becomes that error.
-bool openedFromBackup(TMainForm& form, QString& failure) {
-    // The failed opening may have left a connection on the files that are to be replaced.
+// The failed opening may have left a connection on the files that are to be replaced, or
+// opened again.
+void closeJournal(TMainForm& form) {
     form.FormClose();
     form.ADOConnection1.close();
     form.ADOConnection2.close();
-    if (!BackupPrompts::offerRestoreAtStartUp(nullptr))
-        return false;
-    try {
-        form.FormShow();
-    } catch (const CumuletError& error) {
-        failure = error.message();
-        return false;
-    }
-    return true;
+}
+
+QString busyText() {
+    return QStringLiteral("Another program is using the journal in '%1', so Cumulet cannot open "
+                          "it now. Choose Retry once that program is done with it, or Quit.")
+        .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+// True for Retry.
+bool retryWhenBusy() {
+    return Dialogs::ask(nullptr, busyText(), QMessageBox::Retry | QMessageBox::Close,
+                        QMessageBox::Retry, QMessageBox::Close,
+                        {{QMessageBox::Close, QStringLiteral("Quit")}}) == QMessageBox::Retry;
 }
 
 } // namespace
@@ -42,19 +45,48 @@ int runCumulet(QApplication& application) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cumulet.svg")));
 
     TMainForm form;
-    try {
-        form.FormShow();
-    } catch (const CumuletError& error) {
-        QString failure = error.message();
-        if (!openedFromBackup(form, failure)) {
-            // Started by hand in a folder without a journal, the engine's text alone would
-            // not say what to do.
-            const QString missing = MissingJournalMessage();
-            const QString text = missing.isEmpty() ? failure : missing;
-            QTextStream(stderr) << text << '\n';
-            Dialogs::error(nullptr, text);
+    // A journal that could not be opened may come back from its newest backup, once; a
+    // journal another program holds is in use, never damaged, and is tried again at the
+    // user's word.
+    bool restored = false;
+    for (;;) {
+        QString failure;
+        bool busy = false;
+        try {
+            form.FormShow();
+            break;
+        } catch (const BusyError& error) {
+            failure = error.message();
+            busy = true;
+        } catch (const CumuletError& error) {
+            failure = error.message();
+        }
+        closeJournal(form);
+        if (!busy && !restored) {
+            switch (BackupPrompts::offerRestoreAtStartUp(nullptr)) {
+            case BackupPrompts::StartUpRestore::Restored:
+                restored = true;
+                continue;
+            case BackupPrompts::StartUpRestore::Busy:
+                busy = true;
+                break;
+            case BackupPrompts::StartUpRestore::NotRestored:
+                break;
+            }
+        }
+        if (busy) {
+            if (retryWhenBusy())
+                continue;
+            QTextStream(stderr) << busyText() << '\n';
             return 1;
         }
+        // Started by hand in a folder without a journal, the engine's text alone would not
+        // say what to do.
+        const QString missing = MissingJournalMessage();
+        const QString text = missing.isEmpty() ? failure : missing;
+        QTextStream(stderr) << text << '\n';
+        Dialogs::error(nullptr, text);
+        return 1;
     }
     form.show();
     return QApplication::exec();

@@ -92,25 +92,31 @@ QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 da
              days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
 }
 
-bool BackupPrompts::offerRestoreAtStartUp(QWidget* parent) {
+BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* parent) {
     const QString folder = QDir::currentPath();
-    bool missing = false;
-    if (Backups::journalProblem(folder, &missing).isEmpty())
-        return false;
+    const Backups::JournalCondition condition = Backups::journalCondition(folder);
+    if (condition == Backups::JournalCondition::Busy)
+        return StartUpRestore::Busy;
+    const bool missing = condition == Backups::JournalCondition::Missing;
+    if (!missing && condition != Backups::JournalCondition::Damaged)
+        return StartUpRestore::NotRestored;
     const BackupInfo newest = Backups::newestGood(folder);
     if (newest.filePath.isEmpty())
-        return false;
+        return StartUpRestore::NotRestored;
     if (!Dialogs::confirm(parent, QStringLiteral("Confirm"),
                           startUpQuestion(missing, newest.when.date(), newest.days)))
-        return false;
+        return StartUpRestore::NotRestored;
     try {
         Backups::restoreDamaged(folder, newest.filePath);
+    } catch (const BusyError&) {
+        // Taken up since the check: in use after all.
+        return StartUpRestore::Busy;
     } catch (const CumuletError& error) {
         Dialogs::message(parent, error.message());
-        return false;
+        return StartUpRestore::NotRestored;
     }
     noteJournalReplaced();
-    return true;
+    return StartUpRestore::Restored;
 }
 
 } // namespace cumulet

@@ -116,9 +116,35 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
     return safety;
 }
 
+namespace {
+
+// Takes the file's exclusive lock at once, without waiting, so that no other connection
+// reads or writes it until `connection` closes. Throws BusyError when another connection
+// holds any lock on it. A file the engine cannot read as a database is in no one's use and is
+// left unlocked.
+void lockOut(Connection& connection) {
+    try {
+        connection.open();
+        QSqlQuery query(connection.database());
+        if (!query.exec(QStringLiteral("PRAGMA busy_timeout = 0")) ||
+            !query.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            connection.fail(query.lastError());
+    } catch (const BusyError&) {
+        throw;
+    } catch (const CumuletError&) {
+        connection.close();
+    }
+}
+
+} // namespace
+
 void Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile) {
     const QString journal = journalPath(journalFolder);
     if (QFileInfo::exists(journal)) {
+        // A file another program works on is in use, not damaged: it stays where it is. Held
+        // until it is aside, so that nobody starts on it meanwhile.
+        Connection hold(journal);
+        lockOut(hold);
         QString kept = journal + QStringLiteral(".damaged");
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = journal + QStringLiteral(".damaged.%1").arg(n);
@@ -137,24 +163,42 @@ void Backups::restoreDamaged(const QString& journalFolder, const QString& backup
     restore(journalFolder, backupFile, false);
 }
 
-QString Backups::journalProblem(const QString& journalFolder, bool* missing) {
+Backups::JournalCondition Backups::journalCondition(const QString& journalFolder,
+                                                    QString* problem) {
     const QString path = journalPath(journalFolder);
-    if (missing)
-        *missing = !QFileInfo::exists(path);
+    auto found = [problem](JournalCondition condition, const QString& text) {
+        if (problem)
+            *problem = text;
+        return condition;
+    };
     try {
         Connection connection(path);
         connection.open();
         QSqlQuery query(connection.database());
         if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
-            return query.lastError().text();
+            connection.fail(query.lastError());
         if (query.value(0).toString() != QStringLiteral("ok"))
-            return query.value(0).toString();
+            return found(JournalCondition::Damaged, query.value(0).toString());
         if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM CU")))
-            return query.lastError().text();
+            connection.fail(query.lastError());
+    } catch (const BusyError& error) {
+        return found(JournalCondition::Busy, error.message());
+    } catch (const DamagedError& error) {
+        return found(JournalCondition::Damaged, error.message());
     } catch (const CumuletError& error) {
-        return error.message();
+        return found(QFileInfo::exists(path) ? JournalCondition::Unusable
+                                             : JournalCondition::Missing,
+                     error.message());
     }
-    return {};
+    return found(JournalCondition::Sound, QString());
+}
+
+QString Backups::journalProblem(const QString& journalFolder, bool* missing) {
+    QString problem;
+    const JournalCondition condition = journalCondition(journalFolder, &problem);
+    if (missing)
+        *missing = condition == JournalCondition::Missing;
+    return problem;
 }
 
 BackupInfo Backups::newestGood(const QString& journalFolder) {

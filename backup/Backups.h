@@ -77,10 +77,19 @@ public:
                               bool safetyBackup = true);
     // For a journal that cannot be opened: keeps the damaged "cu.mdb" beside as
     // "cu.mdb.damaged" (never deleting it), then restores the backup without a safety backup.
+    // Throws BusyError, and moves nothing, while another connection holds the file.
     static void restoreDamaged(const QString& journalFolder, const QString& backupFile);
 
-    // Why "cu.mdb" cannot serve as a journal (missing, not a database, damaged, no table CU),
-    // or an empty text when it opens and checks sound. `missing` tells the first case apart.
+    // What "cu.mdb" is found to be. Busy: another connection (another program) holds its lock,
+    // so it is in use, whatever it holds. Damaged: the database engine finds it damaged, or it
+    // is no SQLite database. Unusable: anything else that keeps it from serving (unreadable,
+    // no table CU).
+    enum class JournalCondition { Sound, Missing, Busy, Damaged, Unusable };
+    // Opens "cu.mdb" and checks it; `problem` receives why it cannot serve, empty when sound.
+    static JournalCondition journalCondition(const QString& journalFolder,
+                                             QString* problem = nullptr);
+    // Why "cu.mdb" cannot serve as a journal (see journalCondition), or an empty text when it
+    // opens and checks sound. `missing` tells a missing file apart.
     static QString journalProblem(const QString& journalFolder, bool* missing = nullptr);
     // The newest listed backup that unpacks and checks sound, or an empty info.
     static BackupInfo newestGood(const QString& journalFolder);

@@ -35,24 +35,28 @@ QString nextConnectionName() {
     return QStringLiteral("cumulet-%1").arg(++counter);
 }
 
-// Tells why a file cannot be an SQLite database, or returns nothing when its header fits.
-QString headerProblem(const QString& path) {
+// Throws when a file cannot be an SQLite database: DamagedError when its header is not an
+// SQLite database's (as the engine would find), DatabaseError when it cannot be read at all.
+void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Could not read file '%1': %2.").arg(path, file.errorString());
+        throw DatabaseError(
+            QStringLiteral("Could not read file '%1': %2.").arg(path, file.errorString()));
     const QByteArray header = file.read(100);
     if (header.isEmpty())
-        return QStringLiteral("File '%1' is empty: it is not an SQLite database.").arg(path);
+        throw DamagedError(
+            QStringLiteral("File '%1' is empty: it is not an SQLite database.").arg(path));
     if (header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        return QString();
+        return;
     const QByteArray jetSignature = header.mid(4, 15);
     if (jetSignature == QByteArrayLiteral("Standard Jet DB") ||
         jetSignature == QByteArrayLiteral("Standard ACE DB"))
-        return QStringLiteral("File '%1' is a Microsoft Access (Jet) database, not an SQLite "
-                              "database. Export its data to a text file and import it into a "
-                              "new Cumulet journal.")
-            .arg(path);
-    return QStringLiteral("File '%1' is not an SQLite database.").arg(path);
+        throw DamagedError(
+            QStringLiteral("File '%1' is a Microsoft Access (Jet) database, not an SQLite "
+                           "database. Export its data to a text file and import it into a "
+                           "new Cumulet journal.")
+                .arg(path));
+    throw DamagedError(QStringLiteral("File '%1' is not an SQLite database.").arg(path));
 }
 
 } // namespace
@@ -93,8 +97,7 @@ void Connection::open() {
         throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
     if (!info.isFile())
         throw DatabaseError(QStringLiteral("'%1' is not a file.").arg(path));
-    if (const QString problem = headerProblem(path); !problem.isEmpty())
-        throw DatabaseError(problem);
+    checkHeader(path);
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -179,7 +182,7 @@ void Connection::fail(const QSqlError& error) const {
             QStringLiteral("The change cannot be saved: '%1' is read-only.").arg(path));
     case Corrupt:
     case NotADatabase:
-        throw StorageError(
+        throw DamagedError(
             QStringLiteral("The %1 '%2' is damaged: Cumulet cannot read or change it. Restore it "
                            "from a backup copy.%3")
                 .arg(what, path, engineSentence(error)));
@@ -189,7 +192,7 @@ void Connection::fail(const QSqlError& error) const {
     case Busy:
     case Locked:
         // The engine's "database is locked" says nothing more than this.
-        throw StorageError(
+        throw BusyError(
             QStringLiteral("The %1 '%2' is busy: another program is writing to it. Try again.")
                 .arg(what, path));
     case NoMemory:

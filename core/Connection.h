@@ -21,8 +21,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens the file if it is not open. Throws DatabaseError naming the full path when the
-    // file is missing or is not an SQLite database.
+    // Opens the file if it is not open. Throws naming the full path: DamagedError when the
+    // file is not an SQLite database, DatabaseError when it is missing or cannot be read.
     void open();
     void close();
     bool isOpen() const;
@@ -53,10 +53,11 @@ public:
     void rollbackStep();
 
     // Throws the error of a statement that failed: StorageError when the file as a whole
-    // cannot take changes, DatabaseError otherwise. Where the cause is one the user can act
-    // on (a read-only file or folder, a damaged or locked file, a full disk) the message says
-    // so in a sentence of its own and names the file or folder, with the engine's own text
-    // after it where that adds something.
+    // cannot take changes (BusyError when another connection held its lock too long,
+    // DamagedError when the engine finds it damaged), DatabaseError otherwise. Where the cause is
+    // one the user can act on (a read-only file or folder, a damaged or locked file, a full disk)
+    // the message says so in a sentence of its own and names the file or folder, with the engine's
+    // own text after it where that adds something.
     [[noreturn]] void fail(const QSqlError& error) const;
 
     // Milliseconds a statement waits for another connection's lock.

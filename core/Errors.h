@@ -31,6 +31,19 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// Another connection (another program, as a rule) held the file's lock for longer than a
+// statement waits: the file is sound and in use, and a later try may succeed.
+class BusyError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// The database engine finds the file damaged (or it is no SQLite database at all).
+class DamagedError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // A text could not be converted to a field's type; the message names the text.
 class ConversionError : public CumuletError {
 public:

@@ -392,6 +392,27 @@ std::optional<QDate> RegionalSettings::parseDate(const QString& text) const {
     return dateTime->date();
 }
 
+std::optional<QDate> RegionalSettings::parseTypedDate(const QString& input) const {
+    const QString text = input.trimmed();
+    if (!m_dateParts.empty()) {
+        qsizetype pos = 0;
+        if (const std::optional<QDate> read = readDate(text, pos); read && pos == text.size())
+            return read;
+    } else if (const QDate read = QLocale::c().toDate(text, m_shortDateFormat); read.isValid()) {
+        return read;
+    }
+    // ISO form, which every setting reads the same way.
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                     match.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 QString RegionalSettings::floatText(double value) const {
     if (std::isnan(value))
         return QStringLiteral("NAN");

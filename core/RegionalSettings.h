@@ -42,6 +42,10 @@ public:
     std::optional<QDateTime> parseDateTime(const QString& text) const;
     // As parseDateTime, the calendar day only.
     std::optional<QDate> parseDate(const QString& text) const;
+    // A day as a person types it into a date box: in the short date format (read as
+    // parseDate reads it, without a time of day) or in ISO form, yyyy-MM-dd, both with or
+    // without leading zeros. Blanks around the text are dropped; nothing for any other text.
+    std::optional<QDate> parseTypedDate(const QString& text) const;
 
     // General number format: at most 15 significant digits, no trailing zeros, the decimal
     // separator only when needed; exponent form ("1E15", "-1.5E-6") below 0.00001 or from 10^15.

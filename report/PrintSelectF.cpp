@@ -70,10 +70,18 @@ void TPrintSelectForm::showEvent(QShowEvent* event) {
         FormShow();
 }
 
+void TPrintSelectForm::done(int result) {
+    if (result == Accepted) {
+        FDatum->finishTyping();
+        TDatum->finishTyping();
+    }
+    QDialog::done(result);
+}
+
 void TPrintSelectForm::FormShow() {
     setWindowTitle(QStringLiteral("Select print range"));
-    TDatum->setDate(Clock::today());
-    FDatum->setDate(TDatum->date().addDays(-7));
+    TDatum->setDateQuietly(Clock::today());
+    FDatum->setDateQuietly(TDatum->date().addDays(-7));
     FDatum->setFocus(Qt::OtherFocusReason);
 }
 

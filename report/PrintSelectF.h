@@ -24,6 +24,9 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // OK takes a date still being typed, even when nothing moved the focus out of its picker.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

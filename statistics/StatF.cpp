@@ -1,17 +1,16 @@
 #include "statistics/StatF.h"
 
 #include "core/Clock.h"
-#include "core/RegionalSettings.h"
 #include "core/Schema.h"
 #include "core/WeatherTypes.h"
 #include "statistics/DayLookup.h"
 #include "ui/ChartContextMenu.h"
+#include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
 #include "ui/Guard.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -107,13 +106,10 @@ void TStatForm::buildTopPanel() {
     Label1->move(8, 13);
     Label1->adjustSize();
 
-    const QString dateFormat = RegionalSettings::current().shortDateFormat();
     auto datePicker = [&](const char* name, int x) {
-        auto* picker = new QDateEdit(Panel2);
+        auto* picker = new DatePicker(Panel2);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setGeometry(x, 9, 86, 21);
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(dateFormat);
         return picker;
     };
     FDatum = datePicker("FDatum", std::max(86, Label1->geometry().right() + 4));
@@ -306,12 +302,8 @@ void TStatForm::FormShow() {
     ADOTable1.setActive(true);
     RbDay->setChecked(true);
     rbTemp->setChecked(true);
-    {
-        const QSignalBlocker blockTo(TDatum);
-        const QSignalBlocker blockFrom(FDatum);
-        TDatum->setDate(Clock::today());
-        FDatum->setDate(TDatum->date().addDays(-7));
-    }
+    TDatum->setDateQuietly(Clock::today());
+    FDatum->setDateQuietly(TDatum->date().addDays(-7));
     FDatum->setFocus(Qt::OtherFocusReason);
     LoadData();
 }

@@ -15,7 +15,6 @@
 
 class QAction;
 class QCheckBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -30,6 +29,8 @@ class QStackedBarSeries;
 QT_END_NAMESPACE
 
 namespace cumulet {
+
+class DatePicker;
 
 // The statistics window: charts the day temperature per day, week or month, or the number of
 // days of each weather type, over a range of days. It reads the journal in the working folder
@@ -58,9 +59,9 @@ public:
 
     QWidget* Panel2;
     QLabel* Label1;
-    QDateEdit* FDatum;
+    DatePicker* FDatum;
     QFrame* Bevel1;
-    QDateEdit* TDatum;
+    DatePicker* TDatum;
     QPushButton* BitBtn1;
     QPushButton* Button1;
     QGroupBox* GroupBox1;

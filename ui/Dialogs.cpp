@@ -74,13 +74,18 @@ bool Dialogs::confirm(QWidget* parent, const QString& title, const QString& text
 QMessageBox::StandardButton Dialogs::ask(QWidget* parent, const QString& text,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton,
-                                         QMessageBox::StandardButton escape) {
+                                         QMessageBox::StandardButton escape,
+                                         const QMap<QMessageBox::StandardButton, QString>& words) {
     seam().shown << text;
     if (const std::optional<QMessageBox::StandardButton> answer = takeAnswer())
         return *answer;
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escape);
+    for (auto it = words.cbegin(); it != words.cend(); ++it) {
+        if (QAbstractButton* button = box.button(it.key()))
+            button->setText(it.value());
+    }
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
     return buttons.testFlag(chosen) ? chosen : escape;
 }

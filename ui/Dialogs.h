@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -22,11 +23,11 @@ public:
     static bool confirm(QWidget* parent, const QString& title, const QString& text);
     // A question with the given buttons, titled with the application title, a question icon
     // and escape as the Escape key's answer. Returns the button chosen (escape when the box
-    // is closed).
-    static QMessageBox::StandardButton ask(QWidget* parent, const QString& text,
-                                           QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton,
-                                           QMessageBox::StandardButton escape);
+    // is closed). A button named in `words` shows those words instead of its own.
+    static QMessageBox::StandardButton
+    ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape,
+        const QMap<QMessageBox::StandardButton, QString>& words = {});
     // The open-file dialog; returns the chosen file's full path or an empty text.
     static QString openFileName(QWidget* parent, const QString& startFolder);
 

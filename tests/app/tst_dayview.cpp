@@ -42,6 +42,32 @@ QString text(const MainWindowFixture& main, const char* name) {
     return QStringLiteral("?");
 }
 
+// Counts the keys pressed into the controls of a window other than one control (and the
+// parts it is made of, and what it sits in).
+class KeysElsewhere : public QObject {
+public:
+    KeysElsewhere(QWidget* window, QWidget* control)
+        : m_window(window)
+        , m_control(control) {
+        qApp->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == m_window &&
+            widget != m_control && !m_control->isAncestorOf(widget) &&
+            !widget->isAncestorOf(m_control))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QWidget* m_control;
+};
+
 } // namespace
 
 class TestDayView : public QObject {
@@ -52,6 +78,8 @@ private slots:
     void dayWithRecord();
     void dayWithoutRecord();
     void typingDateInPicker();
+    void typedDateSelectsThatDay_data();
+    void typedDateSelectsThatDay();
     void typeOnNewDay_data();
     void typeOnNewDay();
     void typeOfExistingDayStoredAtOnce();
@@ -127,19 +155,149 @@ void TestDayView::dayWithoutRecord() {
 
 void TestDayView::typingDateInPicker() {
     MainWindowFixture main;
-    addDay(main.folder, QDate(2024, 2, 5), QStringLiteral("8"));
+    addDay(main.folder, QDate(2024, 3, 25), QStringLiteral("8"));
     main.start();
     auto* picker = main.find<QDateEdit>(QStringLiteral("DateP"));
-    // Tabbing in selects the month; a month digit that cannot take another moves on to the
-    // day. Each change is a day selection of its own.
+    QSignalSpy selections(&main.day(), &DayView::statusTextChanged);
+    // Digits typed into the day of the date change that part alone, and the change is one day
+    // selection, made when the user moves on: day 2 is never selected on the way to 25.
     main.focus(QStringLiteral("DBMemo1"));
     main.press(Qt::Key_Tab);
     QVERIFY(picker->hasFocus());
+    // As a double click on the day selects it.
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
     main.type(QStringLiteral("25"));
-    QCOMPARE(picker->date(), QDate(2024, 2, 5));
+    QCOMPARE(picker->date(), QDate(2024, 3, 12));
+    QCOMPARE(selections.count(), 0);
+    main.press(Qt::Key_Return);
+    QVERIFY(main.holdsFocus(QStringLiteral("DayCB")));
+    QCOMPARE(picker->date(), QDate(2024, 3, 25));
+    QCOMPARE(selections.count(), 1);
     QCOMPARE(main.status(), changeable);
     QCOMPARE(shownPicture(main), QStringLiteral("PicSnow"));
     QCOMPARE(main.journal().State(), DataSetState::Edit);
+}
+
+void TestDayView::typedDateSelectsThatDay_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("reachedBy");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("finish");
+    QTest::addColumn<QDate>("shown");
+
+    const QDate today(2024, 3, 12);
+    const QDate notLeap(2025, 3, 12);
+    const QDate june(2014, 6, 15);
+    const QDate march(2015, 3, 14);
+    const QDate leap(2024, 2, 29);
+    const int enter = Qt::Key_Return;
+    const int tab = Qt::Key_Tab;
+    // reachedBy: "start" keeps the focus start-up gives the picker; "back" comes from the type
+    // list with Shift+Tab; "forward" comes from the note with Tab.
+    QTest::newRow("en_US separators") << "en_US" << today << "start"
+                                      << "6/15/2014" << enter << june;
+    QTest::newRow("en_US leading zeros") << "en_US" << today << "back"
+                                         << "06/15/2014" << tab << june;
+    QTest::newRow("en_US ISO") << "en_US" << today << "forward"
+                               << "2014-06-15" << enter << june;
+    QTest::newRow("en_US 29 February over a common year") << "en_US" << notLeap << "start"
+                                                          << "2/29/2024" << enter << leap;
+    QTest::newRow("en_US corrected with Backspace") << "en_US" << today << "back"
+                                                    << "6/15/2041<<14" << enter << june;
+    QTest::newRow("en_US day 45") << "en_US" << today << "start"
+                                  << "6/45/2014" << enter << today;
+    QTest::newRow("en_US 30 February") << "en_US" << today << "forward"
+                                       << "2/30/2024" << tab << today;
+    QTest::newRow("de_DE separators") << "de_DE" << today << "start"
+                                      << "14.03.2015" << enter << march;
+    QTest::newRow("de_DE no leading zeros") << "de_DE" << today << "back"
+                                            << "14.3.2015" << tab << march;
+    QTest::newRow("de_DE ISO") << "de_DE" << today << "forward"
+                               << "2015-03-14" << enter << march;
+    QTest::newRow("de_DE 29 February over a common year") << "de_DE" << notLeap << "back"
+                                                          << "29.02.2024" << enter << leap;
+    QTest::newRow("de_DE 31 April") << "de_DE" << today << "start"
+                                    << "31.04.2015" << enter << today;
+    QTest::newRow("hu_HU separators") << "hu_HU" << today << "start"
+                                      << "2015. 03. 14." << enter << march;
+    QTest::newRow("hu_HU no blanks, no zeros") << "hu_HU" << today << "back"
+                                               << "2015.3.14" << tab << march;
+    QTest::newRow("hu_HU ISO") << "hu_HU" << today << "forward"
+                               << "2015-03-14" << enter << march;
+    QTest::newRow("hu_HU 29 February over a common year") << "hu_HU" << notLeap << "start"
+                                                          << "2024. 02. 29." << tab << leap;
+    QTest::newRow("hu_HU month 13") << "hu_HU" << today << "back"
+                                    << "2015. 13. 01." << enter << today;
+    QTest::newRow("hu_HU letters") << "hu_HU" << today << "start"
+                                   << "2015. III. 14." << enter << today;
+}
+
+// A date typed whole, key by key to whichever control has the focus, as a user types it.
+void TestDayView::typedDateSelectsThatDay() {
+    QFETCH(QString, locale);
+    QFETCH(QDate, today);
+    QFETCH(QString, reachedBy);
+    QFETCH(QString, typed);
+    QFETCH(int, finish);
+    QFETCH(QDate, shown);
+    MainWindowFixture main(today, locale);
+    addDay(main.folder, QDate(2014, 6, 15), QStringLiteral("7"), {}, {}, {},
+           QStringLiteral("june"));
+    addDay(main.folder, QDate(2015, 3, 14), QStringLiteral("9"), {}, {}, {},
+           QStringLiteral("march"));
+    addDay(main.folder, QDate(2024, 2, 29), QStringLiteral("8"), {}, {}, {},
+           QStringLiteral("leap"));
+    const QStringList rows = main.folder.journalRows();
+    main.start();
+    auto* picker = main.find<QDateEdit>(QStringLiteral("DateP"));
+    if (reachedBy == QStringLiteral("back")) {
+        main.focus(QStringLiteral("DayCB"));
+        main.press(Qt::Key_Tab, Qt::ShiftModifier);
+    } else if (reachedBy == QStringLiteral("forward")) {
+        main.focus(QStringLiteral("DBMemo1"));
+        main.press(Qt::Key_Tab);
+    }
+    QVERIFY(picker->hasFocus());
+    QSignalSpy changes(picker, &QDateEdit::dateChanged);
+    QSignalSpy selections(&main.day(), &DayView::statusTextChanged);
+    const KeysElsewhere elsewhere(main.form.get(), picker);
+
+    // "<" stands for Backspace.
+    for (const QChar key : typed) {
+        if (key == QLatin1Char('<'))
+            main.press(Qt::Key_Backspace);
+        else
+            main.type(QString(key));
+    }
+    // Nothing is selected halfway.
+    QCOMPARE(selections.count(), 0);
+    main.press(static_cast<Qt::Key>(finish));
+
+    QCOMPARE(elsewhere.count, 0);
+    QVERIFY(main.holdsFocus(QStringLiteral("DayCB")));
+    QCOMPARE(picker->date(), shown);
+    QCOMPARE(picker->text(), RegionalSettings::current().DateText(shown));
+    QCOMPARE(main.picked(), shown);
+    QCOMPARE(changes.count(), shown == today ? 0 : 1);
+    QCOMPARE(selections.count(), shown == today ? 0 : 1);
+    auto* type = main.find<QComboBox>(QStringLiteral("DayCB"));
+    if (shown == today) {
+        QCOMPARE(main.status(), addData);
+        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(text(main, "DBMemo1"), QString());
+    } else {
+        QCOMPARE(main.status(), changeable);
+        QCOMPARE(main.form->currentRecordDate(), shown);
+        const QMap<QDate, QPair<int, QString>> records{
+            {QDate(2014, 6, 15), {7, QStringLiteral("june")}},
+            {QDate(2015, 3, 14), {9, QStringLiteral("march")}},
+            {QDate(2024, 2, 29), {8, QStringLiteral("leap")}}};
+        QCOMPARE(type->currentIndex(), records.value(shown).first);
+        QCOMPARE(text(main, "DBMemo1"), records.value(shown).second);
+        QCOMPARE(main.journal().State(), DataSetState::Edit);
+    }
+    QCOMPARE(main.folder.journalRows(), rows);
 }
 
 void TestDayView::typeOnNewDay_data() {

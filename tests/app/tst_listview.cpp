@@ -227,7 +227,8 @@ void TestListView::secondEntryResetsRangeAndSort() {
     main.press(Qt::Key_Space);
     QCOMPARE(main.checkedBox(), 3);
     main.find<QDateEdit>(QStringLiteral("FDatum"))->setFocus(Qt::TabFocusReason);
-    main.type(QStringLiteral("2"));
+    main.type(QStringLiteral("2/5/2024"));
+    main.press(Qt::Key_Tab);
     QCOMPARE(main.find<QDateEdit>(QStringLiteral("FDatum"))->date(), QDate(2024, 2, 5));
     form.Details1->trigger();
     QVERIFY(!main.find(QStringLiteral("DetaljPanel"))->isVisible());
@@ -303,20 +304,20 @@ void TestListView::rangeAppliesOnRefreshOrSort() {
     form.List1->trigger();
     auto* from = main.find<QDateEdit>(QStringLiteral("FDatum"));
     auto* to = main.find<QDateEdit>(QStringLiteral("TDatum"));
-    // Typing a new first day changes nothing yet.
+    // Typing a new first day changes nothing yet; the day typed is taken on leaving.
     from->setFocus(Qt::TabFocusReason);
-    main.type(QStringLiteral("39"));
-    QCOMPARE(from->date(), QDate(2024, 3, 9));
+    main.type(QStringLiteral("3/9/2024"));
     QCOMPARE(main.days(), QStringLiteral("5,6,8,9,10,11,12"));
     QTest::mouseClick(main.find(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QCOMPARE(from->date(), QDate(2024, 3, 9));
     QCOMPARE(main.days(), QStringLiteral("9,10,11,12"));
     QVERIFY(main.grid()->hasFocus());
     // The last day too, then a sort box.
     to->setFocus(Qt::TabFocusReason);
-    main.type(QStringLiteral("313"));
-    QCOMPARE(to->date(), QDate(2024, 3, 13));
+    main.type(QStringLiteral("3/13/2024"));
     QCOMPARE(main.days(), QStringLiteral("9,10,11,12"));
     QTest::mouseClick(main.box(3), Qt::LeftButton);
+    QCOMPARE(to->date(), QDate(2024, 3, 13));
     QCOMPARE(main.days(), QStringLiteral("9,11,13,10,12"));
 }
 
@@ -326,9 +327,9 @@ void TestListView::toBeforeFromIsEmpty() {
     form.List1->trigger();
     auto* to = main.find<QDateEdit>(QStringLiteral("TDatum"));
     to->setFocus(Qt::TabFocusReason);
-    main.type(QStringLiteral("2"));
-    QCOMPARE(to->date(), QDate(2024, 2, 12));
+    main.type(QStringLiteral("2/12/2024"));
     QTest::mouseClick(main.find(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QCOMPARE(to->date(), QDate(2024, 2, 12));
     QCOMPARE(main.days(), QString());
     QCOMPARE(main.selectedDay(), 0);
     // The menu's moves find nothing to move to.

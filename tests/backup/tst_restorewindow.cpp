@@ -1,13 +1,18 @@
 // The restore window reached from the File menu, the backup when the main window closes and
 // the offer to restore at start-up, driven as the user drives them.
 #include "app/StartUp.h"
+#include "backup/BackupPrompts.h"
 #include "backup/Backups.h"
+#include "core/Connection.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
 #include "ui/DatePicker.h"
 
 #include <QAbstractItemView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTreeWidget>
 
 using namespace cumulet;
@@ -23,6 +28,9 @@ private slots:
     void closingTellsAFailureAndStillCloses();
     void startUpOffersTheNewestBackup_data();
     void startUpOffersTheNewestBackup();
+    void journalInUseIsNeverRestored_data();
+    void journalInUseIsNeverRestored();
+    void retryOpensTheJournalOnceFree();
 };
 
 namespace {
@@ -34,6 +42,96 @@ QString memoText(const MainWindowFixture& main) {
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What start-up says when another program holds the journal.
+QString busyText() {
+    return QStringLiteral("Another program is using the journal in '%1', so Cumulet cannot open "
+                          "it now. Choose Retry once that program is done with it, or Quit.")
+        .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+// Another program, the sqlite3 shell, on a database of the journal folder: it runs the
+// statements given and holds the locks they take until it is let go.
+class OtherProgram {
+public:
+    OtherProgram(const QString& path, const QStringList& statements) {
+        m_shell.setProgram(QStandardPaths::findExecutable(QStringLiteral("sqlite3")));
+        m_shell.setArguments({path});
+        m_shell.start();
+        if (!m_shell.waitForStarted())
+            return;
+        say(statements.join(QStringLiteral(";\n")) + QStringLiteral(";\nSELECT 'held';\n"));
+        m_holding = waitFor("held");
+    }
+    ~OtherProgram() {
+        letGo();
+        m_shell.closeWriteChannel();
+        if (!m_shell.waitForFinished(10000))
+            m_shell.kill();
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Whether it runs and holds its locks.
+    bool holding() const { return m_holding; }
+    // Ends its transaction and waits until it has.
+    void letGo() {
+        if (!m_holding)
+            return;
+        say(QStringLiteral("ROLLBACK;\nSELECT 'free';\n"));
+        waitFor("free");
+        m_holding = false;
+    }
+
+private:
+    void say(const QString& text) { m_shell.write(text.toUtf8()); }
+    bool waitFor(const QByteArray& word) {
+        while (!m_output.contains(word)) {
+            if (!m_shell.waitForReadyRead(10000))
+                return false;
+            m_output += m_shell.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    QProcess m_shell;
+    QByteArray m_output;
+    bool m_holding = false;
+};
+
+// Statements waiting for a lock give up after 50 ms while it lives.
+class ShortBusyWait {
+public:
+    ShortBusyWait() { Connection::setBusyTimeoutMs(50); }
+    ~ShortBusyWait() { Connection::setBusyTimeoutMs(Connection::BusyTimeoutMs); }
+    ShortBusyWait(const ShortBusyWait&) = delete;
+    ShortBusyWait& operator=(const ShortBusyWait&) = delete;
+};
+
+// A journal of 2000 days with long notes, so that its rows fill many pages.
+void addManyDays(const JournalFolder& folder) {
+    const QString note = QString(500, QLatin1Char('n'));
+    for (int i = 0; i < 2000; i += 200) {
+        QStringList values;
+        for (int j = i; j < i + 200; ++j)
+            values << QStringLiteral("('%1', 1, %2, NULL, NULL, '%3')")
+                          .arg(QDate(1990, 1, 1).addDays(j).toString(Qt::ISODate))
+                          .arg(j)
+                          .arg(note);
+        folder.execJournal(QStringLiteral("INSERT INTO CU VALUES ") +
+                           values.join(QLatin1Char(',')));
+    }
+}
+
+// Overwrites a page in the middle of the file, as a bad sector leaves it: the header and the
+// schema stay readable, the rows do not.
+void overwritePage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot open %s", qPrintable(path));
+    file.seek(file.size() / 2 / 4096 * 4096);
+    file.write(QByteArray(4096, '\x5a'));
 }
 
 } // namespace
@@ -234,6 +332,125 @@ void RestoreWindowTest::startUpOffersTheNewestBackup() {
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[1].contains(QStringLiteral("not an SQLite database")), qPrintable(texts[1]));
     }
+}
+
+void RestoreWindowTest::journalInUseIsNeverRestored_data() {
+    QTest::addColumn<QString>("heldFile");
+    QTest::addColumn<QStringList>("otherProgram");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+
+    const QStringList writing{QStringLiteral("BEGIN EXCLUSIVE")};
+    const QStringList reading{QStringLiteral("BEGIN"),
+                              QStringLiteral("SELECT COUNT(*) FROM sqlite_master")};
+    const int retry = QMessageBox::Retry;
+    const int quit = QMessageBox::Close;
+    const int yes = QMessageBox::Yes;
+    const QString busy = QStringLiteral("busy");
+    const QString restore = QStringLiteral("restore");
+    QTest::newRow("journal being written, Quit")
+        << "cu.mdb" << writing << false << QList<int>{quit} << QStringList{busy};
+    QTest::newRow("journal being written, Retry, Quit")
+        << "cu.mdb" << writing << false << QList<int>{retry, quit} << QStringList{busy, busy};
+    QTest::newRow("settings being written, Quit")
+        << "setup.mdb" << writing << false << QList<int>{quit} << QStringList{busy};
+    // The engine finds the file damaged, but another program reads it: the restore asked for
+    // does not move it.
+    QTest::newRow("damaged journal being read, Yes, Quit")
+        << "cu.mdb" << reading << true << QList<int>{yes, quit} << QStringList{restore, busy};
+}
+
+// runCumulet as the program runs it while another program holds the journal's lock for
+// longer than the engine waits; a sound backup is there to be offered.
+void RestoreWindowTest::journalInUseIsNeverRestored() {
+    QFETCH(QString, heldFile);
+    QFETCH(QStringList, otherProgram);
+    QFETCH(bool, damaged);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    MainWindowFixture main(QDate(2026, 12, 15));
+    if (damaged)
+        addManyDays(main.folder);
+    else
+        addDay(main.folder, QDate(2026, 12, 15), QStringLiteral("9"));
+    const qint64 days = main.folder.journalRows().size();
+    Backups::take(main.folder.path(), BackupKind::Closing);
+    const QString journal = main.folder.filePath(QStringLiteral("cu.mdb"));
+    const QString settings = main.folder.filePath(QStringLiteral("setup.mdb"));
+    if (damaged)
+        overwritePage(journal);
+    const QByteArray journalBytes = bytesOf(journal);
+    const QByteArray settingsBytes = bytesOf(settings);
+
+    const ShortBusyWait shortWait;
+    int status = 0;
+    {
+        const OtherProgram other(main.folder.filePath(heldFile), otherProgram);
+        QVERIFY2(other.holding(), "the sqlite3 shell (scripts/deps.sh installs it) holds no lock");
+        for (const int answer : answers)
+            Dialogs::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
+        status = runCumulet(*qApp);
+    }
+    QCOMPARE(status, 1);
+    QStringList expected;
+    for (const QString& question : asked)
+        expected << (question == QStringLiteral("busy")
+                         ? busyText()
+                         : BackupPrompts::startUpQuestion(false, QDate(2026, 12, 15), days));
+    QCOMPARE(Dialogs::takeShownTexts(), expected);
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(bytesOf(journal), journalBytes);
+    QCOMPARE(bytesOf(settings), settingsBytes);
+    QVERIFY(!QFileInfo::exists(journal + QStringLiteral(".damaged")));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
+}
+
+// The question as the user sees it; Retry once the other program is done opens the journal.
+void RestoreWindowTest::retryOpensTheJournalOnceFree() {
+    MainWindowFixture main(QDate(2026, 12, 15));
+    addDay(main.folder, QDate(2026, 12, 15), QStringLiteral("9"), {}, {}, {},
+           QStringLiteral("held"));
+    Backups::take(main.folder.path(), BackupKind::Closing);
+    const QStringList rows = main.folder.journalRows();
+    const ShortBusyWait shortWait;
+    OtherProgram other(main.folder.filePath(QStringLiteral("cu.mdb")),
+                       {QStringLiteral("BEGIN EXCLUSIVE")});
+    QVERIFY2(other.holding(), "the sqlite3 shell (scripts/deps.sh installs it) holds no lock");
+
+    QStringList boxes;
+    QStringList buttons;
+    QString shownNote;
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            other.letGo();
+            box->button(QMessageBox::Retry)->click();
+            return;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TMainForm*>(window); form && form->isVisible()) {
+                shownNote =
+                    form->findChild<QPlainTextEdit*>(QStringLiteral("DBMemo1"))->toPlainText();
+                form->close();
+            }
+        }
+    });
+    user.start();
+    const int status = runCumulet(*qApp);
+    user.stop();
+    QCOMPARE(status, 0);
+    QCOMPARE(boxes, QStringList{busyText()});
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Quit"), QStringLiteral("Retry")}));
+    QCOMPARE(shownNote, QStringLiteral("held"));
+    QCOMPARE(main.folder.journalRows(), rows);
+    QVERIFY(!QFileInfo::exists(main.folder.filePath(QStringLiteral("cu.mdb.damaged"))));
 }
 
 QTEST_MAIN(RestoreWindowTest)

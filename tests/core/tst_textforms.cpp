@@ -25,6 +25,8 @@ private slots:
     void everyLocaleRoundTrip();
     void parseDate_data();
     void parseDate();
+    void parseTypedDate_data();
+    void parseTypedDate();
     void floatText_data();
     void floatText();
     void floatTextRoundsAsPrintf();
@@ -235,6 +237,58 @@ void TextFormsTest::parseDate() {
     QFETCH(QString, text);
     QFETCH(QDateTime, expected);
     const std::optional<QDateTime> parsed = settingsFor(locale).parseDateTime(text);
+    QCOMPARE(parsed.has_value(), expected.isValid());
+    if (parsed)
+        QCOMPARE(*parsed, expected);
+}
+
+void TextFormsTest::parseTypedDate_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected"); // invalid: must not parse
+    const QDate none;
+    const QDate june(2014, 6, 15);
+    QTest::newRow("en_US") << "en_US"
+                           << "6/15/2014" << june;
+    QTest::newRow("en_US leading zeros") << "en_US"
+                                         << "06/15/2014" << june;
+    QTest::newRow("en_US ISO") << "en_US"
+                               << "2014-06-15" << june;
+    QTest::newRow("en_US ISO without zeros") << "en_US"
+                                             << "2014-6-5" << QDate(2014, 6, 5);
+    QTest::newRow("de_DE") << "de_DE"
+                           << "15.6.2014" << june;
+    QTest::newRow("de_DE ISO") << "de_DE"
+                               << "2014-06-15" << june;
+    QTest::newRow("hu_HU") << "hu_HU"
+                           << "2014. 06. 15." << june;
+    QTest::newRow("hu_HU without blanks") << "hu_HU"
+                                          << "2014.6.15" << june;
+    QTest::newRow("C") << "C"
+                       << "2014-06-15" << june;
+    QTest::newRow("blanks around") << "de_DE"
+                                   << " 15.06.2014 " << june;
+    QTest::newRow("29 February, common year") << "en_US"
+                                              << "2/29/2023" << none;
+    QTest::newRow("ISO 30 February") << "de_DE"
+                                     << "2024-02-30" << none;
+    QTest::newRow("ISO with a short year") << "en_US"
+                                           << "14-06-15" << none;
+    QTest::newRow("a time of day") << "en_US"
+                                   << "6/15/2014 10:00" << none;
+    QTest::newRow("another setting's order") << "en_US"
+                                             << "15.06.2014" << none;
+    QTest::newRow("unfinished") << "en_US"
+                                << "6/15" << none;
+    QTest::newRow("empty") << "en_US"
+                           << "" << none;
+}
+
+void TextFormsTest::parseTypedDate() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    const std::optional<QDate> parsed = settingsFor(locale).parseTypedDate(text);
     QCOMPARE(parsed.has_value(), expected.isValid());
     if (parsed)
         QCOMPARE(*parsed, expected);

@@ -282,6 +282,79 @@ private slots:
         QCOMPARE(windowsLeft(), 0);
     }
 
+    void typedRangeIsReported_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("fromTyped");
+        QTest::addColumn<QString>("toTyped");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+
+        const QDate first(2024, 2, 27);
+        const QDate last(2024, 3, 1);
+        QTest::newRow("en_US, Enter") << "en_US"
+                                      << "2/27/2024"
+                                      << "03/01/2024"
+                                      << "enter" << first << last;
+        QTest::newRow("de_DE, OK clicked") << "de_DE"
+                                           << "27.2.2024"
+                                           << "2024-03-01"
+                                           << "click" << first << last;
+        QTest::newRow("hu_HU, Enter") << "hu_HU"
+                                      << "2024. 02. 27."
+                                      << "2024.3.1"
+                                      << "enter" << first << last;
+        // A text that is no date leaves the day as it was: the 3rd, a week before today.
+        QTest::newRow("de_DE, 30 February") << "de_DE"
+                                            << "30.02.2024"
+                                            << "12.3.2024"
+                                            << "enter" << QDate(2024, 3, 3) << QDate(2024, 3, 12);
+    }
+
+    // Both dates typed whole, key by key to whichever control has the focus: the report holds
+    // the days typed.
+    void typedRangeIsReported() {
+        QFETCH(QString, locale);
+        QFETCH(QString, fromTyped);
+        QFETCH(QString, toTyped);
+        QFETCH(QString, confirm);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        const ScopedRegionalSettings regional(locale);
+        const JournalFolder folder;
+        fillDays(folder, QDate(2024, 2, 1), QDate(2024, 3, 12));
+        FakeMainWindow main(QStringLiteral("°C"));
+        QDate typedFrom;
+        QDate typedTo;
+        const Shown shown = runCommand(main, [&](TPrintSelectForm* dialog) {
+            auto type = [](const QString& text) {
+                for (const QChar key : text)
+                    QTest::keyClicks(QApplication::focusWidget(), QString(key));
+            };
+            focusedIn(dialog);
+            type(fromTyped);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            type(toTyped);
+            if (confirm == QStringLiteral("click")) {
+                QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            typedFrom = dialog->FDatum->date();
+            typedTo = dialog->TDatum->date();
+        });
+        QCOMPARE(typedFrom, from);
+        QCOMPARE(typedTo, to);
+        QStringList days;
+        for (const ReportRow& row : shown.rows)
+            days << row.date;
+        QStringList expected;
+        for (QDate day = from; day <= to; day = day.addDays(1))
+            expected << RegionalSettings::current().DateText(day);
+        QCOMPARE(days, expected);
+    }
+
     // The preview shows as many pages as the report has.
     void longReportInThePreview() {
         const ScopedRegionalSettings regional(QStringLiteral("C"));

@@ -162,6 +162,8 @@ private slots:
     void opensWithDefaults();
     void fromDateAloneDoesNotRebuild();
     void enterWalksAndLeavingToDateRebuilds();
+    void typedRangeIsCharted_data();
+    void typedRangeIsCharted();
     void modeSwitchShowsTheOtherChartAndChoices();
     void checkBoxClickRebuilds();
     void contextMenuRebuildsOnce_data();
@@ -284,6 +286,66 @@ void StatFormTest::enterWalksAndLeavingToDateRebuilds() {
     QCOMPARE(rebuilds.size(), 2);
     QCOMPARE(shownPoints(form), QStringList{QStringLiteral(" 2024-02-01|5|#008000")});
     QCOMPARE(statusText(form), QString());
+}
+
+void StatFormTest::typedRangeIsCharted_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("fromTyped");
+    QTest::addColumn<QString>("toTyped");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+
+    const QDate first(2024, 1, 30);
+    const QDate last(2024, 2, 2);
+    QTest::newRow("en_US") << "en_US"
+                           << "1/30/2024"
+                           << "02/02/2024" << first << last;
+    QTest::newRow("de_DE") << "de_DE"
+                           << "30.1.2024"
+                           << "2024-02-02" << first << last;
+    QTest::newRow("hu_HU") << "hu_HU"
+                           << "2024. 01. 30."
+                           << "2024.2.2" << first << last;
+    // A text that is no date leaves the day as it was.
+    QTest::newRow("en_US, 30 February") << "en_US"
+                                        << "1/30/2024"
+                                        << "2/30/2024" << first << today;
+}
+
+// Both dates typed whole, key by key to whichever control has the focus, Enter after each:
+// the chart is built once, over the days typed.
+void StatFormTest::typedRangeIsCharted() {
+    QFETCH(QString, locale);
+    QFETCH(QString, fromTyped);
+    QFETCH(QString, toTyped);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    const ScopedRegionalSettings regional(locale);
+    addEveryDay(*m_folder, QDate(2024, 1, 1), today);
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
+    auto* fromPicker = control<QDateEdit>(form, "FDatum");
+    auto* toPicker = control<QDateEdit>(form, "TDatum");
+    QTRY_COMPARE(QApplication::focusWidget(), fromPicker);
+    auto type = [](const QString& text) {
+        for (const QChar key : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+
+    type(fromTyped);
+    QCOMPARE(QApplication::focusWidget(), toPicker);
+    QCOMPARE(fromPicker->date(), from);
+    QCOMPARE(rebuilds.size(), 0);
+    type(toTyped);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "BitBtn1"));
+    QCOMPARE(toPicker->date(), to);
+    QCOMPARE(fromPicker->text(), RegionalSettings::current().DateText(from));
+    QCOMPARE(toPicker->text(), RegionalSettings::current().DateText(to));
+    QCOMPARE(rebuilds.size(), 1);
+    QCOMPARE(shownPoints(form).size(), from.daysTo(to) + 1);
 }
 
 void StatFormTest::modeSwitchShowsTheOtherChartAndChoices() {

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -100,6 +101,8 @@ private slots:
     void gridFocusDoesNotMoveRecord();
 
     void pickerQuietAndUserChanges();
+    void typedDateReadOnce_data();
+    void typedDateReadOnce();
 };
 
 void TestDataAware::boxShowsFieldText_data() {
@@ -486,6 +489,102 @@ void TestDataAware::pickerQuietAndUserChanges() {
     // Tab leaves the picker at once, whichever part of the date the cursor is in.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(after->hasFocus());
+}
+
+void TestDataAware::typedDateReadOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<int>("changes");
+
+    const QDate before(2024, 2, 28);
+    const QDate typed(2014, 6, 15);
+    QTest::newRow("Enter") << "15/06/2014"
+                           << "enter" << typed << 1;
+    QTest::newRow("Tab") << "15/6/2014"
+                         << "tab" << typed << 1;
+    QTest::newRow("a click into another control") << "15/06/2014"
+                                                  << "click" << typed << 1;
+    QTest::newRow("the calendar opened") << "15/06/2014"
+                                         << "calendar" << typed << 1;
+    QTest::newRow("another window in between") << "15/06/2014"
+                                               << "window" << typed << 1;
+    QTest::newRow("Escape") << "15/06/2014"
+                            << "escape" << before << 0;
+    QTest::newRow("no date") << "31/02/2024"
+                             << "enter" << before << 0;
+    QTest::newRow("a day set by the program") << "15/06/2014"
+                                              << "program" << QDate(2024, 3, 1) << 0;
+}
+
+// A date typed whole is read once, by whatever ends the typing; until then the picker keeps
+// its day and raises nothing.
+void TestDataAware::typedDateReadOnce() {
+    QFETCH(QString, typed);
+    QFETCH(QString, end);
+    QFETCH(QDate, shown);
+    QFETCH(int, changes);
+    ScopedRegionalSettings regional(QStringLiteral("en_GB"));
+    QWidget window;
+    auto* picker = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    picker->setDateQuietly(QDate(2024, 2, 28));
+    picker->setFocus(Qt::TabFocusReason);
+    QSignalSpy dateChanges(picker, &QDateEdit::dateChanged);
+
+    // The last key is typed after the end of a window in between.
+    for (const QChar key : typed.chopped(1))
+        QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    QCOMPARE(picker->text(), typed.chopped(1));
+    QCOMPARE(picker->date(), QDate(2024, 2, 28));
+    if (end == QStringLiteral("window")) {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(dateChanges.count(), 0);
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(picker->hasFocus());
+    }
+    QTest::keyClicks(QApplication::focusWidget(), typed.right(1));
+    QCOMPARE(picker->text(), typed);
+    QCOMPARE(dateChanges.count(), 0);
+
+    if (end == QStringLiteral("enter") || end == QStringLiteral("window")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (end == QStringLiteral("tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+    } else if (end == QStringLiteral("click")) {
+        QTest::mouseClick(after, Qt::LeftButton);
+        QVERIFY(after->hasFocus());
+    } else if (end == QStringLiteral("calendar")) {
+        // The arrow at the right end of the box.
+        QTest::mouseClick(picker, Qt::LeftButton, {},
+                          QPoint(picker->width() - 4, picker->height() / 2));
+        QCalendarWidget* calendar = picker->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), shown);
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->isVisible());
+    } else if (end == QStringLiteral("escape")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (end == QStringLiteral("program")) {
+        picker->setDateQuietly(QDate(2024, 3, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(picker->date(), shown);
+    QCOMPARE(picker->text(), RegionalSettings::current().DateText(shown));
+    QCOMPARE(dateChanges.count(), changes);
+    if (changes > 0)
+        QCOMPARE(dateChanges.first().first().toDate(), shown);
 }
 
 QTEST_MAIN(TestDataAware)
