@@ -62,7 +62,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         JournalStore store;
         openForExchange(store);
-        if (!ExchangeFile::exportFile(fileName, store)) {
+        if (!ExchangeFile::exportFile(userFile(fileName), store)) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
         }
@@ -110,9 +110,9 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         // The backup throws when it cannot be made: then nothing is imported.
         std::unique_ptr<Backups::Pending> backup;
         const std::optional<ImportReport> report = ExchangeFile::importFile(
-            fileName, store, forced, {},
+            userFile(fileName), store, forced, {},
             {[&] {
-                 backup = Backups::startBeforeImport(QDir::currentPath(), fileName);
+                 backup = Backups::startBeforeImport(QDir::currentPath(), userFile(fileName));
                  return true;
              },
              [&] {

@@ -109,6 +109,8 @@ private slots:
     void exportFailureNamesTheFile_data();
     void exportFailureNamesTheFile();
     void noInTheConfirmationChangesNothing();
+    void exportNeverWritesOverTheJournal_data();
+    void exportNeverWritesOverTheJournal();
     void importThenExportWritesTheImportedLines();
     void importOfMissingFile();
     void unitThatCannotBeStored();
@@ -350,6 +352,41 @@ void ImportPanelTest::exportFailureNamesTheFile() {
     QTest::keyClicks(edit, name);
     click(button("BitBtn4"));
     QCOMPARE(Dialogs::takeShownTexts(), QStringList{u"Error! Can not create file "_qs + name});
+    QCOMPARE(previewText(), preview);
+    QVERIFY(m_panel->isVisible());
+}
+
+// The panel's export named as one of the journal's own files says so and writes nothing.
+void ImportPanelTest::exportNeverWritesOverTheJournal_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the journal") << QStringLiteral("cu.mdb");
+    QTest::newRow("the settings, by a longer way") << QStringLiteral("./backups/../setup.mdb");
+    QTest::newRow("a link to the journal") << QStringLiteral("link.txt");
+    QTest::newRow("a backup") << QStringLiteral("backups/cumulet-old.cubak");
+}
+
+void ImportPanelTest::exportNeverWritesOverTheJournal() {
+    QFETCH(QString, name);
+    const QDir folder(m_folder->path());
+    QVERIFY(folder.mkdir(QStringLiteral("backups")));
+    writeBytes(folder.filePath(QStringLiteral("backups/cumulet-old.cubak")), "a backup");
+    QVERIFY(QFile::link(QStringLiteral("cu.mdb"), folder.filePath(QStringLiteral("link.txt"))));
+    const QByteArray journal = fileBytes(folder.filePath(QStringLiteral("cu.mdb")));
+    const QByteArray settings = fileBytes(folder.filePath(QStringLiteral("setup.mdb")));
+    const QStringList rows = m_folder->journalRows();
+    openPanel();
+    const QString preview = previewText();
+    typeFileName(name);
+    click(button("BitBtn4"));
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(u"is one of the journal's own files"_qs),
+             qPrintable(shown.first()));
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("cu.mdb"))), journal);
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("setup.mdb"))), settings);
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("backups/cumulet-old.cubak"))),
+             QByteArray("a backup"));
+    QCOMPARE(m_folder->journalRows(), rows);
     QCOMPARE(previewText(), preview);
     QVERIFY(m_panel->isVisible());
 }
