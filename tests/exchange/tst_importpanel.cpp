@@ -111,6 +111,8 @@ private slots:
     void noInTheConfirmationChangesNothing();
     void exportNeverWritesOverTheJournal_data();
     void exportNeverWritesOverTheJournal();
+    void exportAsksBeforeShorteningValues_data();
+    void exportAsksBeforeShorteningValues();
     void importThenExportWritesTheImportedLines();
     void importOfMissingFile();
     void unitThatCannotBeStored();
@@ -389,6 +391,47 @@ void ImportPanelTest::exportNeverWritesOverTheJournal() {
     QCOMPARE(m_folder->journalRows(), rows);
     QCOMPARE(previewText(), preview);
     QVERIFY(m_panel->isVisible());
+}
+
+// Before it writes values that its columns shorten, the export says which days lose what and
+// asks; No writes nothing, Yes writes the file as the columns allow.
+void ImportPanelTest::exportAsksBeforeShorteningValues_data() {
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void ImportPanelTest::exportAsksBeforeShorteningValues() {
+    QFETCH(bool, goOn);
+    const QString longNote = u"0123456789"_qs.repeated(184).left(1834);
+    m_folder->execJournal(u"UPDATE CU SET Temp1 = 123456789012, Notering = '%1' WHERE Datum = "
+                          "'2004-03-02'"_qs.arg(longNote));
+    // The panel's store reads the journal as it now is.
+    m_main->journal.journal().Refresh();
+    openPanel();
+    const QString target = m_folder->filePath(QStringLiteral("export.txt"));
+    writeBytes(target, "an older export\r\n");
+    typeFileName(target);
+    Dialogs::setNextAnswer(goOn);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(Dialogs::takeShownTexts(),
+             QStringList{u"Some values are longer than their columns in the file, which keeps "
+                         "them shortened:\n\n"
+                         "line 3 (2004-03-02): the morning temperature 123456789012 is 12 "
+                         "characters; the file keeps 1.23457E11.\n"
+                         "line 3 (2004-03-02): the note is 1,834 characters; the file keeps the "
+                         "first 1,500.\n\nExport all the same?"_qs});
+    if (!goOn) {
+        QCOMPARE(fileBytes(target), QByteArray("an older export\r\n"));
+        return;
+    }
+    const std::optional<QStringList> lines = ExchangeFile::loadLines(target);
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 3);
+    QCOMPARE(ExchangeFile::columnsOf(lines->at(2)), qsizetype(ExchangeFile::RecordLineWidth));
+    QCOMPARE(ExchangeFile::windowText(lines->at(2), ExchangeFile::Temp1Window), u"1.23457E11"_qs);
+    QCOMPARE(ExchangeFile::windowText(lines->at(2), ExchangeFile::NoteWindow), longNote.left(1500));
 }
 
 void ImportPanelTest::noInTheConfirmationChangesNothing() {
