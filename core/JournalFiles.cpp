@@ -28,8 +28,9 @@ std::optional<Identity> identityOf(const QString& path) {
     return Identity{status.st_dev, status.st_ino};
 }
 
+// The backups folder is one of them too: a file of its name would stop every backup.
 QStringList ownNames() {
-    QStringList names;
+    QStringList names{JournalFiles::backupFolderName()};
     for (const QString& database : {Schema::journalFileName(), Schema::settingsFileName()}) {
         for (const char* suffix : {"", "-journal", "-wal", "-shm"})
             names << database + QLatin1String(suffix);

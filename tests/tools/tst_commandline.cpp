@@ -311,6 +311,7 @@ void CommandLineTest::exportsNeverWriteOverTheJournal_data() {
         {"the engine's log, not there yet", u"setup.mdb-wal"_qs, false, true},
         {"a backup", u"backups/cumulet-old.cubak"_qs, false, true},
         {"a new file among the backups", u"backups/new.txt"_qs, false, true},
+        {"the backups folder's name, no folder yet", u"backups"_qs, false, true},
         {"the journal's folder named from elsewhere", u"JOURNAL/cu.mdb"_qs, true, true},
         {"another case", u"CU.MDB"_qs, false, false},
     };
@@ -333,8 +334,9 @@ void CommandLineTest::exportsNeverWriteOverTheJournal() {
     cumulet::test::addDay(journal, QDate(2004, 3, 1), u"1"_qs, u"2.5"_qs);
     const QDir folder(journal.path());
     QVERIFY(folder.mkdir(u"below"_qs));
-    QVERIFY(folder.mkdir(u"backups"_qs));
-    {
+    // Before the first backup there is no backups folder, and its name must stay free.
+    if (target != u"backups"_qs) {
+        QVERIFY(folder.mkdir(u"backups"_qs));
         QFile backup(folder.filePath(u"backups/cumulet-old.cubak"_qs));
         QVERIFY(backup.open(QIODevice::WriteOnly));
         backup.write("a backup's bytes");
