@@ -5,11 +5,11 @@
 
 namespace cumulet {
 
-// How the journal's exports (the exchange file, CSV) are written: into a new file beside the
-// target that replaces it by a rename once it is whole, so that a failed write (a full disk,
-// a removed stick) never destroys or half-writes the file it would replace. A file that is
-// replaced keeps its permissions; a new one gets the usual ones (0666 less the umask). A
-// device or a pipe cannot be replaced by a new file: it is written in place. No file is ever
+// How every file the user names is written (the exports, the report's PDF, pictures): into
+// a new file beside the target that replaces it by a rename once it is whole, so that a failed
+// write (a full disk, a removed stick) never destroys or half-writes the file it would replace. A
+// file that is replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
+// A device or a pipe cannot be replaced by a new file: it is written in place. No file is ever
 // written over the journal's own (JournalFiles).
 //
 // The new file is not forced to the disk before the rename, as copies made by `cp` or the
