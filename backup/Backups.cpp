@@ -4,6 +4,7 @@
 #include "backup/DatabaseImage.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
+#include "core/JournalFiles.h"
 #include "core/Schema.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ namespace cumulet {
 using namespace backupfile;
 
 QString Backups::backupFolder(const QString& journalFolder) {
-    return QDir(journalFolder).absoluteFilePath(QStringLiteral("backups"));
+    return QDir(journalFolder).absoluteFilePath(JournalFiles::backupFolderName());
 }
 
 std::vector<BackupInfo> Backups::list(const QString& journalFolder) {
@@ -212,8 +213,9 @@ BackupInfo Backups::newestGood(const QString& journalFolder) {
     return {};
 }
 
-QString Backups::resolve(const QString& journalFolder, const QString& name) {
-    const QFileInfo given(QDir(journalFolder), name);
+QString Backups::resolve(const QString& journalFolder, const QString& name,
+                         const QString& relativeTo) {
+    const QFileInfo given(QDir(relativeTo), name);
     if (given.exists())
         return given.absoluteFilePath();
     const QFileInfo inside(QDir(backupFolder(journalFolder)), name);

@@ -94,8 +94,10 @@ public:
     // The newest listed backup that unpacks and checks sound, or an empty info.
     static BackupInfo newestGood(const QString& journalFolder);
 
-    // A backup file named on a command line: a path, or a name inside the backups folder.
-    static QString resolve(const QString& journalFolder, const QString& name);
+    // A backup file named on a command line: a path (a relative one taken from relativeTo,
+    // the folder the command was started in), or a name inside the backups folder.
+    static QString resolve(const QString& journalFolder, const QString& name,
+                           const QString& relativeTo);
 };
 
 } // namespace cumulet

@@ -4,6 +4,7 @@
 #include "climate/YearGlance.h"
 #include "climate/YearGlanceView.h"
 #include "core/RegionalSettings.h"
+#include "core/ReplacingFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/ImageExport.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
@@ -181,8 +181,8 @@ void TSummaryForm::SaveCsvBtnClick() {
     if (name.isEmpty())
         return;
     const QByteArray bytes = ClimateSummary::toCsv(m_model->rows()).toUtf8();
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    ReplacingFile file(name);
+    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit())
         ImageExport::reportNotSaved(this, name);
 }
 

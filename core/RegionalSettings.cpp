@@ -439,11 +439,22 @@ QString RegionalSettings::floatText(double value) const {
         return whole < 0 ? QLatin1Char('-') + text : text;
     }
 
-    // Round to 15 significant digits first. to_chars rounds exactly as printf does, at a
+    return generalText(value, 15);
+}
+
+QString RegionalSettings::floatText(double value, int significantDigits) const {
+    if (significantDigits >= 15 || std::isnan(value) || std::isinf(value) || value == 0)
+        return floatText(value);
+    return generalText(value, std::max(1, significantDigits));
+}
+
+QString RegionalSettings::generalText(double value, int digits) const {
+    // Round to the significant digits first. to_chars rounds exactly as printf does, at a
     // fraction of its cost.
     char scientific[64];
-    const std::to_chars_result rounded = std::to_chars(scientific, scientific + sizeof scientific,
-                                                       value, std::chars_format::scientific, 14);
+    const std::to_chars_result rounded =
+        std::to_chars(scientific, scientific + sizeof scientific, value,
+                      std::chars_format::scientific, digits - 1);
     const char* const e = std::find(scientific, rounded.ptr, 'e');
     // The exponent is that of the rounded value.
     const char* exponentBegin = e + 1;
@@ -463,13 +474,13 @@ QString RegionalSettings::floatText(double value) const {
         return QString::fromLatin1(begin, end - begin);
     };
     QString text;
-    if (exponent < -5 || exponent >= 15) {
+    if (exponent < -5 || exponent >= digits) {
         text = trimmed(scientific, e) + QLatin1Char('E') + QString::number(exponent);
     } else {
         char fixed[64];
         const std::to_chars_result written =
             std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed,
-                          std::max(0, 14 - exponent));
+                          std::max(0, digits - 1 - exponent));
         text = trimmed(fixed, written.ptr);
     }
     if (m_decimalSeparator != QLatin1Char('.'))

@@ -50,6 +50,9 @@ public:
     // General number format: at most 15 significant digits, no trailing zeros, the decimal
     // separator only when needed; exponent form ("1E15", "-1.5E-6") below 0.00001 or from 10^15.
     QString floatText(double value) const;
+    // The same format with fewer significant digits (at least one), the exponent form from
+    // 10^significantDigits: the text of a value that has to fit a narrower place.
+    QString floatText(double value, int significantDigits) const;
     // Optional sign, digits with the decimal separator, optional exponent; blanks around allowed.
     std::optional<double> parseFloat(const QString& text) const;
 
@@ -64,6 +67,9 @@ private:
     void checkTimeFormat();
     // Reads the date at pos and moves pos past it (and past the format's closing text).
     std::optional<QDate> readDate(const QString& text, qsizetype& pos) const;
+    // The general number format with 1 to 15 significant digits, without the quick way of
+    // hundredths.
+    QString generalText(double value, int digits) const;
 
     QString m_shortDateFormat;
     QString m_longTimeFormat;

@@ -1,5 +1,7 @@
 #include "core/ReplacingFile.h"
 
+#include "core/JournalFiles.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -9,7 +11,8 @@
 
 namespace cumulet {
 
-ReplacingFile::ReplacingFile(const QString& fileName) {
+ReplacingFile::ReplacingFile(const QString& fileName)
+    : m_name(fileName) {
     // A link stays a link: the file it names is the one replaced.
     const QFileInfo info(fileName);
     m_target = info.isSymLink() ? info.symLinkTarget() : fileName;
@@ -19,13 +22,24 @@ ReplacingFile::~ReplacingFile() {
     cancel();
 }
 
-bool ReplacingFile::open() {
-    if (m_target.isEmpty() || !m_temporary.isEmpty())
+bool ReplacingFile::open(Buffering buffering) {
+    if (m_target.isEmpty() || m_file.isOpen())
         return false;
+    JournalFiles().refuseOwn(m_name);
+    const QIODevice::OpenMode mode = buffering == Buffering::Buffered
+                                         ? QIODevice::WriteOnly
+                                         : QIODevice::WriteOnly | QIODevice::Unbuffered;
     struct stat existing {};
     const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
     if (replacing && S_ISDIR(existing.st_mode))
         return false;
+    if (replacing && !S_ISREG(existing.st_mode)) {
+        // A rename would put a regular file where the pipe or device was, and whatever reads
+        // from it would never see the export.
+        m_file.setFileName(m_target);
+        m_inPlace = m_file.open(mode);
+        return m_inPlace;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = QStringLiteral("%1.%2").arg(m_target).arg(
             QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -40,8 +54,7 @@ bool ReplacingFile::open() {
         m_temporary = name;
         if (replacing)
             ::fchmod(fd, existing.st_mode & 07777);
-        if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                         QFileDevice::AutoCloseHandle)) {
+        if (!m_file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
             cancel();
             return false;
@@ -52,6 +65,10 @@ bool ReplacingFile::open() {
 }
 
 bool ReplacingFile::commit() {
+    if (m_inPlace && m_file.isOpen()) {
+        m_file.close();
+        return m_file.error() == QFileDevice::NoError;
+    }
     if (m_temporary.isEmpty() || !m_file.isOpen())
         return false;
     m_file.close();

@@ -5,10 +5,12 @@
 
 namespace cumulet {
 
-// How the journal's exports (the exchange file, CSV) are written: into a new file beside the
-// target that replaces it by a rename once it is whole, so that a failed write (a full disk,
-// a removed stick) never destroys or half-writes the file it would replace. A file that is
-// replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
+// How every file the user names is written (the exports, the report's PDF, pictures): into
+// a new file beside the target that replaces it by a rename once it is whole, so that a failed
+// write (a full disk, a removed stick) never destroys or half-writes the file it would replace. A
+// file that is replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
+// A device or a pipe cannot be replaced by a new file: it is written in place. No file is ever
+// written over the journal's own (JournalFiles).
 //
 // The new file is not forced to the disk before the rename, as copies made by `cp` or the
 // sqlite3 shell are not: an export is a copy of the journal that can be made again at any
@@ -23,20 +25,27 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Makes the new file and opens it for writing, unbuffered; false when it cannot be made.
-    bool open();
+    enum class Buffering { Unbuffered, Buffered };
+    // Makes the new file (or opens the device) for writing, unbuffered unless asked; false
+    // when it cannot be made. Throws CumuletError when the target is one of the journal's own
+    // files, before anything is written.
+    bool open(Buffering buffering = Buffering::Unbuffered);
+    // True once open when the target is a device or pipe, written in place.
+    bool writesInPlace() const { return m_inPlace; }
     // The new file, to write to once open.
     QFile& device() { return m_file; }
     // Closes the new file and puts it in the target's place; false when either fails, and
-    // then the target is as it was.
+    // then the target is as it was. A device written in place is only closed.
     bool commit();
     // Drops the new file; the target stays as it was.
     void cancel();
 
 private:
+    QString m_name;
     QString m_target;
     QString m_temporary;
     QFile m_file;
+    bool m_inPlace = false;
 };
 
 } // namespace cumulet

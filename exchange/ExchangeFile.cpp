@@ -30,13 +30,15 @@ int unitOf(Table& settings) {
 
 using RecordTexts = ExchangeLineFormat::RecordTexts;
 
-// The texts of every record: from the journal table as it stands (its order and filter)
-// when it is open; else straight from the database in the order the table opens in, which
-// gives the same lines without reading the journal into memory first. Stops when take
-// answers false.
+// The texts of every record, made to fit their columns: from the journal table as it stands
+// (its order and filter) when it is open; else straight from the database in the order the
+// table opens in, which gives the same lines without reading the journal into memory first.
+// Stops when take answers false.
 void forEachRecord(JournalStore& store, const std::function<bool(const RecordTexts&)>& take,
-                   const ExchangeFile::Progress& progress) {
+                   const ExchangeFile::Progress& progress, ExchangeFit& fit) {
     RecordTexts texts;
+    // The setup line is the first.
+    qsizetype line = 1;
     Table& journal = store.journal();
     if (!journal.Active()) {
         JournalRows rows(store);
@@ -47,6 +49,7 @@ void forEachRecord(JournalStore& store, const std::function<bool(const RecordTex
             texts.temp2 = rows.text(JournalRows::Temp2);
             texts.temp3 = rows.text(JournalRows::Temp3);
             texts.note = rows.value(JournalRows::Notering).toString();
+            fit.fit(texts, ++line);
             if (!take(texts))
                 return;
         }
@@ -69,6 +72,7 @@ void forEachRecord(JournalStore& store, const std::function<bool(const RecordTex
         texts.temp2 = journal.textAt(row, fields[3]);
         texts.temp3 = journal.textAt(row, fields[4]);
         texts.note = journal.valueAt(row, fields[5]).toString();
+        fit.fit(texts, ++line);
         if (!take(texts))
             break;
         if (progress && (row + 1) % progressInterval == 0)
@@ -85,7 +89,10 @@ void forEachRecord(JournalStore& store, const std::function<bool(const RecordTex
 
 void ExchangeFile::generateLines(JournalStore& store,
                                  const std::function<void(const QString&)>& sink,
-                                 const Progress& progress) {
+                                 const Progress& progress, ExchangeFit* losses) {
+    ExchangeFit unheard;
+    ExchangeFit& fit = losses ? *losses : unheard;
+    fit.clear();
     sink(setupLine(unitOf(store.settings())));
     QString line;
     forEachRecord(
@@ -95,7 +102,7 @@ void ExchangeFile::generateLines(JournalStore& store,
             sink(line);
             return true;
         },
-        progress);
+        progress, fit);
 }
 
 QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {
@@ -108,7 +115,9 @@ QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress
 }
 
 bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
-                              const Progress& progress) {
+                              const Progress& progress, ExchangeFit* losses) {
+    ExchangeFit unheard;
+    ExchangeFit& fit = losses ? *losses : unheard;
     const QString setup = setupLine(unitOf(store.settings()));
     // Written in code page 1252 while the texts are probed, as most journals are: only when
     // a character turns out not to fit it (the writing stops there), or when the 1252 bytes
@@ -116,6 +125,8 @@ bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
     ExchangeEncoding::Probe probe;
     const auto writeIn = [&](ExchangeEncoding::Encoding encoding, bool probing) {
         return ExchangeWriter::write(fileName, encoding, [&](ExchangeWriter& out) {
+            // A second writing tells the same losses again.
+            fit.clear();
             bool fine = out.putLine(setup);
             forEachRecord(
                 store,
@@ -129,7 +140,7 @@ bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
                     fine = (!probing || probe.fits()) && out.endLine();
                     return fine;
                 },
-                progress);
+                progress, fit);
             return fine;
         });
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeEncoding.h"
+#include "exchange/ExchangeFit.h"
 #include "exchange/ExchangeLineFormat.h"
 #include "exchange/ExchangeMerge.h"
 
@@ -25,15 +26,16 @@ public:
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
 
     // The lines of the file for the settings record and the journal table, setup line
-    // first, in the table's current order and under its filter. Commits a pending record
+    // first, in the table's current order and under its filter; values longer than their
+    // columns are written as ExchangeFit makes them. Commits a pending record
     // and leaves the table on its last record. Throws what the commit throws. The settings
     // table must be open; a journal table that is not open is read straight from the
     // database, in the order it would open in.
     static QStringList WriteExchangeLines(JournalStore& store, const Progress& progress = {});
     // The same lines one at a time: sink(line) gets each, in a buffer that the next line
-    // reuses.
+    // reuses. losses, when given, is told what had to be shortened (and nothing else).
     static void generateLines(JournalStore& store, const std::function<void(const QString&)>& sink,
-                              const Progress& progress = {});
+                              const Progress& progress = {}, ExchangeFit* losses = nullptr);
 
     // ExchangeMerge::merge over the lines, in the date order it finds.
     static ReadResult ReadExchangeLines(const QStringList& lines, JournalStore& store,
@@ -47,14 +49,15 @@ public:
                const Progress& progress = {}, const ExchangeMerge::BeforeImport& before = {});
 
     // Writes the lines of WriteExchangeLines to the file as saveLines does, without holding
-    // them all. False when the file cannot be created or written. Throws what reading the
-    // journal throws.
+    // them all; losses, when given, is told what had to be shortened. False when the file
+    // cannot be created or written. Throws what reading the journal throws, and CumuletError
+    // when the file is one of the journal's own (nothing is then written).
     static bool exportFile(const QString& fileName, JournalStore& store,
-                           const Progress& progress = {});
+                           const Progress& progress = {}, ExchangeFit* losses = nullptr);
 
     // Writes the lines, each ended by CR LF, replacing the file only once all of it is
     // written. Returns false when the file cannot be created or written; an existing file
-    // is then left as it was.
+    // is then left as it was. Throws CumuletError when the file is one of the journal's own.
     static bool saveLines(const QString& fileName, qsizetype count,
                           const ExchangeEncoding::LineAt& lineAt, const Progress& progress = {});
     static bool saveLines(const QString& fileName, const QStringList& lines);

@@ -4,7 +4,6 @@
 #include "exchange/ExchangeLineFormat.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
@@ -142,21 +141,15 @@ bool ExchangeWriter::write(QIODevice& device, ExchangeEncoding::Encoding encodin
 
 bool ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding encoding,
                            const Produce& produce) {
-    if (fileName.isEmpty())
-        return false;
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        // A device or a pipe cannot be replaced by a new file: it is written in place.
-        QFile file(fileName);
-        return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-               write(file, encoding, produce);
-    }
     ReplacingFile file(fileName);
     if (!file.open())
         return false;
     bool written = false;
     {
-        ExchangeWriter out(file.device(), encoding, std::make_unique<Behind>(file.device()));
+        // A pipe or device written in place gains nothing from starting the disk.
+        ExchangeWriter out(file.device(), encoding,
+                           file.writesInPlace() ? nullptr
+                                                : std::make_unique<Behind>(file.device()));
         written = produce(out);
         written = out.finish() && written;
     }

@@ -23,7 +23,8 @@ public:
                       const Produce& produce);
     // Writes the file through a temporary beside it that replaces it at the end (a device or
     // pipe is written in place); false when it cannot be created or written, and an existing
-    // file is then left as it was.
+    // file is then left as it was. Throws CumuletError, writing nothing, when the file is one
+    // of the journal's own.
     static bool write(const QString& fileName, ExchangeEncoding::Encoding encoding,
                       const Produce& produce);
 

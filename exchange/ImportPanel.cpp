@@ -143,7 +143,7 @@ void ImportPanel::Importdata1Click() {
         ExchangeText lines;
         ExchangeFile::generateLines(
             m_main.store(), [&](const QString& line) { lines.append(line); },
-            [&](qsizetype done, qsizetype total) { progress.report(done, total); });
+            [&](qsizetype done, qsizetype total) { progress.report(done, total); }, &m_losses);
         // Counted once the lines are made: making them commits a pending day.
         const QString notice = listedDaysNotice();
         ListNotice->setText(notice);
@@ -212,6 +212,15 @@ void ImportPanel::BitBtn4Click() {
             return;
         importFile(fileName);
     } else if (rbExport->isChecked()) {
+        if (m_losses.lossCount() > 0) {
+            const QString question =
+                QStringLiteral("Some values are longer than their columns in the file, which "
+                               "keeps them shortened:\n\n") +
+                m_losses.lossTexts().join(QLatin1Char('\n')) +
+                QStringLiteral("\n\nExport all the same?");
+            if (!Dialogs::confirm(window, QStringLiteral("Confirm"), question))
+                return;
+        }
         ProgressFeedback progress(window, QStringLiteral("Exporting weather data..."));
         const ExchangeText& lines = RichEdit1->text();
         const bool saved = ExchangeFile::saveLines(
@@ -329,6 +338,7 @@ void ImportPanel::showLines(ExchangeText lines) {
 
 void ImportPanel::clearLines() {
     RichEdit1->clear();
+    m_losses.clear();
 }
 
 } // namespace cumulet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/DateOrder.h"
+#include "exchange/ExchangeFit.h"
 
 #include <QFrame>
 #include <QStringList>
@@ -35,7 +36,8 @@ public:
     void rbExportClick();
     // "...": lets the user pick the file name.
     void SpeedButton1Click();
-    // The action button: imports the named file or saves the preview's lines to it.
+    // The action button: imports the named file or saves the preview's lines to it; when
+    // making the journal's lines had to shorten values, it says which and asks first.
     void BitBtn4Click();
     // "Close": hides the panel and shows the view beneath it again: the day view selects the
     // picker's day, the List view keeps its rows (which the import may have changed).
@@ -70,6 +72,9 @@ private:
     void placePreview(bool withNotice);
 
     MainWindowServices& m_main;
+    // What the journal's lines in the preview had to shorten; nothing once a file's lines
+    // replace them.
+    ExchangeFit m_losses;
 };
 
 } // namespace cumulet

@@ -1,6 +1,8 @@
 #include "report/ReportPreview.h"
 
+#include "core/JournalFiles.h"
 #include "report/ReportPainter.h"
+#include "ui/Guard.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -28,7 +30,18 @@ void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>&
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setWindowModality(Qt::NonModal);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [this](QPrinter* target) { ReportPainter::paint(*m_pages, *target); });
+                     [this, dialog](QPrinter* target) {
+                         guarded(dialog, [&] {
+                             // Printing to a file is an export like any other; the printer
+                             // forgets the name so that the next page shown does not ask again.
+                             const QString file = target->outputFileName();
+                             if (JournalFiles().owns(file)) {
+                                 target->setOutputFileName(QString());
+                                 JournalFiles().refuseOwn(file);
+                             }
+                             ReportPainter::paint(*m_pages, *target);
+                         });
+                     });
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         dialog->resize(std::min(900, available.width() * 9 / 10),

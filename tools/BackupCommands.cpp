@@ -73,7 +73,8 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
         return *done;
     const QString folder = QDir::currentPath();
     try {
-        const QString file = Backups::resolve(folder, parser.positionalArguments().first());
+        const QString file =
+            Backups::resolve(folder, parser.positionalArguments().first(), startFolder());
         const BackupInfo safety = Backups::restore(folder, file, true);
         out << "Restored " << QDir::toNativeSeparators(file) << "; the journal as it was is in "
             << QDir::toNativeSeparators(safety.filePath) << '\n';

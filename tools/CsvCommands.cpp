@@ -40,7 +40,7 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         JournalStore store;
         store.journal().Open();
-        if (!JournalCsv::exportFile(fileName, store.journal())) {
+        if (!JournalCsv::exportFile(userFile(fileName), store.journal())) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
         }
@@ -58,7 +58,8 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         // The days go straight to the database: the journal is not read into memory.
         JournalStore store;
-        const std::optional<JournalCsv::Report> report = JournalCsv::importFile(fileName, store);
+        const std::optional<JournalCsv::Report> report =
+            JournalCsv::importFile(userFile(fileName), store);
         if (!report) {
             err << "Cannot open file " << fileName << " (or it is not UTF-8 text)\n";
             return 1;

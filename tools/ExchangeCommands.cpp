@@ -50,8 +50,10 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     QString fileName;
     switch (parseFileArgument(parser, args, QStringLiteral("cumulet-tool export FILE"),
-                              QStringLiteral("Writes the journal as an exchange file."), out, err,
-                              fileName)) {
+                              QStringLiteral("Writes the journal as an exchange file. A value "
+                                             "longer than its column is written as the column "
+                                             "allows; each is told, and the status is then 3."),
+                              out, err, fileName)) {
     case Parsed::Help:
         return 0;
     case Parsed::Bad:
@@ -62,15 +64,19 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         JournalStore store;
         openForExchange(store);
-        if (!ExchangeFile::exportFile(fileName, store)) {
+        ExchangeFit losses;
+        if (!ExchangeFile::exportFile(userFile(fileName), store, {}, &losses)) {
             err << "Error! Can not create file " << fileName << '\n';
             return 1;
         }
+        // The file is written all the same: a value cut is told, never a day left out.
+        for (const QString& loss : losses.lossTexts())
+            err << loss << '\n';
+        return losses.lossCount() > 0 ? 3 : 0;
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
         return 1;
     }
-    return 0;
 }
 
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -110,9 +116,9 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         // The backup throws when it cannot be made: then nothing is imported.
         std::unique_ptr<Backups::Pending> backup;
         const std::optional<ImportReport> report = ExchangeFile::importFile(
-            fileName, store, forced, {},
+            userFile(fileName), store, forced, {},
             {[&] {
-                 backup = Backups::startBeforeImport(QDir::currentPath(), fileName);
+                 backup = Backups::startBeforeImport(QDir::currentPath(), userFile(fileName));
                  return true;
              },
              [&] {

@@ -3,6 +3,7 @@
 #include "core/JournalFields.h"
 #include "core/Lookups.h"
 #include "core/RegionalSettings.h"
+#include "core/ReplacingFile.h"
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "report/JournalReport.h"
@@ -12,7 +13,6 @@
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QFile>
 #include <QPdfWriter>
 #include <QTextStream>
 #include <optional>
@@ -85,16 +85,17 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
         const auto records = report.ADOTable1.RecordCount();
         report.FormClose();
 
-        bool written = false;
-        {
-            QPdfWriter writer(pdf);
+        // Written whole or not at all, and never over the journal.
+        ReplacingFile file(userFile(pdf));
+        bool written = file.open(ReplacingFile::Buffering::Buffered);
+        if (written) {
+            QPdfWriter writer(&file.device());
             writer.setTitle(QStringLiteral("Cumulet"));
             writer.setCreator(QStringLiteral("Cumulet"));
             ReportPainter::setUpPage(writer);
             written = ReportPainter::paint(pages, writer);
         }
-        if (!written) {
-            QFile::remove(pdf);
+        if (!written || !file.commit()) {
             err << QStringLiteral("Cannot write '%1'.\n").arg(pdf);
             return 1;
         }

@@ -2,6 +2,7 @@
 // It is a program of its own because painting needs Qt's GUI library, which the tool's
 // other commands then need not load.
 #include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -20,5 +21,12 @@ int main(int argc, char* argv[]) {
     const QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // cumulet-tool gives the journal folder first and leaves this program in the folder it was
+    // started in, where relative file names are taken from.
+    if (args.size() >= 2 && args.first() == QStringLiteral("--journal")) {
+        if (!cumulet::tool::enterJournalFolder(args.at(1), err))
+            return 1;
+        args = args.mid(2);
+    }
     return cumulet::tool::runReport(args, out, err);
 }

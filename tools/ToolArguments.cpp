@@ -1,9 +1,40 @@
 #include "tools/ToolArguments.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace cumulet::tool {
+
+namespace {
+
+QString& startedIn() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+bool enterJournalFolder(const QString& folder, QTextStream& err) {
+    const QString start = QDir::currentPath();
+    if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+        err << "cumulet-tool: Cannot open the journal folder '" << folder << "'.\n";
+        return false;
+    }
+    startedIn() = start;
+    return true;
+}
+
+QString startFolder() {
+    return startedIn().isEmpty() ? QDir::currentPath() : startedIn();
+}
+
+QString userFile(const QString& name) {
+    if (name.isEmpty())
+        return name;
+    return QDir(startFolder()).absoluteFilePath(name);
+}
 
 std::optional<int> parseArguments(QCommandLineParser& parser, const QString& usage,
                                   const QStringList& args, QTextStream& out, QTextStream& err) {

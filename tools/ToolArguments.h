@@ -31,6 +31,16 @@ std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype 
                                     const QString& usage, QTextStream& err,
                                     const QString& missing = QString());
 
+// Makes folder the working folder, where every command finds its journal, after noting the
+// folder the tool was started in; false after one line on err when it is not a folder that
+// can be entered.
+bool enterJournalFolder(const QString& folder, QTextStream& err);
+// The folder the tool was started in: --journal changes the working folder, not this.
+QString startFolder();
+// A file named on the command line, taken from the folder the tool was started in as every
+// command-line program takes it; an empty name stays empty.
+QString userFile(const QString& name);
+
 // A date written exactly YYYY-MM-DD, the one date form of the tool's options; nothing for any
 // other text ("2024-1-5" included).
 std::optional<QDate> isoDate(const QString& text);

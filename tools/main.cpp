@@ -1,6 +1,8 @@
 // cumulet-tool: the journal's operations without a window, over the journal in the
-// working folder, through the same code as the windows.
+// working folder (or the one --journal names), through the same code as the windows. File
+// names on the command line are taken from the folder it was started in.
 #include "tools/Commands.h"
+#include "tools/ToolArguments.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,12 +53,18 @@ const Command* findCommand(const QString& name) {
     return nullptr;
 }
 
-// Runs the command's own program in this process's place, with the command's arguments;
-// it works in the folder this one is in. Returns only when it cannot be started.
-int runApart(const Command& command, const QStringList& args, QTextStream& err) {
+// Runs the command's own program in this process's place, with the command's arguments and
+// the journal folder when one was given; it starts in the folder this one started in, so
+// that it takes relative file names from there too. Returns only when it cannot be started.
+int runApart(const Command& command, const QStringList& args, bool onJournal,
+             const QString& journalFolder, QTextStream& err) {
     const QString program =
         QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(command.program));
     std::vector<QByteArray> words{QFile::encodeName(program)};
+    if (onJournal) {
+        words.push_back(QByteArrayLiteral("--journal"));
+        words.push_back(QFile::encodeName(journalFolder));
+    }
     for (const QString& arg : args)
         words.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
@@ -104,7 +112,8 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption journal(
         QStringLiteral("journal"),
-        QStringLiteral("Work on the journal in <folder> instead of the working folder."),
+        QStringLiteral("Work on the journal in <folder> instead of the working folder. File "
+                       "names are still taken from the working folder."),
         QStringLiteral("folder"));
     parser.addOption(help);
     parser.addOption(version);
@@ -143,16 +152,15 @@ int main(int argc, char* argv[]) {
             << "'. Try 'cumulet-tool --help'.\n";
         return 2;
     }
-    if (parser.isSet(journal)) {
-        const QString folder = parser.value(journal);
-        if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
-            err << "cumulet-tool: Cannot open the journal folder '" << folder << "'.\n";
-            return 1;
-        }
+    const QString folder = parser.isSet(journal) ? parser.value(journal) : QString();
+    if (command->program) {
+        // The program enters the journal folder itself, and says so when it cannot.
+        const QCoreApplication app(argc, argv);
+        return runApart(*command, words.mid(1), parser.isSet(journal), folder, err);
     }
+    if (parser.isSet(journal) && !enterJournalFolder(folder, err))
+        return 1;
 
     const QCoreApplication app(argc, argv);
-    if (command->program)
-        return runApart(*command, words.mid(1), err);
     return command->run(words.mid(1), out, err);
 }

@@ -1,6 +1,8 @@
 #include "ui/ChartContextMenu.h"
 
+#include "core/ReplacingFile.h"
 #include "csv/Csv.h"
+#include "ui/Guard.h"
 #include "ui/ImageExport.h"
 
 #include <QAbstractBarSeries>
@@ -9,7 +11,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace cumulet {
 
@@ -37,15 +38,17 @@ void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& poi
     QAction* data = menu.addAction(QStringLiteral("Save data as CSV..."));
     data->setObjectName(QStringLiteral("SaveChartData"));
     QObject::connect(data, &QAction::triggered, view, [view, points, title] {
-        const QString name = ImageExport::saveFileName(view, QStringLiteral("Save data as CSV"),
-                                                       title + QStringLiteral(".csv"),
-                                                       {QStringLiteral("CSV file (*.csv)")});
-        if (name.isEmpty())
-            return;
-        const QByteArray bytes = csv(points()).toUtf8();
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            ImageExport::reportNotSaved(view, name);
+        guarded(view, [&] {
+            const QString name = ImageExport::saveFileName(view, QStringLiteral("Save data as CSV"),
+                                                           title + QStringLiteral(".csv"),
+                                                           {QStringLiteral("CSV file (*.csv)")});
+            if (name.isEmpty())
+                return;
+            const QByteArray bytes = csv(points()).toUtf8();
+            ReplacingFile file(name);
+            if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit())
+                ImageExport::reportNotSaved(view, name);
+        });
     });
 }
 

@@ -1,6 +1,8 @@
 #include "ui/ImageExport.h"
 
+#include "core/ReplacingFile.h"
 #include "ui/Dialogs.h"
+#include "ui/Guard.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -11,7 +13,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 #include <optional>
@@ -71,12 +72,13 @@ bool ImageExport::save(const QString& fileName, const Paint& paint, QSize size, 
             svg.replace(start, end - start, head);
         }
         const QByteArray bytes = svg.toUtf8();
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-        return file.commit();
+        ReplacingFile file(fileName);
+        return file.open() && file.device().write(bytes) == bytes.size() && file.commit();
     }
-    return image(paint, size, ratio).save(fileName, "PNG");
+    const QImage picture = image(paint, size, ratio);
+    ReplacingFile file(fileName);
+    return file.open(ReplacingFile::Buffering::Buffered) && picture.save(&file.device(), "PNG") &&
+           file.commit();
 }
 
 void ImageExport::copy(const Paint& paint, QSize size, qreal ratio) {
@@ -122,12 +124,14 @@ void ImageExport::addImageActions(QMenu& menu, QWidget* widget, const Paint& pai
     QAction* saveAction = menu.addAction(QStringLiteral("Save as image..."));
     saveAction->setObjectName(QStringLiteral("SaveImage"));
     QObject::connect(saveAction, &QAction::triggered, widget, [widget, paint, title] {
-        const QString name = saveFileName(widget, QStringLiteral("Save as image"),
-                                          title + QStringLiteral(".png"), imageFilters());
-        if (name.isEmpty())
-            return;
-        if (!save(name, paint, widget->size(), widget->devicePixelRatioF(), title))
-            reportNotSaved(widget, name);
+        guarded(widget, [&] {
+            const QString name = saveFileName(widget, QStringLiteral("Save as image"),
+                                              title + QStringLiteral(".png"), imageFilters());
+            if (name.isEmpty())
+                return;
+            if (!save(name, paint, widget->size(), widget->devicePixelRatioF(), title))
+                reportNotSaved(widget, name);
+        });
     });
 }
 

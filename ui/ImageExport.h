@@ -25,8 +25,9 @@ public:
 
     // The picture as an image of size × ratio device pixels, at that device pixel ratio.
     static QImage image(const Paint& paint, QSize size, qreal ratio);
-    // Saves as SVG when the name ends in ".svg" (any case), else as PNG at the ratio. False
-    // when the file cannot be written.
+    // Saves as SVG when the name ends in ".svg" (any case), else as PNG at the ratio, through
+    // ReplacingFile. False when the file cannot be written; throws CumuletError when it is one
+    // of the journal's own files.
     static bool save(const QString& fileName, const Paint& paint, QSize size, qreal ratio,
                      const QString& title);
     // Puts the image on the clipboard.

@@ -76,6 +76,8 @@ private slots:
     void savesTableAsCsvAndCopies();
     void statisticsChartMenu();
     void mainWindowItems();
+    void savesNeverWriteOverTheJournal_data();
+    void savesNeverWriteOverTheJournal();
 
 private:
     QList<QDate> m_shown;
@@ -294,6 +296,60 @@ void SummaryFormTest::mainWindowItems() {
     ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("all.csv")));
     fixture.action(QStringLiteral("ExportCSV1"))->trigger();
     QCOMPARE(readAll(dir.filePath(QStringLiteral("all.csv"))).count(QStringLiteral("\r\n")), 3);
+}
+
+// Every file a window saves, named as the journal, is refused with a message and the journal
+// stays as it was.
+void SummaryFormTest::savesNeverWriteOverTheJournal_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("name");
+    for (const char* save : {"Export CSV", "summary as CSV", "year at a glance as PNG",
+                             "statistics chart data", "statistics chart as SVG"}) {
+        QTest::addRow("%s, cu.mdb", save) << QString::fromLatin1(save) << QStringLiteral("cu.mdb");
+        QTest::addRow("%s, a link to setup.mdb", save)
+            << QString::fromLatin1(save) << QStringLiteral("settings.svg");
+    }
+}
+
+void SummaryFormTest::savesNeverWriteOverTheJournal() {
+    QFETCH(QString, save);
+    QFETCH(QString, name);
+    MainWindowFixture fixture;
+    addDay(fixture.folder, QDate(2024, 3, 10), QStringLiteral("1"), QString(),
+           QStringLiteral("-1.5"));
+    QVERIFY(QFile::link(QStringLiteral("setup.mdb"), fixture.folder.filePath(u"settings.svg"_qs)));
+    auto bytes = [&](const QString& file) {
+        QFile database(fixture.folder.filePath(file));
+        return database.open(QIODevice::ReadOnly) ? database.readAll() : QByteArray();
+    };
+    const QByteArray journal = bytes(QStringLiteral("cu.mdb"));
+    const QByteArray settings = bytes(QStringLiteral("setup.mdb"));
+    Dialogs::takeShownTexts();
+    ImageExport::setNextSaveFileName(name);
+    if (save == u"Export CSV"_qs) {
+        fixture.start();
+        fixture.action(QStringLiteral("ExportCSV1"))->trigger();
+    } else if (save.startsWith(u"statistics"_qs)) {
+        TStatForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50),
+                              save.endsWith(u"data"_qs) ? QStringLiteral("SaveChartData")
+                                                        : QStringLiteral("SaveImage"));
+        form.close();
+    } else {
+        const auto form = open();
+        if (save.endsWith(u"CSV"_qs))
+            QTest::mouseClick(form->SaveCsvBtn, Qt::LeftButton);
+        else
+            chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("SaveImage"));
+    }
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(u"is one of the journal's own files"_qs),
+             qPrintable(shown.first()));
+    QCOMPARE(bytes(QStringLiteral("cu.mdb")), journal);
+    QCOMPARE(bytes(QStringLiteral("setup.mdb")), settings);
 }
 
 QTEST_MAIN(SummaryFormTest)

@@ -163,6 +163,8 @@ private slots:
     void notesComeBackExactly_data();
     void notesComeBackExactly();
     void generatedJournalComesBackAsItWas();
+    void valuesLongerThanTheirColumns_data();
+    void valuesLongerThanTheirColumns();
     void dayHiddenByFilterIsOverwritten();
     void doubledDayKeepsOneOverwritten_data();
     void doubledDayKeepsOneOverwritten();
@@ -487,6 +489,123 @@ void ExchangeFileTest::notesComeBackExactly() {
     ExchangeFile::ReadExchangeLines(lines, other);
     QVERIFY(Lookups::locateDay(other.journal(), QDate(2004, 3, 1)));
     QCOMPARE(other.journal().FieldByName(JournalField::Notering).AsVariant().toString(), readBack);
+}
+
+// A value longer than the window it is read back from is written as that window allows, no
+// later field of its line moves, and the loss is told; values that fit are untouched. Each
+// row: the records (SQL values), what an import of the export stores, and the losses told.
+void ExchangeFileTest::valuesLongerThanTheirColumns_data() {
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("readBack");
+    QTest::addColumn<QStringList>("losses");
+    const QString digits = u"0123456789"_qs.repeated(184);
+    const QString longNote = digits.left(1834);
+    const QString day1 = u"'2004-03-01'"_qs;
+    auto record = [](const QString& values) { return QStringList{values}; };
+
+    QTest::newRow("note of 1,834 characters")
+        << record(u"('2004-03-01', 1, 2.5, NULL, NULL, '%1')"_qs.arg(longNote))
+        << QStringList{day1 + u"|1|2.5|NULL|NULL|'"_qs + digits.left(1500) + u"'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the note is 1,834 characters; the file keeps "
+                       "the first 1,500."_qs};
+    QTest::newRow("twelve-digit temperature")
+        << record(u"('2004-03-01', 1, 123456789012, 3, NULL, 'ok')"_qs)
+        << QStringList{day1 + u"|1|123457000000.0|3.0|NULL|'ok'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the morning temperature 123456789012 is 12 "
+                       "characters; the file keeps 1.23457E11."_qs};
+    QTest::newRow("22-character temperature before a note")
+        << record(u"('2004-03-01', 1, NULL, NULL, -1.23456789012345e-100, 'ok')"_qs)
+        << QStringList{day1 + u"|1|NULL|NULL|-1.23e-100|'ok'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the evening temperature -1.23456789012345E-100 "
+                       "is 22 characters; the file keeps -1.23E-100."_qs};
+    QTest::newRow("type of five digits")
+        << record(u"('2004-03-01', 12345, 1.5, -0.5, 7, 'shifted no more')"_qs)
+        << QStringList{day1 + u"|NULL|1.5|-0.5|7.0|'shifted no more'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the weather type 12345 is 5 characters; the file "
+                       "leaves it empty."_qs};
+    // It fits the column written, but not the window read.
+    QTest::newRow("type of four digits")
+        << record(u"('2004-03-01', 1000, NULL, NULL, NULL, 'x')"_qs)
+        << QStringList{day1 + u"|NULL|NULL|NULL|NULL|'x'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the weather type 1000 is 4 characters; the file "
+                       "leaves it empty."_qs};
+    QTest::newRow("every loss of a day, in column order, on the day's own line")
+        << QStringList{u"('2004-03-01', 1, NULL, NULL, NULL, 'fits')"_qs,
+                       u"('2004-03-02', 12345, 1, 123456789012, 2, '%1')"_qs.arg(longNote)}
+        << QStringList{day1 + u"|1|NULL|NULL|NULL|'fits'"_qs,
+                       u"'2004-03-02'|NULL|1.0|123457000000.0|2.0|'"_qs + digits.left(1500) +
+                           u"'"_qs}
+        << QStringList{u"line 3 (2004-03-02): the weather type 12345 is 5 characters; the file "
+                       "leaves it empty."_qs,
+                       u"line 3 (2004-03-02): the day temperature 123456789012 is 12 characters; "
+                       "the file keeps 1.23457E11."_qs,
+                       u"line 3 (2004-03-02): the note is 1,834 characters; the file keeps the "
+                       "first 1,500."_qs};
+    QTest::newRow("note of exactly 1,500 characters")
+        << record(u"('2004-03-01', 1, NULL, NULL, NULL, '%1')"_qs.arg(digits.left(1500)))
+        << QStringList{day1 + u"|1|NULL|NULL|NULL|'"_qs + digits.left(1500) + u"'"_qs}
+        << QStringList{};
+    // Two UTF-16 units each, one column each.
+    const QString astral = u"\U0001F327"_qs.repeated(1500);
+    QTest::newRow("note of 1,500 characters beyond the BMP")
+        << record(u"('2004-03-01', 1, NULL, NULL, NULL, '%1')"_qs.arg(astral))
+        << QStringList{day1 + u"|1|NULL|NULL|NULL|'"_qs + astral + u"'"_qs} << QStringList{};
+    QTest::newRow("note whose line break falls on the last column")
+        << record(u"('2004-03-01', 1, NULL, NULL, NULL, '%1' || char(10) || 'tail of ten')"_qs.arg(
+               u"x"_qs.repeated(1499)))
+        << QStringList{day1 + u"|1|NULL|NULL|NULL|'"_qs + u"x"_qs.repeated(1499) + u"\n'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the note is 1,511 characters; the file keeps the "
+                       "first 1,500."_qs};
+    // The pilcrow takes two columns in the file; one of them alone would read as a break.
+    QTest::newRow("note whose pilcrow would be cut in half")
+        << record(u"('2004-03-01', 1, NULL, NULL, NULL, '%1\u00b6tail')"_qs.arg(
+               u"x"_qs.repeated(1499)))
+        << QStringList{day1 + u"|1|NULL|NULL|NULL|'"_qs + u"x"_qs.repeated(1499) + u"'"_qs}
+        << QStringList{u"line 2 (2004-03-01): the note is 1,504 characters; the file keeps the "
+                       "first 1,499."_qs};
+}
+
+void ExchangeFileTest::valuesLongerThanTheirColumns() {
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, readBack);
+    QFETCH(QStringList, losses);
+    ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    // Both ways: the lines held whole (the panel) and the file written as it is made (the tool).
+    for (const bool streamed : {false, true}) {
+        JournalFolder folder;
+        for (const QString& values : records)
+            folder.execJournal(
+                u"INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3, Notering) VALUES "_qs + values);
+        const QString file = folder.filePath(QStringLiteral("export.txt"));
+        ExchangeFit told;
+        {
+            JournalStore store;
+            store.open();
+            if (streamed) {
+                QVERIFY(ExchangeFile::exportFile(file, store, {}, &told));
+            } else {
+                QStringList lines;
+                ExchangeFile::generateLines(
+                    store, [&](const QString& line) { lines << line; }, {}, &told);
+                QVERIFY(ExchangeFile::saveLines(file, lines));
+            }
+        }
+        QCOMPARE(told.lossTexts(), losses);
+        QCOMPARE(told.lossCount(), losses.size());
+        // Nothing spills: every record line is as long as the columns, no longer.
+        const std::optional<QStringList> lines = ExchangeFile::loadLines(file);
+        QVERIFY(lines);
+        for (const QString& line : lines->mid(1))
+            QVERIFY(ExchangeFile::columnsOf(line) <= ExchangeFile::RecordLineWidth);
+
+        folder.execJournal(QStringLiteral("DELETE FROM CU"));
+        JournalStore store;
+        store.open();
+        const std::optional<ExchangeFile::ReadResult> read = ExchangeFile::importFile(file, store);
+        QVERIFY(read);
+        QCOMPARE(read->linesSkipped, 0);
+        QCOMPARE(folder.journalRows(), readBack);
+    }
 }
 
 // Exporting and importing a generated journal changes no field of any record.

@@ -109,6 +109,10 @@ private slots:
     void exportFailureNamesTheFile_data();
     void exportFailureNamesTheFile();
     void noInTheConfirmationChangesNothing();
+    void exportNeverWritesOverTheJournal_data();
+    void exportNeverWritesOverTheJournal();
+    void exportAsksBeforeShorteningValues_data();
+    void exportAsksBeforeShorteningValues();
     void importThenExportWritesTheImportedLines();
     void importOfMissingFile();
     void unitThatCannotBeStored();
@@ -352,6 +356,82 @@ void ImportPanelTest::exportFailureNamesTheFile() {
     QCOMPARE(Dialogs::takeShownTexts(), QStringList{u"Error! Can not create file "_qs + name});
     QCOMPARE(previewText(), preview);
     QVERIFY(m_panel->isVisible());
+}
+
+// The panel's export named as one of the journal's own files says so and writes nothing.
+void ImportPanelTest::exportNeverWritesOverTheJournal_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the journal") << QStringLiteral("cu.mdb");
+    QTest::newRow("the settings, by a longer way") << QStringLiteral("./backups/../setup.mdb");
+    QTest::newRow("a link to the journal") << QStringLiteral("link.txt");
+    QTest::newRow("a backup") << QStringLiteral("backups/cumulet-old.cubak");
+}
+
+void ImportPanelTest::exportNeverWritesOverTheJournal() {
+    QFETCH(QString, name);
+    const QDir folder(m_folder->path());
+    QVERIFY(folder.mkdir(QStringLiteral("backups")));
+    writeBytes(folder.filePath(QStringLiteral("backups/cumulet-old.cubak")), "a backup");
+    QVERIFY(QFile::link(QStringLiteral("cu.mdb"), folder.filePath(QStringLiteral("link.txt"))));
+    const QByteArray journal = fileBytes(folder.filePath(QStringLiteral("cu.mdb")));
+    const QByteArray settings = fileBytes(folder.filePath(QStringLiteral("setup.mdb")));
+    const QStringList rows = m_folder->journalRows();
+    openPanel();
+    const QString preview = previewText();
+    typeFileName(name);
+    click(button("BitBtn4"));
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(u"is one of the journal's own files"_qs),
+             qPrintable(shown.first()));
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("cu.mdb"))), journal);
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("setup.mdb"))), settings);
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("backups/cumulet-old.cubak"))),
+             QByteArray("a backup"));
+    QCOMPARE(m_folder->journalRows(), rows);
+    QCOMPARE(previewText(), preview);
+    QVERIFY(m_panel->isVisible());
+}
+
+// Before it writes values that its columns shorten, the export says which days lose what and
+// asks; No writes nothing, Yes writes the file as the columns allow.
+void ImportPanelTest::exportAsksBeforeShorteningValues_data() {
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void ImportPanelTest::exportAsksBeforeShorteningValues() {
+    QFETCH(bool, goOn);
+    const QString longNote = u"0123456789"_qs.repeated(184).left(1834);
+    m_folder->execJournal(u"UPDATE CU SET Temp1 = 123456789012, Notering = '%1' WHERE Datum = "
+                          "'2004-03-02'"_qs.arg(longNote));
+    // The panel's store reads the journal as it now is.
+    m_main->journal.journal().Refresh();
+    openPanel();
+    const QString target = m_folder->filePath(QStringLiteral("export.txt"));
+    writeBytes(target, "an older export\r\n");
+    typeFileName(target);
+    Dialogs::setNextAnswer(goOn);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(Dialogs::takeShownTexts(),
+             QStringList{u"Some values are longer than their columns in the file, which keeps "
+                         "them shortened:\n\n"
+                         "line 3 (2004-03-02): the morning temperature 123456789012 is 12 "
+                         "characters; the file keeps 1.23457E11.\n"
+                         "line 3 (2004-03-02): the note is 1,834 characters; the file keeps the "
+                         "first 1,500.\n\nExport all the same?"_qs});
+    if (!goOn) {
+        QCOMPARE(fileBytes(target), QByteArray("an older export\r\n"));
+        return;
+    }
+    const std::optional<QStringList> lines = ExchangeFile::loadLines(target);
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 3);
+    QCOMPARE(ExchangeFile::columnsOf(lines->at(2)), qsizetype(ExchangeFile::RecordLineWidth));
+    QCOMPARE(ExchangeFile::windowText(lines->at(2), ExchangeFile::Temp1Window), u"1.23457E11"_qs);
+    QCOMPARE(ExchangeFile::windowText(lines->at(2), ExchangeFile::NoteWindow), longNote.left(1500));
 }
 
 void ImportPanelTest::noInTheConfirmationChangesNothing() {

@@ -38,6 +38,8 @@ private slots:
     void failures();
     void importStatuses_data();
     void importStatuses();
+    void exportTellsWhatItShortens_data();
+    void exportTellsWhatItShortens();
 };
 
 void ToolExchangeTest::exportThenImport_data() {
@@ -237,6 +239,47 @@ void ToolExchangeTest::importStatuses() {
         stored << row.section(QLatin1Char('|'), 0, 0);
     stored.sort();
     QCOMPARE(stored, days);
+}
+
+// The export writes every day; a value longer than its column is written as the column
+// allows and told on standard error, one line each up to 20, with status 3.
+void ToolExchangeTest::exportTellsWhatItShortens_data() {
+    QTest::addColumn<int>("longNotes");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    auto told = [](int day) {
+        return u"line %1 (2004-03-%2): the note is 1,834 characters; the file keeps the first "
+               "1,500.\n"_qs.arg(day + 1)
+                   .arg(day, 2, 10, QLatin1Char('0'));
+    };
+    QTest::newRow("nothing longer") << 0 << 0 << QString();
+    QTest::newRow("one note") << 1 << 3 << told(1);
+    QString twenty;
+    for (int day = 1; day <= 20; ++day)
+        twenty += told(day);
+    QTest::newRow("twenty notes") << 20 << 3 << twenty;
+    QTest::newRow("twenty-five notes") << 25 << 3 << twenty + u"\u2026 and 5 more\n"_qs;
+}
+
+void ToolExchangeTest::exportTellsWhatItShortens() {
+    QFETCH(int, longNotes);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    JournalFolder folder;
+    const QString longNote = u"0123456789"_qs.repeated(184).left(1834);
+    for (int day = 1; day <= 28; ++day)
+        addDay(folder, QDate(2004, 3, day), QStringLiteral("1"), QStringLiteral("2.5"), {}, {},
+               day <= longNotes ? longNote : QStringLiteral("short"));
+    const QString file = folder.filePath(QStringLiteral("WeatherData.txt"));
+    const ToolRun run = runUnder(folder.path(), {u"export"_qs, file}, QStringLiteral("en_US"));
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+    // Every day is in the file all the same, each on one line of the columns' length.
+    const std::optional<QStringList> lines = ExchangeFile::loadLines(file);
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 29);
+    for (const QString& line : lines->mid(1))
+        QCOMPARE(ExchangeFile::columnsOf(line), qsizetype(ExchangeFile::RecordLineWidth));
 }
 
 QTEST_GUILESS_MAIN(ToolExchangeTest)

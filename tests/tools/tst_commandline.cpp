@@ -4,10 +4,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +55,13 @@ private slots:
     void problems_data();
     void problems();
     void journalFolder();
+    void relativeNamesFromTheStartFolder_data();
+    void relativeNamesFromTheStartFolder();
+    void restoreTakesARelativeNameFromTheStartFolder();
+    void exportsNeverWriteOverTheJournal_data();
+    void exportsNeverWriteOverTheJournal();
+    void exportsWriteIntoAPipe_data();
+    void exportsWriteIntoAPipe();
 };
 
 void CommandLineTest::helpAndVersion_data() {
@@ -186,9 +197,220 @@ void CommandLineTest::journalFolder() {
         run(CUMULET_TOOL, {u"--journal"_qs, journal.path(), u"export"_qs, u"out.txt"_qs},
             elsewhere.path());
     QVERIFY2(exported.exitCode == 0, qPrintable(exported.err));
-    // The journal folder is the working folder from the start, so a relative file name
-    // lands there too, as it does for the window program.
-    QVERIFY(QFileInfo::exists(journal.filePath(u"out.txt"_qs)));
+    // A relative file name is taken from the folder the tool was started in, as by any
+    // program; only the journal is looked for in the named folder.
+    QVERIFY(QFileInfo::exists(QDir(elsewhere.path()).filePath(u"out.txt"_qs)));
+    QVERIFY(!QFileInfo::exists(journal.filePath(u"out.txt"_qs)));
+}
+
+// Every command that takes a file, started elsewhere with --journal: the file named is the
+// one in the start folder. A file of the same name in the journal folder is a decoy that
+// must be neither read nor written.
+void CommandLineTest::relativeNamesFromTheStartFolder_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("days");
+    const QStringList march1{u"'2004-03-01'"_qs};
+    const QStringList march1And2{u"'2004-03-01'"_qs, u"'2004-03-02'"_qs};
+    QTest::newRow("export") << QStringList{u"export"_qs, u"week.txt"_qs} << QByteArray()
+                            << u"week.txt"_qs << march1;
+    QTest::newRow("export in a folder below") << QStringList{u"export"_qs, u"below/week.txt"_qs}
+                                              << QByteArray() << u"below/week.txt"_qs << march1;
+    QTest::newRow("export --csv") << QStringList{u"export"_qs, u"--csv"_qs, u"week.csv"_qs}
+                                  << QByteArray() << u"week.csv"_qs << march1;
+    QTest::newRow("report --pdf") << QStringList{u"report"_qs,   u"--from"_qs,     u"2004-03-01"_qs,
+                                                 u"--to"_qs,     u"2004-03-31"_qs, u"--pdf"_qs,
+                                                 u"march.pdf"_qs}
+                                  << QByteArray() << u"march.pdf"_qs << march1;
+    QTest::newRow("import") << QStringList{u"import"_qs, u"mine.txt"_qs}
+                            << QByteArray("SETUP 0\r\nWDATA 3/2/2004            2   \r\n")
+                            << QString() << march1And2;
+    QTest::newRow("import --csv")
+        << QStringList{u"import"_qs, u"--csv"_qs, u"mine.txt"_qs}
+        << QByteArray("date,type,type_name,morning,day,evening,note\r\n2004-03-02,2,,,,,\r\n")
+        << QString() << march1And2;
+}
+
+void CommandLineTest::relativeNamesFromTheStartFolder() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, written);
+    QFETCH(QStringList, days);
+    cumulet::test::JournalFolder journal;
+    cumulet::test::addDay(journal, QDate(2004, 3, 1), u"1"_qs);
+    QTemporaryDir elsewhere;
+    const QDir start(elsewhere.path());
+    QVERIFY(start.mkdir(u"below"_qs));
+    QVERIFY(QDir(journal.path()).mkdir(u"below"_qs));
+    if (!input.isEmpty()) {
+        QFile mine(start.filePath(u"mine.txt"_qs));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write(input);
+        // The decoy names another day.
+        QFile decoy(journal.filePath(u"mine.txt"_qs));
+        QVERIFY(decoy.open(QIODevice::WriteOnly));
+        decoy.write(QByteArray(input).replace("3/2/2004", "3/9/2004").replace("03-02", "03-09"));
+    }
+    const ToolRun result = cumulet::test::runTool(
+        elsewhere.path(), QStringList{u"--journal"_qs, journal.path()} + args, u"en_US.UTF-8"_qs);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    if (!written.isEmpty()) {
+        QVERIFY(QFileInfo(start.filePath(written)).size() > 0);
+        QVERIFY(!QFileInfo::exists(journal.filePath(written)));
+    }
+    QStringList stored;
+    for (const QString& row : journal.journalRows())
+        stored << row.section(QLatin1Char('|'), 0, 0);
+    stored.sort();
+    QCOMPARE(stored, days);
+}
+
+void CommandLineTest::restoreTakesARelativeNameFromTheStartFolder() {
+    cumulet::test::JournalFolder journal;
+    cumulet::test::addDay(journal, QDate(2004, 3, 1), u"1"_qs);
+    QTemporaryDir elsewhere;
+    const QStringList onJournal{u"--journal"_qs, journal.path()};
+    const ToolRun made =
+        cumulet::test::runTool(elsewhere.path(), onJournal + QStringList{u"backup"_qs});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    QVERIFY(QFile::copy(made.out.trimmed(), QDir(elsewhere.path()).filePath(u"kept.cubak"_qs)));
+    cumulet::test::addDay(journal, QDate(2004, 3, 2), u"2"_qs);
+    QCOMPARE(journal.journalRows().size(), 2);
+
+    const ToolRun restored = cumulet::test::runTool(
+        elsewhere.path(), onJournal + QStringList{u"restore"_qs, u"kept.cubak"_qs});
+    QVERIFY2(restored.exitCode == 0, qPrintable(restored.err));
+    QCOMPARE(journal.journalRows().size(), 1);
+}
+
+// Every export the tool makes, named as any of the journal's own files is reached, refuses
+// with status 1 and leaves every file of the journal folder as it was. A name that only looks
+// like one on a file system that tells case apart is an ordinary file.
+void CommandLineTest::exportsNeverWriteOverTheJournal_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("fromElsewhere");
+    QTest::addColumn<bool>("refused");
+    const QStringList exchange{u"export"_qs};
+    const QStringList csv{u"export"_qs, u"--csv"_qs};
+    const QStringList pdf{u"report"_qs, u"--from"_qs,     u"2004-03-01"_qs,
+                          u"--to"_qs,   u"2004-03-31"_qs, u"--pdf"_qs};
+    const struct {
+        const char* name;
+        QString target;
+        bool fromElsewhere;
+        bool refused;
+    } targets[] = {
+        {"the journal", u"cu.mdb"_qs, false, true},
+        {"the settings", u"setup.mdb"_qs, false, true},
+        {"./ before", u"./cu.mdb"_qs, false, true},
+        {"through ..", u"below/../setup.mdb"_qs, false, true},
+        {"a link to it", u"link.mdb"_qs, false, true},
+        {"the engine's journal, not there yet", u"cu.mdb-journal"_qs, false, true},
+        {"the engine's log, not there yet", u"setup.mdb-wal"_qs, false, true},
+        {"a backup", u"backups/cumulet-old.cubak"_qs, false, true},
+        {"a new file among the backups", u"backups/new.txt"_qs, false, true},
+        {"the backups folder's name, no folder yet", u"backups"_qs, false, true},
+        {"the journal's folder named from elsewhere", u"JOURNAL/cu.mdb"_qs, true, true},
+        {"another case", u"CU.MDB"_qs, false, false},
+    };
+    for (const auto& each : targets) {
+        QTest::addRow("export, %s", each.name)
+            << exchange << each.target << each.fromElsewhere << each.refused;
+        QTest::addRow("export --csv, %s", each.name)
+            << csv << each.target << each.fromElsewhere << each.refused;
+        QTest::addRow("report --pdf, %s", each.name)
+            << pdf << each.target << each.fromElsewhere << each.refused;
+    }
+}
+
+void CommandLineTest::exportsNeverWriteOverTheJournal() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, target);
+    QFETCH(bool, fromElsewhere);
+    QFETCH(bool, refused);
+    cumulet::test::JournalFolder journal;
+    cumulet::test::addDay(journal, QDate(2004, 3, 1), u"1"_qs, u"2.5"_qs);
+    const QDir folder(journal.path());
+    QVERIFY(folder.mkdir(u"below"_qs));
+    // Before the first backup there is no backups folder, and its name must stay free.
+    if (target != u"backups"_qs) {
+        QVERIFY(folder.mkdir(u"backups"_qs));
+        QFile backup(folder.filePath(u"backups/cumulet-old.cubak"_qs));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.write("a backup's bytes");
+    }
+    QVERIFY(QFile::link(u"cu.mdb"_qs, folder.filePath(u"link.mdb"_qs)));
+    auto contents = [&folder] {
+        QStringList files;
+        for (const QString& name :
+             {u"cu.mdb"_qs, u"setup.mdb"_qs, u"backups/cumulet-old.cubak"_qs}) {
+            QFile file(folder.filePath(name));
+            files << (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex())
+                                                     : QString());
+        }
+        return files << folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                     << QDir(folder.filePath(u"backups"_qs)).entryList(QDir::Files);
+    };
+    const QStringList before = contents();
+    const QStringList rows = journal.journalRows();
+
+    QTemporaryDir elsewhere;
+    QStringList args = command;
+    if (fromElsewhere) {
+        target.replace(u"JOURNAL"_qs, journal.path());
+        args.prepend(journal.path());
+        args.prepend(u"--journal"_qs);
+    }
+    args << target;
+    const ToolRun result = cumulet::test::runTool(fromElsewhere ? elsewhere.path() : journal.path(),
+                                                  args, u"en_US.UTF-8"_qs);
+    if (!refused) {
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QVERIFY(QFileInfo(folder.filePath(target)).size() > 0);
+        QCOMPARE(contents().mid(0, 3), before.mid(0, 3));
+        return;
+    }
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(u"is one of the journal's own files"_qs), qPrintable(result.err));
+    QCOMPARE(contents(), before);
+    QCOMPARE(journal.journalRows(), rows);
+}
+
+// A pipe stays a pipe: whatever reads it gets the export, as from any program that writes
+// to a named file.
+void CommandLineTest::exportsWriteIntoAPipe_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("export") << QStringList{u"export"_qs} << QByteArray("SETUP 0\r\nWDATA 3/1/2004");
+    QTest::newRow("export --csv") << QStringList{u"export"_qs, u"--csv"_qs}
+                                  << QByteArray("date,type,type_name,morning,day,evening,note");
+}
+
+void CommandLineTest::exportsWriteIntoAPipe() {
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, start);
+    cumulet::test::JournalFolder journal;
+    cumulet::test::addDay(journal, QDate(2004, 3, 1), u"1"_qs, u"2.5"_qs);
+    const QString pipe = journal.filePath(u"pipe"_qs);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Open for reading first, without waiting, so that the export's opening finds a reader;
+    // a day's export is far smaller than what a pipe holds.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const ToolRun result = cumulet::test::runTool(journal.path(), command + QStringList{u"pipe"_qs},
+                                                  u"en_US.UTF-8"_qs);
+    QByteArray received;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, got);
+    ::close(reader);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY2(received.startsWith(start), received.left(80).constData());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

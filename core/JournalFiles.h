@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace cumulet {
+
+// The files of a journal folder that are the journal itself: the two databases, the files
+// the engine keeps beside them while it writes (-journal, -wal, -shm) and everything in the
+// backups folder. Every writer of a file the user names asks here before it writes, so that
+// an export given the journal's own name refuses instead of destroying the journal.
+class JournalFiles {
+public:
+    // The journal in folder, or in the working folder (where the program keeps the journal
+    // it works on) when folder is empty.
+    explicit JournalFiles(const QString& folder = QString());
+
+    // The folder in the journal folder that holds the backups.
+    static QString backupFolderName() { return QStringLiteral("backups"); }
+
+    // True when writing to fileName would write over one of the journal's own files: compared
+    // as the file system sees them, through links, "." and "..", and in any case on a file
+    // system that ignores case. A relative name is taken from the working folder.
+    bool owns(const QString& fileName) const;
+
+    // Throws CumuletError with the message the user reads when owns(fileName).
+    void refuseOwn(const QString& fileName) const;
+
+private:
+    QString m_folder;
+};
+
+} // namespace cumulet
