@@ -484,8 +484,10 @@ void RestoreWindowTest::soundFileOfAnotherKindIsNotOffered() {
     QTimer user;
     user.setInterval(20);
     QObject::connect(&user, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            QTest::keyClick(box, Qt::Key_Escape);
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+        }
     });
     user.start();
     const int status = runCumulet(*qApp);
