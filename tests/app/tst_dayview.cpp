@@ -242,12 +242,14 @@ void TestDayView::typedDateSelectsThatDay() {
     QFETCH(int, finish);
     QFETCH(QDate, shown);
     MainWindowFixture main(today, locale);
-    addDay(main.folder, QDate(2014, 6, 15), QStringLiteral("7"), {}, {}, {},
-           QStringLiteral("june"));
-    addDay(main.folder, QDate(2015, 3, 14), QStringLiteral("9"), {}, {}, {},
-           QStringLiteral("march"));
-    addDay(main.folder, QDate(2024, 2, 29), QStringLiteral("8"), {}, {}, {},
-           QStringLiteral("leap"));
+    // The days typed have records: their type and note.
+    const QMap<QDate, QPair<int, QString>> records{
+        {QDate(2014, 6, 15), {7, QStringLiteral("june")}},
+        {QDate(2015, 3, 14), {9, QStringLiteral("march")}},
+        {QDate(2024, 2, 29), {8, QStringLiteral("leap")}}};
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        addDay(main.folder, it.key(), QString::number(it.value().first), {}, {}, {},
+               it.value().second);
     const QStringList rows = main.folder.journalRows();
     main.start();
     auto* picker = main.find<QDateEdit>(QStringLiteral("DateP"));
@@ -289,10 +291,6 @@ void TestDayView::typedDateSelectsThatDay() {
     } else {
         QCOMPARE(main.status(), changeable);
         QCOMPARE(main.form->currentRecordDate(), shown);
-        const QMap<QDate, QPair<int, QString>> records{
-            {QDate(2014, 6, 15), {7, QStringLiteral("june")}},
-            {QDate(2015, 3, 14), {9, QStringLiteral("march")}},
-            {QDate(2024, 2, 29), {8, QStringLiteral("leap")}}};
         QCOMPARE(type->currentIndex(), records.value(shown).first);
         QCOMPARE(text(main, "DBMemo1"), records.value(shown).second);
         QCOMPARE(main.journal().State(), DataSetState::Edit);

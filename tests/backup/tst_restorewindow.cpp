@@ -31,6 +31,7 @@ private slots:
     void journalInUseIsNeverRestored_data();
     void journalInUseIsNeverRestored();
     void retryOpensTheJournalOnceFree();
+    void soundFileOfAnotherKindIsNotOffered();
 };
 
 namespace {
@@ -272,14 +273,29 @@ void RestoreWindowTest::closingTellsAFailureAndStillCloses() {
 
 void RestoreWindowTest::startUpOffersTheNewestBackup_data() {
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
+    QTest::addColumn<bool>("pageOverwritten"); // else the whole file is garbage
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("error");
+    const QString twoDays = QStringLiteral(
+        "The journal 'cu.mdb' is damaged. Restore the backup of 15 December 2026 (2 days)?");
+    const QString manyDays = QStringLiteral(
+        "The journal 'cu.mdb' is damaged. Restore the backup of 15 December 2026 (2,002 days)?");
+    QTest::newRow("Yes") << true << false << twoDays << "not an SQLite database";
+    QTest::newRow("No") << false << false << twoDays << "not an SQLite database";
+    // Damage the database engine itself finds.
+    QTest::newRow("page overwritten, Yes") << true << true << manyDays << "is damaged";
+    QTest::newRow("page overwritten, No") << false << true << manyDays << "is damaged";
 }
 
-// runCumulet as the program runs it, over a journal turned into garbage.
+// runCumulet as the program runs it, over a damaged journal.
 void RestoreWindowTest::startUpOffersTheNewestBackup() {
     QFETCH(bool, answer);
+    QFETCH(bool, pageOverwritten);
+    QFETCH(QString, question);
+    QFETCH(QString, error);
     MainWindowFixture main(QDate(2026, 12, 15));
+    if (pageOverwritten)
+        addManyDays(main.folder);
     addDay(main.folder, QDate(2026, 12, 14), QStringLiteral("8"), {}, {}, {},
            QStringLiteral("snow"));
     addDay(main.folder, QDate(2026, 12, 15), QStringLiteral("9"));
@@ -289,15 +305,16 @@ void RestoreWindowTest::startUpOffersTheNewestBackup() {
     Backups::take(main.folder.path(), BackupKind::Closing);
     const QStringList rows = main.folder.journalRows();
     const QString journal = main.folder.filePath(QStringLiteral("cu.mdb"));
-    const QByteArray garbage(4096, '\x7f');
-    {
+    if (pageOverwritten) {
+        overwritePage(journal);
+    } else {
         QFile file(journal);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(garbage);
+        file.write(QByteArray(4096, '\x7f'));
     }
+    const QByteArray damaged = bytesOf(journal);
 
     Dialogs::setNextAnswer(answer);
-    QStringList shownWhileRunning;
     QDate shownDay;
     // Closes the main window once it shows, as the user would.
     QTimer closer;
@@ -315,22 +332,21 @@ void RestoreWindowTest::startUpOffersTheNewestBackup() {
     closer.stop();
     const QStringList texts = Dialogs::takeShownTexts();
     QVERIFY(!texts.isEmpty());
-    QCOMPARE(texts[0], QStringLiteral("The journal 'cu.mdb' is damaged. Restore the backup of 15 "
-                                      "December 2026 (2 days)?"));
+    QCOMPARE(texts[0], question);
     if (answer) {
         QCOMPARE(status, 0);
         QCOMPARE(shownDay, QDate(2026, 12, 15));
         QCOMPARE(main.folder.journalRows(), rows);
-        QCOMPARE(bytesOf(journal + QStringLiteral(".damaged")), garbage);
+        QCOMPARE(bytesOf(journal + QStringLiteral(".damaged")), damaged);
         QCOMPARE(texts.size(), 1);
     } else {
         QCOMPARE(status, 1);
         QVERIFY(!shownDay.isValid());
-        QCOMPARE(bytesOf(journal), garbage);
+        QCOMPARE(bytesOf(journal), damaged);
         QVERIFY(!QFileInfo::exists(journal + QStringLiteral(".damaged")));
         // Then it ends as without backups: with the error.
         QCOMPARE(texts.size(), 2);
-        QVERIFY2(texts[1].contains(QStringLiteral("not an SQLite database")), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(error), qPrintable(texts[1]));
     }
 }
 
@@ -451,6 +467,37 @@ void RestoreWindowTest::retryOpensTheJournalOnceFree() {
     QCOMPARE(shownNote, QStringLiteral("held"));
     QCOMPARE(main.folder.journalRows(), rows);
     QVERIFY(!QFileInfo::exists(main.folder.filePath(QStringLiteral("cu.mdb.damaged"))));
+}
+
+// A sound database that is no journal (the settings file copied over it) is not damaged:
+// nothing is offered or moved, and start-up ends with the error.
+void RestoreWindowTest::soundFileOfAnotherKindIsNotOffered() {
+    MainWindowFixture main(QDate(2026, 12, 15));
+    addDay(main.folder, QDate(2026, 12, 15), QStringLiteral("9"));
+    Backups::take(main.folder.path(), BackupKind::Closing);
+    const QString journal = main.folder.filePath(QStringLiteral("cu.mdb"));
+    QVERIFY(QFile::remove(journal));
+    QVERIFY(QFile::copy(main.folder.filePath(QStringLiteral("setup.mdb")), journal));
+    const QByteArray bytes = bytesOf(journal);
+
+    // A question, if one came, is answered No.
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+        }
+    });
+    user.start();
+    const int status = runCumulet(*qApp);
+    user.stop();
+    QCOMPARE(status, 1);
+    const QStringList texts = Dialogs::takeShownTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].contains(QStringLiteral("has no table 'CU'")), qPrintable(texts[0]));
+    QCOMPARE(bytesOf(journal), bytes);
+    QVERIFY(!QFileInfo::exists(journal + QStringLiteral(".damaged")));
 }
 
 QTEST_MAIN(RestoreWindowTest)
