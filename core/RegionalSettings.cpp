@@ -439,16 +439,22 @@ QString RegionalSettings::floatText(double value) const {
         return whole < 0 ? QLatin1Char('-') + text : text;
     }
 
-    return generalText(value, 15);
+    return generalText(value, 15, false);
 }
 
 QString RegionalSettings::floatText(double value, int significantDigits) const {
     if (significantDigits >= 15 || std::isnan(value) || std::isinf(value) || value == 0)
         return floatText(value);
-    return generalText(value, std::max(1, significantDigits));
+    return generalText(value, std::max(1, significantDigits), false);
 }
 
-QString RegionalSettings::generalText(double value, int digits) const {
+QString RegionalSettings::exponentText(double value, int significantDigits) const {
+    if (std::isnan(value) || std::isinf(value) || value == 0)
+        return floatText(value);
+    return generalText(value, std::clamp(significantDigits, 1, 15), true);
+}
+
+QString RegionalSettings::generalText(double value, int digits, bool exponentForm) const {
     // Round to the significant digits first. to_chars rounds exactly as printf does, at a
     // fraction of its cost.
     char scientific[64];
@@ -474,7 +480,7 @@ QString RegionalSettings::generalText(double value, int digits) const {
         return QString::fromLatin1(begin, end - begin);
     };
     QString text;
-    if (exponent < -5 || exponent >= digits) {
+    if (exponentForm || exponent < -5 || exponent >= digits) {
         text = trimmed(scientific, e) + QLatin1Char('E') + QString::number(exponent);
     } else {
         char fixed[64];

@@ -53,6 +53,8 @@ public:
     // The same format with fewer significant digits (at least one), the exponent form from
     // 10^significantDigits: the text of a value that has to fit a narrower place.
     QString floatText(double value, int significantDigits) const;
+    // The exponent form of that format whatever the magnitude ("9.9999E-5", "1.5E0").
+    QString exponentText(double value, int significantDigits) const;
     // Optional sign, digits with the decimal separator, optional exponent; blanks around allowed.
     std::optional<double> parseFloat(const QString& text) const;
 
@@ -67,9 +69,9 @@ private:
     void checkTimeFormat();
     // Reads the date at pos and moves pos past it (and past the format's closing text).
     std::optional<QDate> readDate(const QString& text, qsizetype& pos) const;
-    // The general number format with 1 to 15 significant digits, without the quick way of
-    // hundredths.
-    QString generalText(double value, int digits) const;
+    // The general number format with 1 to 15 significant digits (in exponent form when
+    // asked), without the quick way of hundredths.
+    QString generalText(double value, int digits, bool exponentForm) const;
 
     QString m_shortDateFormat;
     QString m_longTimeFormat;

@@ -24,16 +24,19 @@ QString firstColumns(const QString& text, qsizetype columns) {
     return text.left(units);
 }
 
-// The number with as many significant digits as the window holds: 123456789012 becomes
-// 1.23457E11, which reads back as nearly the same value, where its first ten characters
-// would read back a hundred times smaller.
+// The number with as many significant digits as the window holds, in the general form or
+// the exponent form, whichever keeps more: 0.000099999 fits as 9.9999E-5, whole, and
+// 123456789012 as 1.23457E11, which reads back as nearly the same value where its first ten
+// characters would read back a hundred times smaller.
 QString fittedNumber(const QString& text, int width) {
     const RegionalSettings& regional = RegionalSettings::current();
     if (const std::optional<double> value = regional.parseFloat(text)) {
-        for (int digits = 14; digits >= 1; --digits) {
-            QString shorter = regional.floatText(*value, digits);
-            if (Format::columnsOf(shorter) <= width)
-                return shorter;
+        for (int digits = 15; digits >= 1; --digits) {
+            for (QString shorter :
+                 {regional.floatText(*value, digits), regional.exponentText(*value, digits)}) {
+                if (Format::columnsOf(shorter) <= width)
+                    return shorter;
+            }
         }
     }
     return firstColumns(text, width);
@@ -92,6 +95,13 @@ void ExchangeFit::fitLonger(Format::RecordTexts& texts, qsizetype line) {
         if (columns <= temperature.width)
             continue;
         QString fitted = fittedNumber(*temperature.text, temperature.width);
+        const RegionalSettings& regional = RegionalSettings::current();
+        const std::optional<double> before = regional.parseFloat(*temperature.text);
+        if (before && regional.parseFloat(fitted) == before) {
+            // Written in fewer characters, the value itself is whole: nothing to tell.
+            *temperature.text = std::move(fitted);
+            continue;
+        }
         tell(line, dayText,
              QStringLiteral("the %1 temperature %2 is %3 characters; the file keeps %4.")
                  .arg(QLatin1String(temperature.name), *temperature.text, count(columns), fitted));

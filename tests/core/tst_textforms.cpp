@@ -30,6 +30,8 @@ private slots:
     void floatText_data();
     void floatText();
     void floatTextRoundsAsPrintf();
+    void fewerDigits_data();
+    void fewerDigits();
     void parseFloat_data();
     void parseFloat();
     void parseFloatReadsAsStrtod();
@@ -319,6 +321,45 @@ void TextFormsTest::floatText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(settingsFor(locale).floatText(value), text);
+}
+
+// The general format with fewer significant digits, and its exponent form, for values that
+// must fit a narrower place.
+void TextFormsTest::fewerDigits_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QString>("exponent");
+    QTest::newRow("rounded, exponent from 10^digits")
+        << "en_US" << 123456789012.0 << 6 << "1.23457E11"
+        << "1.23457E11";
+    QTest::newRow("plain below 10^digits") << "en_US" << 123456.0 << 6 << "123456"
+                                           << "1.23456E5";
+    QTest::newRow("small values stay plain from 1e-5")
+        << "en_US" << 0.000099999 << 5 << "0.000099999"
+        << "9.9999E-5";
+    QTest::newRow("rounding carries") << "de_DE" << -9.99 << 2 << "-10"
+                                      << "-1E1";
+    QTest::newRow("comma separator") << "de_DE" << 1.26 << 2 << "1,3"
+                                     << "1,3E0";
+    QTest::newRow("one digit at least") << "en_US" << 7.5 << 0 << "8"
+                                        << "8E0";
+    QTest::newRow("15 digits is the usual form") << "en_US" << 12.5 << 15 << "12.5"
+                                                 << "1.25E1";
+}
+
+void TextFormsTest::fewerDigits() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, general);
+    QFETCH(QString, exponent);
+    const RegionalSettings settings = settingsFor(locale);
+    QCOMPARE(settings.floatText(value, digits), general);
+    QCOMPARE(settings.exponentText(value, digits), exponent);
+    // Either text reads back as the value rounded to those digits.
+    QCOMPARE(settings.parseFloat(exponent), settings.parseFloat(general));
 }
 
 // The text form against printf's own rounding to 15 significant digits, over the values a

@@ -518,6 +518,10 @@ void ExchangeFileTest::valuesLongerThanTheirColumns_data() {
         << QStringList{day1 + u"|1|NULL|NULL|-1.23e-100|'ok'"_qs}
         << QStringList{u"line 2 (2004-03-01): the evening temperature -1.23456789012345E-100 "
                        "is 22 characters; the file keeps -1.23E-100."_qs};
+    // Plain, it takes 11 characters; in exponent form it fits whole and nothing is lost.
+    QTest::newRow("small temperature fits in exponent form")
+        << record(u"('2004-03-01', 1, 0.000099999, NULL, NULL, 'ok')"_qs)
+        << QStringList{day1 + u"|1|9.9999e-05|NULL|NULL|'ok'"_qs} << QStringList{};
     QTest::newRow("type of five digits")
         << record(u"('2004-03-01', 12345, 1.5, -0.5, 7, 'shifted no more')"_qs)
         << QStringList{day1 + u"|NULL|1.5|-0.5|7.0|'shifted no more'"_qs}
