@@ -110,21 +110,6 @@ public:
     ShortBusyWait& operator=(const ShortBusyWait&) = delete;
 };
 
-// A journal of 2000 days with long notes, so that its rows fill many pages.
-void addManyDays(const JournalFolder& folder) {
-    const QString note = QString(500, QLatin1Char('n'));
-    for (int i = 0; i < 2000; i += 200) {
-        QStringList values;
-        for (int j = i; j < i + 200; ++j)
-            values << QStringLiteral("('%1', 1, %2, NULL, NULL, '%3')")
-                          .arg(QDate(1990, 1, 1).addDays(j).toString(Qt::ISODate))
-                          .arg(j)
-                          .arg(note);
-        folder.execJournal(QStringLiteral("INSERT INTO CU VALUES ") +
-                           values.join(QLatin1Char(',')));
-    }
-}
-
 // Overwrites a page in the middle of the file, as a bad sector leaves it: the header and the
 // schema stay readable, the rows do not.
 void overwritePage(const QString& path) {

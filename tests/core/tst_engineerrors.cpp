@@ -112,17 +112,7 @@ void EngineErrorsTest::damagedJournal() {
     const ScopedRegionalSettings regional(QStringLiteral("C"));
     JournalFolder folder;
     const QString journal = folder.filePath(Schema::journalFileName());
-    const QString note = QString(500, QLatin1Char('n'));
-    for (int i = 0; i < 2000; i += 200) {
-        QStringList values;
-        for (int j = i; j < i + 200; ++j)
-            values << QStringLiteral("('%1', 1, %2, NULL, NULL, '%3')")
-                          .arg(QDate(1990, 1, 1).addDays(j).toString(Qt::ISODate))
-                          .arg(j)
-                          .arg(note);
-        folder.execJournal(QStringLiteral("INSERT INTO CU VALUES ") +
-                           values.join(QLatin1Char(',')));
-    }
+    addManyDays(folder);
     QFile file(journal);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const qint64 page = file.size() / 2 / 4096 * 4096;

@@ -140,4 +140,18 @@ void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QS
                                 value(temp3), quotedText(note)));
 }
 
+void addManyDays(const JournalFolder& folder) {
+    const QString note = QString(500, QLatin1Char('n'));
+    for (int i = 0; i < 2000; i += 200) {
+        QStringList values;
+        for (int j = i; j < i + 200; ++j)
+            values << QStringLiteral("('%1', 1, %2, NULL, NULL, '%3')")
+                          .arg(QDate(1990, 1, 1).addDays(j).toString(Qt::ISODate))
+                          .arg(j)
+                          .arg(note);
+        folder.execJournal(QStringLiteral("INSERT INTO CU VALUES ") +
+                           values.join(QLatin1Char(',')));
+    }
+}
+
 } // namespace cumulet::test

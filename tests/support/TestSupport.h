@@ -61,6 +61,9 @@ ToolRun runTool(const QString& folder, const QStringList& args,
 ToolRun runProgram(const QString& program, const QStringList& args, const QString& folder,
                    const QProcessEnvironment& environment);
 
+// Adds 2000 days from 1990 with long notes, so that the rows fill many pages of the file.
+void addManyDays(const JournalFolder& folder);
+
 // Adds a day to the journal file with SQL (Datum as ISO text).
 void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1 = {},
             const QString& temp2 = {}, const QString& temp3 = {}, const QString& note = {});
