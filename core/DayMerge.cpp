@@ -46,13 +46,13 @@ DayMerge::DayMerge(JournalStore& store)
         values << quoted(*name);
         assignments << values.last() + QStringLiteral(" = ?");
     }
-    m_insert = std::make_unique<EngineStatement>(
-        m_connection, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?, ?, ?, ?, ?)")
-                          .arg(table, day, values.join(QStringLiteral(", "))));
-    m_update = std::make_unique<EngineStatement>(
-        m_connection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(table, assignments.join(QStringLiteral(", "))));
     try {
+        m_insert = std::make_unique<EngineStatement>(
+            m_connection, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?, ?, ?, ?, ?)")
+                              .arg(table, day, values.join(QStringLiteral(", "))));
+        m_update = std::make_unique<EngineStatement>(
+            m_connection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                              .arg(table, assignments.join(QStringLiteral(", "))));
         m_connection.beginTransaction();
     } catch (...) {
         detachSettings();
@@ -115,6 +115,7 @@ void DayMerge::setUnit(const Unit& unit) {
 }
 
 void DayMerge::writeUnit() {
+    // By the key the settings lookup found the record by; the table hands out no row ids.
     EngineStatement update(m_connection, QStringLiteral("UPDATE %1.%2 SET %3 = ? WHERE %4 = ?")
                                              .arg(settingsSchema, quoted(SettingsField::tableName),
                                                   quoted(SettingsField::Gradformat),

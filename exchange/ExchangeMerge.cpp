@@ -175,12 +175,13 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     report.orderDescription = order.description();
 
     std::optional<DayMerge::Unit> unit;
+    bool unitRefused = false;
     try {
         unit = unitOfLine(setup, store.settings());
     } catch (const StorageError&) {
         throw;
     } catch (const CumuletError&) {
-        report.unitStored = false;
+        unitRefused = true;
     }
 
     const qsizetype total = report.linesRead;
@@ -222,6 +223,8 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         return report;
     }
     report.recordsStored = report.added + report.replaced;
+    // Without a day stored the unit is left as it is by rule, which is no failure.
+    report.unitStored = !unitRefused || report.recordsStored == 0;
     if (progress)
         progress(total, total);
     return report;
