@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/BackupInfo.h"
+#include "core/JournalImport.h"
 
 #include <QDate>
 #include <QString>
@@ -52,6 +53,10 @@ public:
     // while it is made, and keeps its changes only once it is finished.
     static std::unique_ptr<Pending> startBeforeImport(const QString& journalFolder,
                                                       const QString& importedFile);
+    // That backup as an import takes it (JournalImport): started when the import goes ahead,
+    // finished before it keeps its changes; either step throws what failed.
+    static JournalImport::Backup aroundImport(const QString& journalFolder,
+                                              const QString& importedFile);
 
     // The whole backups, newest first. Files that are not backups, or whose header cannot be
     // read, and the temporary files of backups under way are not listed.

@@ -149,4 +149,17 @@ std::unique_ptr<Backups::Pending> Backups::startBeforeImport(const QString& jour
                                      QFileInfo(importedFile).fileName());
 }
 
+JournalImport::Backup Backups::aroundImport(const QString& journalFolder,
+                                            const QString& importedFile) {
+    auto pending = std::make_shared<std::unique_ptr<Pending>>();
+    return {[=] {
+                *pending = startBeforeImport(journalFolder, importedFile);
+                return true;
+            },
+            [=] {
+                (*pending)->finish();
+                return true;
+            }};
+}
+
 } // namespace cumulet

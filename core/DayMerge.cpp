@@ -10,19 +10,33 @@
 #include "core/SqlValues.h"
 #include "core/Table.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace cumulet {
 
 using sqlvalues::quoted;
 
+namespace {
+
+// The name the settings file is attached under on the journal's connection.
+const QString settingsSchema = QStringLiteral("cumulet_settings");
+
+} // namespace
+
 DayMerge::DayMerge(JournalStore& store)
     : m_journal(store.journal())
+    , m_settings(store.settings())
     , m_connection(store.journalConnection()) {
     if (m_journal.Active())
         m_journal.CheckBrowseMode();
     else
         m_journal.checkStructure();
+    // Before the transaction, which the engine attaches nothing within.
+    if (m_settings.Active()) {
+        m_settings.CheckBrowseMode();
+        attachSettings();
+    }
     const QString table = quoted(Schema::journalTable());
     const QString day = quoted(JournalField::Datum);
     QStringList values;
@@ -32,30 +46,83 @@ DayMerge::DayMerge(JournalStore& store)
         values << quoted(*name);
         assignments << values.last() + QStringLiteral(" = ?");
     }
-    m_insert = std::make_unique<EngineStatement>(
-        m_connection, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?, ?, ?, ?, ?)")
-                          .arg(table, day, values.join(QStringLiteral(", "))));
-    m_update = std::make_unique<EngineStatement>(
-        m_connection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(table, assignments.join(QStringLiteral(", "))));
-    m_connection.beginTransaction();
+    try {
+        m_insert = std::make_unique<EngineStatement>(
+            m_connection, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?, ?, ?, ?, ?)")
+                              .arg(table, day, values.join(QStringLiteral(", "))));
+        m_update = std::make_unique<EngineStatement>(
+            m_connection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                              .arg(table, assignments.join(QStringLiteral(", "))));
+        m_connection.beginTransaction();
+    } catch (...) {
+        detachSettings();
+        throw;
+    }
     m_open = true;
     try {
         readDays();
     } catch (...) {
         endTransaction(false);
+        detachSettings();
         throw;
     }
 }
 
 DayMerge::~DayMerge() {
-    if (!m_open)
-        return;
-    try {
-        endTransaction(false);
-    } catch (const CumuletError&) {
-        // The engine ends a failed transaction itself.
+    if (m_open) {
+        try {
+            endTransaction(false);
+        } catch (const CumuletError&) {
+            // The engine ends a failed transaction itself.
+        }
     }
+    detachSettings();
+}
+
+void DayMerge::attachSettings() {
+    const QSqlDatabase database = m_connection.database();
+    // Left attached by a merge whose end could not detach it: the file may be another by now.
+    {
+        QSqlQuery attached(database);
+        attached.setForwardOnly(true);
+        attached.prepare(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = ?"));
+        attached.addBindValue(settingsSchema);
+        if (!attached.exec())
+            m_connection.fail(attached.lastError());
+        m_settingsAttached = attached.next();
+    }
+    detachSettings();
+    QSqlQuery attach(database);
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(settingsSchema));
+    attach.addBindValue(m_settings.connection().filePath());
+    if (!attach.exec())
+        m_connection.fail(attach.lastError());
+    m_settingsAttached = true;
+}
+
+void DayMerge::detachSettings() noexcept {
+    if (!m_settingsAttached)
+        return;
+    QSqlQuery detach(m_connection.database());
+    // A failure leaves it attached; the next merge detaches it first.
+    m_settingsAttached = !detach.exec(QStringLiteral("DETACH DATABASE %1").arg(settingsSchema));
+}
+
+void DayMerge::setUnit(const Unit& unit) {
+    if (!m_settingsAttached)
+        throw CumuletError(QStringLiteral("The unit is stored only with the settings open."));
+    m_unit = unit;
+}
+
+void DayMerge::writeUnit() {
+    // By the key the settings lookup found the record by; the table hands out no row ids.
+    EngineStatement update(m_connection, QStringLiteral("UPDATE %1.%2 SET %3 = ? WHERE %4 = ?")
+                                             .arg(settingsSchema, quoted(SettingsField::tableName),
+                                                  quoted(SettingsField::Gradformat),
+                                                  quoted(SettingsField::Nyckel)));
+    update.bind(1, FieldType::SmallInt, m_unit->value);
+    update.bind(2, FieldType::Integer, m_unit->key);
+    update.run();
 }
 
 void DayMerge::readDays() {
@@ -88,19 +155,26 @@ bool DayMerge::write(const Day& day) {
         bindValues(*m_update, 1);
         m_update->bindRowid(6, found.value());
         m_update->run();
+        ++m_daysWritten;
         return false;
     }
     m_insert->bind(1, FieldType::Date, day.day);
     bindValues(*m_insert, 2);
     m_insert->run();
+    ++m_daysWritten;
     m_rowOfDay.insert(key, m_insert->lastRowid());
     return true;
 }
 
 void DayMerge::commit() {
+    if (m_unit && m_daysWritten > 0)
+        writeUnit();
     endTransaction(true);
+    detachSettings();
     if (m_journal.Active())
         m_journal.Refresh();
+    if (m_settings.Active())
+        m_settings.Refresh();
 }
 
 void DayMerge::endTransaction(bool keep) {

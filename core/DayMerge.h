@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace cumulet {
 
@@ -15,7 +16,10 @@ class Table;
 
 // Whole days merged into the journal, as the imports merge them: a day's values overwrite
 // the first record of that calendar day (in the order the journal opens in) or make a new
-// record, so no day that had at most one record gets two. All of it is one transaction.
+// record, so no day that had at most one record gets two. All of it is one transaction, and
+// so is the unit an import brings: while the settings table is open, the settings file is
+// attached to the journal's connection, and the engine commits both files together through
+// its super-journal, or neither.
 //
 // The days go straight to the database through two statements prepared on the engine of
 // the journal's own connection: a century of them is written without the journal table
@@ -34,9 +38,16 @@ public:
         QVariant note;
     };
 
+    // The unit of the settings record whose key is `key`, as its field keeps it.
+    struct Unit {
+        QVariant key;
+        QVariant value;
+    };
+
     // Commits a pending record of the journal table (the commit rule), checks the journal's
-    // fields, begins the transaction and reads which days the journal holds. Throws what the
-    // commit or the database throws.
+    // fields, attaches the settings file when the settings table is open, begins the
+    // transaction and reads which days the journal holds. Throws what the commit or the
+    // database throws.
     explicit DayMerge(JournalStore& store);
     // Undoes everything unless committed.
     ~DayMerge();
@@ -48,20 +59,32 @@ public:
     // takes no change at all (read-only, full, damaged) or the engine ended the transaction
     // itself, DatabaseError when only this day was refused.
     bool write(const Day& day);
-    // Makes the merge last. Throws what the database throws (and then undoes it).
+    // The unit kept with the days: written at the commit, in the same transaction, and only
+    // when a day was written, so that an import that stores no day changes no unit. Needs the
+    // settings table open when the merge began.
+    void setUnit(const Unit& unit);
+    // Makes the merge last; the open tables then read their rows again. Throws what the
+    // database throws (and then undoes it).
     void commit();
 
 private:
+    void attachSettings();
+    void detachSettings() noexcept;
+    void writeUnit();
     void readDays();
     void endTransaction(bool keep);
 
     Table& m_journal;
+    Table& m_settings;
     Connection& m_connection;
     std::unique_ptr<EngineStatement> m_insert;
     std::unique_ptr<EngineStatement> m_update;
     // The record each calendar day is written to, by Julian day number.
     QHash<qint64, qint64> m_rowOfDay;
+    std::optional<Unit> m_unit;
+    qsizetype m_daysWritten = 0;
     bool m_open = false;
+    bool m_settingsAttached = false;
 };
 
 } // namespace cumulet

@@ -109,7 +109,8 @@ QString JournalCsv::Report::summary() const {
         .arg(skipped);
 }
 
-JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
+JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store,
+                                    const JournalImport::Backup& backup) {
     Report report;
     csv::Reader reader(text);
     QStringList fields;
@@ -129,68 +130,73 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store) {
         return report;
     }
 
-    // Undone whole, and thrown, when the database itself fails: nothing of the import stays.
-    DayMerge days(store);
-    while (reader.next(fields, error)) {
-        ++report.lines;
-        const int line = reader.line();
-        auto skip = [&](const QString& why) {
-            ++report.skipped;
-            report.problems << QStringLiteral("Line %1: %2").arg(line).arg(why);
-        };
-        if (!error.isEmpty()) {
-            skip(error);
-            continue;
-        }
-        if (fields.size() != headerFields().size()) {
-            skip(QStringLiteral("%1 fields instead of 7").arg(fields.size()));
-            continue;
-        }
-        const QString dateText = fields[0].trimmed();
-        const QDate day =
-            dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
-        if (!day.isValid()) {
-            skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
-            continue;
-        }
-        const QString typeText = fields[1].trimmed();
-        QVariant type;
-        if (!typeText.isEmpty()) {
-            const std::optional<qint64> code =
-                RegionalSettings::parseInteger(typeText, 0, WeatherTypes::Last);
-            if (!code) {
-                skip(QStringLiteral("the type \"%1\" is not a code from 0 to 12").arg(fields[1]));
+    const bool kept = JournalImport::run(store, backup, [&](DayMerge& days) {
+        while (reader.next(fields, error)) {
+            ++report.lines;
+            const int line = reader.line();
+            auto skip = [&](const QString& why) {
+                ++report.skipped;
+                report.problems << QStringLiteral("Line %1: %2").arg(line).arg(why);
+            };
+            if (!error.isEmpty()) {
+                skip(error);
                 continue;
             }
-            type = static_cast<int>(*code);
-        }
-        QString problem;
-        const std::optional<QVariant> morning = temperatureValue(fields[3], "morning", problem);
-        const std::optional<QVariant> dayTemp = temperatureValue(fields[4], "day", problem);
-        const std::optional<QVariant> evening = temperatureValue(fields[5], "evening", problem);
-        if (!morning || !dayTemp || !evening) {
-            skip(problem);
-            continue;
-        }
+            if (fields.size() != headerFields().size()) {
+                skip(QStringLiteral("%1 fields instead of 7").arg(fields.size()));
+                continue;
+            }
+            const QString dateText = fields[0].trimmed();
+            const QDate day =
+                dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
+            if (!day.isValid()) {
+                skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
+                continue;
+            }
+            const QString typeText = fields[1].trimmed();
+            QVariant type;
+            if (!typeText.isEmpty()) {
+                const std::optional<qint64> code =
+                    RegionalSettings::parseInteger(typeText, 0, WeatherTypes::Last);
+                if (!code) {
+                    skip(QStringLiteral("the type \"%1\" is not a code from 0 to 12")
+                             .arg(fields[1]));
+                    continue;
+                }
+                type = static_cast<int>(*code);
+            }
+            QString problem;
+            const std::optional<QVariant> morning = temperatureValue(fields[3], "morning", problem);
+            const std::optional<QVariant> dayTemp = temperatureValue(fields[4], "day", problem);
+            const std::optional<QVariant> evening = temperatureValue(fields[5], "evening", problem);
+            if (!morning || !dayTemp || !evening) {
+                skip(problem);
+                continue;
+            }
 
-        DayMerge::Day values{day, type, *morning, *dayTemp, *evening, QVariant()};
-        // An empty note is stored as no note, as every empty field is.
-        if (!fields[6].isEmpty())
-            values.note = sqlvalues::storableText(fields[6]);
-        try {
-            ++(days.write(values) ? report.added : report.replaced);
-        } catch (const StorageError&) {
-            throw;
-        } catch (const CumuletError& failure) {
-            skip(failure.message());
+            DayMerge::Day values{day, type, *morning, *dayTemp, *evening, QVariant()};
+            // An empty note is stored as no note, as every empty field is.
+            if (!fields[6].isEmpty())
+                values.note = sqlvalues::storableText(fields[6]);
+            try {
+                ++(days.write(values) ? report.added : report.replaced);
+            } catch (const StorageError&) {
+                throw;
+            } catch (const CumuletError& failure) {
+                skip(failure.message());
+            }
         }
+    });
+    if (!kept) {
+        report = Report();
+        report.stopped = true;
     }
-    days.commit();
     return report;
 }
 
 std::optional<JournalCsv::Report> JournalCsv::importFile(const QString& fileName,
-                                                         JournalStore& store) {
+                                                         JournalStore& store,
+                                                         const JournalImport::Backup& backup) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -201,7 +207,7 @@ std::optional<JournalCsv::Report> JournalCsv::importFile(const QString& fileName
     const QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return read(text, store);
+    return read(text, store, backup);
 }
 
 } // namespace cumulet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JournalImport.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,19 +31,23 @@ public:
         qsizetype skipped = 0;
         QStringList problems; // one per skipped line: "Line N: why"
         bool refused = false; // the first record was not the header: nothing was read
+        bool stopped = false; // the backup said no: nothing was stored
         // "Read N lines: A days added, R replaced, S skipped."
         QString summary() const;
     };
 
-    // Merges CSV text into the journal by day, by the exchange import's rules: a day that
-    // has a record is overwritten field by field (an empty field clears it), another is
-    // inserted; a record that fails is skipped and reported, and stores nothing. The merge is
-    // one transaction: a failure of the database itself is thrown and leaves the journal as
-    // it was. Text whose first record is not the header is refused whole (nothing is
-    // read) with the problem in the report and every line skipped.
-    static Report read(const QString& text, JournalStore& store);
+    // Merges CSV text into the journal by day, by the exchange import's rules and
+    // JournalImport's way, with `backup` around it: a day that has a record is overwritten
+    // field by field (an empty field clears it), another is inserted; a record that fails is
+    // skipped and reported, and stores nothing. A failure of the database itself is thrown and
+    // leaves the journal as it was. Text whose first record is not the header is refused whole
+    // (nothing is read, nothing backed up) with the problem in the report and every line
+    // skipped.
+    static Report read(const QString& text, JournalStore& store,
+                       const JournalImport::Backup& backup = {});
     // read() over a file; nothing when it cannot be opened or is not UTF-8.
-    static std::optional<Report> importFile(const QString& fileName, JournalStore& store);
+    static std::optional<Report> importFile(const QString& fileName, JournalStore& store,
+                                            const JournalImport::Backup& backup = {});
 };
 
 } // namespace cumulet

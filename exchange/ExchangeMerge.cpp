@@ -2,6 +2,7 @@
 
 #include "core/DayMerge.h"
 #include "core/Errors.h"
+#include "core/Field.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
 #include "core/Lookups.h"
@@ -10,6 +11,7 @@
 #include "core/Table.h"
 #include "exchange/ExchangeLineFormat.h"
 
+#include <QScopeGuard>
 #include <QVariant>
 #include <limits>
 #include <tuple>
@@ -20,13 +22,18 @@ namespace {
 
 constexpr qsizetype progressInterval = 256;
 
-void storeUnit(const QString& firstLine, Table& settings) {
+// The unit that line 1 gives the settings record, converted as its field converts a typed
+// text; nothing when there is no settings record, whose line is then ignored. Throws
+// ConversionError when the text is no value of the field. The table is left as it was.
+std::optional<DayMerge::Unit> unitOfLine(const QString& firstLine, Table& settings) {
     if (!Lookups::locateSettings(settings))
-        return;
+        return std::nullopt;
     settings.Edit();
-    settings.FieldByName(SettingsField::Gradformat)
-        .setEditText(ExchangeLineFormat::windowText(firstLine, ExchangeLineFormat::UnitWindow));
-    settings.Post();
+    const auto cancel = qScopeGuard([&settings] { settings.Cancel(); });
+    Field& unit = settings.FieldByName(SettingsField::Gradformat);
+    unit.setEditText(ExchangeLineFormat::windowText(firstLine, ExchangeLineFormat::UnitWindow));
+    return DayMerge::Unit{settings.FieldByName(SettingsField::Nyckel).AsVariant(),
+                          unit.AsVariant()};
 }
 
 // A line that cannot be stored, with the reason its report gives.
@@ -130,13 +137,15 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     const RegionalSettings& system = RegionalSettings::current();
     DateOrderDetector detector(system);
     QString line;
+    QString setup;
     bool binary = false;
     bool setupLabel = false;
     qsizetype count = 0;
     while (lines.next(line)) {
-        if (count == 0)
+        if (count == 0) {
+            setup = line;
             setupLabel = line.startsWith(QStringLiteral("SETUP"));
-        else
+        } else
             detector.add(ExchangeLineFormat::windowText(line, ExchangeLineFormat::DateWindow));
         binary = binary || looksBinary(line);
         ++count;
@@ -165,57 +174,57 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     report.order = kind;
     report.orderDescription = order.description();
 
-    if (before.start && !before.start()) {
-        report.outcome = ImportReport::Outcome::Stopped;
-        return report;
+    std::optional<DayMerge::Unit> unit;
+    bool unitRefused = false;
+    try {
+        unit = unitOfLine(setup, store.settings());
+    } catch (const StorageError&) {
+        throw;
+    } catch (const CumuletError&) {
+        unitRefused = true;
     }
-
-    lines.rewind();
-    const bool hasFirst = lines.next(line);
-    const QString setup = hasFirst ? line : QString();
 
     const qsizetype total = report.linesRead;
-    // Undone whole, and thrown, when the database itself fails (StorageError: a read-only,
-    // full or damaged file): skipping every line would end as if the import had been made.
-    DayMerge days(store);
-    qsizetype lineNumber = 1;
-    while (hasFirst && lines.next(line)) {
-        ++lineNumber;
-        std::optional<QString> refused;
-        try {
-            const auto index = static_cast<std::size_t>(lineNumber - 2);
-            std::optional<std::optional<QDate>> known;
-            if (index < readDays.size())
-                known.emplace(readDays[index]);
-            ++(days.write(dayOfLine(line, order, known)) ? report.added : report.replaced);
-        } catch (const StorageError&) {
-            throw;
-        } catch (const LineRefused& refusal) {
-            refused = refusal.reason;
-        } catch (const CumuletError& error) {
-            refused = error.message();
+    const bool kept = JournalImport::run(store, before, [&](DayMerge& days) {
+        lines.rewind();
+        qsizetype lineNumber = 1;
+        if (!lines.next(line))
+            return;
+        while (lines.next(line)) {
+            ++lineNumber;
+            std::optional<QString> refused;
+            try {
+                const auto index = static_cast<std::size_t>(lineNumber - 2);
+                std::optional<std::optional<QDate>> known;
+                if (index < readDays.size())
+                    known.emplace(readDays[index]);
+                ++(days.write(dayOfLine(line, order, known)) ? report.added : report.replaced);
+            } catch (const StorageError&) {
+                // Skipping every line would end as if the import had been made.
+                throw;
+            } catch (const LineRefused& refusal) {
+                refused = refusal.reason;
+            } catch (const CumuletError& error) {
+                refused = error.message();
+            }
+            if (refused) {
+                ++report.linesSkipped;
+                report.skipped.push_back({lineNumber, *refused});
+            }
+            if (progress && (lineNumber - 1) % progressInterval == 0)
+                progress(lineNumber - 1, total);
         }
-        if (refused) {
-            ++report.linesSkipped;
-            report.skipped.push_back({lineNumber, *refused});
-        }
-        if (progress && (lineNumber - 1) % progressInterval == 0)
-            progress(lineNumber - 1, total);
-    }
-    if (before.finish && !before.finish()) {
+        if (unit)
+            days.setUnit(*unit);
+    });
+    if (!kept) {
         report.outcome = ImportReport::Outcome::Stopped;
-        return report; // the days are undone as the merge goes
-    }
-    days.commit();
-    // The unit after the days, so that an import that stores no day changes nothing.
-    Table& settings = store.settings();
-    try {
-        storeUnit(setup, settings);
-    } catch (const CumuletError&) {
-        settings.Cancel();
-        report.unitStored = false;
+        report.added = report.replaced = 0;
+        return report;
     }
     report.recordsStored = report.added + report.replaced;
+    // Without a day stored the unit is left as it is by rule, which is no failure.
+    report.unitStored = !unitRefused || report.recordsStored == 0;
     if (progress)
         progress(total, total);
     return report;

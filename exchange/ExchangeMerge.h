@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JournalImport.h"
 #include "exchange/DateOrder.h"
 
 #include <QString>
@@ -30,7 +31,8 @@ struct ImportReport {
     };
 
     Outcome outcome = Outcome::Imported;
-    // False when the unit of the first line could not be stored.
+    // False when the unit of the first line is no value of its field: the days were stored
+    // without it.
     bool unitStored = true;
     qsizetype linesRead = 0; // record lines: every line after the first
     qsizetype added = 0;
@@ -64,23 +66,18 @@ public:
     };
     // Work done so far (done of total); may be empty.
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
-    // The journal's backup around an import. start() runs once the import is known to go
-    // ahead and before anything changes; the backup may then be made while the import works,
-    // and finish() runs before the changes are kept. False (or a thrown error) from either
-    // stops the import with nothing stored. Either may be empty.
-    struct BeforeImport {
-        std::function<bool()> start;
-        std::function<bool()> finish;
-    };
+    // The journal's backup around an import (JournalImport's).
+    using BeforeImport = JournalImport::Backup;
 
     // Reads the lines once to find the date order (forced, when given) and whether they are
     // an exchange file at all; then, unless the outcome is NotExchangeFile or DatesAmbiguous,
-    // runs `before` and merges: one record per line after the first, found by calendar day
-    // and overwritten, or inserted, and once those are kept, the unit from line 1. A line that
-    // fails stores nothing and is reported. The merge is one transaction (DayMerge's), so a failure
-    // of the database itself (StorageError: a read-only, full or damaged file) leaves the journal
-    // as it was; that failure is thrown. The settings table must be open; the journal table
-    // need not be, and when it is, it reads its rows again once at the end.
+    // goes JournalImport's way with `before` as its backup: one record per line after the
+    // first, found by calendar day and overwritten, or inserted, and the unit from line 1 in
+    // the same transaction when at least one day is stored. A line that fails stores nothing
+    // and is reported. A failure of the database itself (StorageError: a read-only, full or
+    // damaged file; a refused unit) leaves both files as they were and is thrown. The settings
+    // table must be open; the journal table need not be; each open table reads its rows again
+    // once at the end.
     static ImportReport merge(Lines& lines, JournalStore& store,
                               std::optional<DateOrder::Kind> forcedOrder = std::nullopt,
                               const Progress& progress = {}, const BeforeImport& before = {});

@@ -263,13 +263,28 @@ void ImportPanel::importFile(const QString& fileName) {
     BackupPrompts::ImportBackup backup(window, fileName);
     auto merge = [&](std::optional<DateOrder::Kind> order) {
         next = 0;
-        ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
-        ImportReport report = ExchangeMerge::merge(
-            source, m_main.store(), order,
-            [&](qsizetype done, qsizetype total) { progress.report(done, total); },
-            {[&] { return backup.start(); }, [&] { return backup.finish(); }});
-        if (report.outcome == ImportReport::Outcome::Stopped)
+        ImportReport report;
+        std::optional<QString> failure;
+        {
+            ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
+            try {
+                report = ExchangeMerge::merge(
+                    source, m_main.store(), order,
+                    [&](qsizetype done, qsizetype total) { progress.report(done, total); },
+                    {[&] { return backup.start(); }, [&] { return backup.finish(); }});
+            } catch (const CumuletError& error) {
+                failure = error.message();
+            }
+        }
+        if (failure) {
+            // The import is one transaction over both files: neither has changed.
+            if (!failure->endsWith(QLatin1Char('.')))
+                *failure += QLatin1Char('.');
+            Dialogs::error(window, *failure + QStringLiteral(" Nothing was imported."));
+            report.outcome = ImportReport::Outcome::Stopped;
+        } else if (report.outcome == ImportReport::Outcome::Stopped) {
             backup.tellFailure();
+        }
         return report;
     };
     ImportReport report = merge(std::nullopt);

@@ -1,11 +1,13 @@
 #include "tools/Commands.h"
 #include "tools/ToolArguments.h"
 
+#include "backup/Backups.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "csv/JournalCsv.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QTextStream>
 
 namespace cumulet::tool {
@@ -59,7 +61,8 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         // The days go straight to the database: the journal is not read into memory.
         JournalStore store;
         const std::optional<JournalCsv::Report> report =
-            JournalCsv::importFile(userFile(fileName), store);
+            JournalCsv::importFile(userFile(fileName), store,
+                                   Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
         if (!report) {
             err << "Cannot open file " << fileName << " (or it is not UTF-8 text)\n";
             return 1;
@@ -68,11 +71,10 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (const QString& problem : report->problems)
             out << problem << '\n';
         // A file without the header was not read at all.
-        if (report->refused)
+        if (report->refused || report->stopped)
             return 1;
     } catch (const CumuletError& error) {
-        err << error.message() << '\n';
-        return 1;
+        return importFailure(error.message(), err);
     }
     return 0;
 }

@@ -113,18 +113,9 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         JournalStore store;
         openForExchange(store);
-        // The backup throws when it cannot be made: then nothing is imported.
-        std::unique_ptr<Backups::Pending> backup;
         const std::optional<ImportReport> report = ExchangeFile::importFile(
             userFile(fileName), store, forced, {},
-            {[&] {
-                 backup = Backups::startBeforeImport(QDir::currentPath(), userFile(fileName));
-                 return true;
-             },
-             [&] {
-                 backup->finish();
-                 return true;
-             }});
+            Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
         if (!report) {
             err << "Cannot open file " << fileName << '\n';
             return 1;
@@ -160,8 +151,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
         return report->linesSkipped > 0 ? 3 : 0;
     } catch (const CumuletError& error) {
-        err << error.message() << '\n';
-        return 1;
+        return importFailure(error.message(), err);
     }
 }
 

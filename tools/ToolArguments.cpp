@@ -70,6 +70,14 @@ std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype 
     return std::nullopt;
 }
 
+int importFailure(const QString& message, QTextStream& err) {
+    err << message;
+    if (!message.endsWith(QLatin1Char('.')))
+        err << '.';
+    err << " Nothing was imported.\n";
+    return 1;
+}
+
 std::optional<QDate> isoDate(const QString& text) {
     // Qt's ISO reader alone would also take a sign or fewer digits.
     if (text.size() != 10)

@@ -41,6 +41,10 @@ QString startFolder();
 // command-line program takes it; an empty name stays empty.
 QString userFile(const QString& name);
 
+// The one line of an import that failed as a whole, the error and then "Nothing was imported.":
+// the import is one transaction over both files, so both are as they were. Gives 1.
+int importFailure(const QString& message, QTextStream& err);
+
 // A date written exactly YYYY-MM-DD, the one date form of the tool's options; nothing for any
 // other text ("2024-1-5" included).
 std::optional<QDate> isoDate(const QString& text);

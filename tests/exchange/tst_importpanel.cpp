@@ -1,5 +1,6 @@
 // The Import/Export panel driven through its widgets on the offscreen platform, over a
 // small stand-in for the main window.
+#include "backup/Backups.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
 #include "core/Lookups.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -91,6 +94,23 @@ QByteArray recordLine(const char* date, const char* type, const char* temp1, con
     return line.toLatin1();
 }
 
+// The unit stored in the settings file, read past the program's tables.
+QVariant storedUnit(const JournalFolder& folder) {
+    QVariant unit;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unit-reader"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("setup.mdb")));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT Gradformat FROM setup")) && query.next())
+                unit = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unit-reader"));
+    return unit;
+}
+
 } // namespace
 
 class ImportPanelTest : public QObject {
@@ -124,6 +144,8 @@ private slots:
     void datesOfTwoOrdersAreAskedFor();
     void notAnExchangeFileStoresNothing();
     void failedBackupImportsNothing();
+    void importIsWholeOrNothing_data();
+    void importIsWholeOrNothing();
 
 private:
     QPushButton* button(const char* name) {
@@ -696,6 +718,60 @@ void ImportPanelTest::failedBackupImportsNothing() {
     QCOMPARE(m_folder->journalRows(), before);
     QCOMPARE(settingsBytes(), settingsBefore);
     QCOMPARE(m_main->journal.journal().RecordCount(), before.size());
+}
+
+// The panel's import goes the tool's way: a backup, then the days and the unit in one
+// transaction over both files, kept only when a day is stored; the open tables show what was
+// kept. The journal holds 1 and 2 March 2004 and the unit 0 before each run.
+void ImportPanelTest::importIsWholeOrNothing_data() {
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<bool>("refuseUnit");
+    QTest::addColumn<int>("recordsAfter");
+    QTest::addColumn<int>("unitAfter");
+    const QByteArray twoDays = "SETUP 1\r\n" +
+                               recordLine("3/1/2004", "5", "7", QStringLiteral("New")) + "\r\n" +
+                               recordLine("3/9/2004", "2", "3", QStringLiteral("Added")) + "\r\n";
+    QTest::newRow("days and unit") << twoDays << false << 3 << 1;
+    // Before, the days were kept with the old unit and "Error while writing data." shown.
+    QTest::newRow("the unit refused after the days") << twoDays << true << 2 << 0;
+    QTest::newRow("no day stored") << QByteArray("SETUP 1\r\n") << false << 2 << 0;
+}
+
+void ImportPanelTest::importIsWholeOrNothing() {
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(bool, refuseUnit);
+    QFETCH(int, recordsAfter);
+    QFETCH(int, unitAfter);
+    openPanel();
+    if (refuseUnit)
+        m_folder->execSettings(QStringLiteral("CREATE TRIGGER refuse_unit BEFORE UPDATE ON "
+                                              "setup BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    const QString journalFile = m_folder->filePath(QStringLiteral("cu.mdb"));
+    const QString settingsFile = m_folder->filePath(QStringLiteral("setup.mdb"));
+    const QByteArray journalBefore = ::fileBytes(journalFile);
+    const QByteArray settingsBefore = ::fileBytes(settingsFile);
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, fileBytes);
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+
+    const QStringList shown = Dialogs::takeShownTexts();
+    if (refuseUnit) {
+        QVERIFY2(shown.last().endsWith(u"Nothing was imported."_qs), qPrintable(shown.last()));
+        QCOMPARE(::fileBytes(journalFile), journalBefore);
+        QCOMPARE(::fileBytes(settingsFile), settingsBefore);
+    }
+    QCOMPARE(m_folder->journalRows().size(), recordsAfter);
+    QCOMPARE(m_main->journal.journal().RecordCount(), recordsAfter);
+    QCOMPARE(storedUnit(*m_folder), QVariant(qlonglong{unitAfter}));
+    Table& settings = m_main->journal.settings();
+    QVERIFY(Lookups::locateSettings(settings));
+    QCOMPARE(settings.FieldByName(SettingsField::Gradformat).AsVariant().toInt(), unitAfter);
+    const std::vector<BackupInfo> backups = Backups::list(m_folder->path());
+    QCOMPARE(backups.size(), std::size_t{1});
+    QCOMPARE(backups.front().reason(), u"Before importing in.txt"_qs);
 }
 
 QTEST_MAIN(ImportPanelTest)

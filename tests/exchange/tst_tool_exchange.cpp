@@ -1,9 +1,12 @@
 // cumulet-tool export and import, run as a program in a journal folder.
+#include "backup/Backups.h"
 #include "exchange/ExchangeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace cumulet;
@@ -26,6 +29,23 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The unit stored in the settings file, read past the program's tables.
+QVariant storedUnit(const JournalFolder& folder) {
+    QVariant unit;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unit-reader"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("setup.mdb")));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT Gradformat FROM setup")) && query.next())
+                unit = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unit-reader"));
+    return unit;
+}
+
 } // namespace
 
 class ToolExchangeTest : public QObject {
@@ -40,6 +60,8 @@ private slots:
     void importStatuses();
     void exportTellsWhatItShortens_data();
     void exportTellsWhatItShortens();
+    void importIsWholeOrNothing_data();
+    void importIsWholeOrNothing();
 };
 
 void ToolExchangeTest::exportThenImport_data() {
@@ -280,6 +302,82 @@ void ToolExchangeTest::exportTellsWhatItShortens() {
     QCOMPARE(lines->size(), 29);
     for (const QString& line : lines->mid(1))
         QCOMPARE(ExchangeFile::columnsOf(line), qsizetype(ExchangeFile::RecordLineWidth));
+}
+
+// Every import, of an exchange file or of CSV, goes one way: a backup first, then the days and
+// the unit in one transaction over both files, kept only when a day is stored. The journal
+// holds 1 March 2004 and the unit 1 before each run.
+void ToolExchangeTest::importIsWholeOrNothing_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<bool>("refuseUnit");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("daysAfter");
+    QTest::addColumn<int>("unitAfter");
+
+    auto line = [](const char* date, const char* type) {
+        return (QStringLiteral("WDATA ") + ExchangeFile::PadRight(QLatin1String(date), 20) +
+                QLatin1String(type) + QStringLiteral("\r\n"))
+            .toLatin1();
+    };
+    const QStringList exchange{u"import"_qs, u"in.txt"_qs};
+    const QByteArray twoDays = "SETUP 0\r\n" + line("3/1/2004", "2") + line("3/13/2004", "3");
+    QTest::newRow("exchange: days and unit")
+        << exchange << twoDays << false << 0
+        << u"Read 2 lines: 1 days added, 1 replaced, 0 skipped.\n"_qs << 2 << 0;
+    // Before, the days stayed with the old unit, and the tool said "1 replaced".
+    QTest::newRow("exchange: the unit refused after the days")
+        << exchange << twoDays << true << 1 << u"Nothing was imported.\n"_qs << 1 << 1;
+    QTest::newRow("exchange: every line skipped")
+        << exchange << "SETUP 0\r\n" + line("3/9/2004", "x") << false << 3
+        << u"Read 1 lines: 0 days added, 0 replaced, 1 skipped.\n"_qs << 1 << 1;
+    QTest::newRow("exchange: the setup line only")
+        << exchange << QByteArray("SETUP 0\r\n") << false << 0
+        << u"Read 0 lines: 0 days added, 0 replaced, 0 skipped.\n"_qs << 1 << 1;
+    // Before, the CSV import made no backup.
+    QTest::newRow("csv: days") << QStringList{u"import"_qs, u"--csv"_qs, u"in.txt"_qs}
+                               << QByteArray("date,type,type_name,morning,day,evening,note\r\n"
+                                             "2004-03-13,3,,1.5,,,Mild\r\n")
+                               << false << 0
+                               << u"Read 1 lines: 1 days added, 0 replaced, 0 skipped.\n"_qs << 2
+                               << 1;
+}
+
+void ToolExchangeTest::importIsWholeOrNothing() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(bool, refuseUnit);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    QFETCH(int, daysAfter);
+    QFETCH(int, unitAfter);
+    JournalFolder folder;
+    folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    if (refuseUnit)
+        folder.execSettings(QStringLiteral("CREATE TRIGGER refuse_unit BEFORE UPDATE ON setup "
+                                           "BEGIN SELECT RAISE(ABORT, 'unit refused'); END"));
+    writeBytes(folder.filePath(QStringLiteral("in.txt")), fileBytes);
+    const QString journalFile = folder.filePath(QStringLiteral("cu.mdb"));
+    const QString settingsFile = folder.filePath(QStringLiteral("setup.mdb"));
+    const QByteArray journalBefore = ::fileBytes(journalFile);
+    const QByteArray settingsBefore = ::fileBytes(settingsFile);
+
+    const ToolRun run = runTool(folder.path(), args, QStringLiteral("en_US"));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((run.out + run.err).contains(told), qPrintable(run.out + run.err));
+    QCOMPARE(folder.journalRows().size(), daysAfter);
+    QCOMPARE(storedUnit(folder), QVariant(qlonglong{unitAfter}));
+    if (exitCode == 1) {
+        QCOMPARE(::fileBytes(journalFile), journalBefore);
+        QCOMPARE(::fileBytes(settingsFile), settingsBefore);
+    }
+    // Nothing of the engine's own files stays beside the journal.
+    QCOMPARE(QDir(folder.path()).entryList({u"*-journal"_qs, u"*-mj*"_qs}), QStringList());
+    const std::vector<BackupInfo> backups = Backups::list(folder.path());
+    QCOMPARE(backups.size(), std::size_t{1});
+    QCOMPARE(backups.front().reason(), u"Before importing in.txt"_qs);
 }
 
 QTEST_GUILESS_MAIN(ToolExchangeTest)

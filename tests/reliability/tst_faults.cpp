@@ -87,7 +87,8 @@ const auto folderReadOnlyMode = readOnlyMode | QFile::ExeOwner | QFile::ExeGroup
 // Makes the journal and settings files read-only, or their folder. Root ignores permissions:
 // the program under test then runs as an unprivileged user, who owns what it may write and
 // nothing else.
-bool makeReadOnly(const JournalFolder& folder, bool readOnlyFolder, bool settingsToo = true) {
+bool makeReadOnly(const JournalFolder& folder, bool readOnlyFolder, bool settingsToo = true,
+                  bool journalToo = true) {
     QStringList files = {journalPath(folder), folder.filePath(Schema::settingsFileName())};
     if (readOnlyFolder) {
         // Files writable, the folder not: the engine cannot make its rollback journal.
@@ -104,6 +105,10 @@ bool makeReadOnly(const JournalFolder& folder, bool readOnlyFolder, bool setting
     if (!settingsToo) {
         giveToUnprivilegedUser(files.last());
         files.removeLast();
+    }
+    if (!journalToo) {
+        giveToUnprivilegedUser(files.first());
+        files.removeFirst();
     }
     for (const QString& path : files) {
         if (!QFile::setPermissions(path, readOnlyMode))
@@ -281,9 +286,13 @@ void FaultsTest::readOnlyJournal() {
 void FaultsTest::importIntoReadOnlyJournal_data() {
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<bool>("settingsToo");
-    QTest::newRow("read-only journal file") << false << false;
-    QTest::newRow("read-only files") << false << true;
-    QTest::newRow("read-only folder") << true << true;
+    QTest::addColumn<bool>("journalToo");
+    QTest::newRow("read-only journal file") << false << false << true;
+    QTest::newRow("read-only files") << false << true << true;
+    QTest::newRow("read-only folder") << true << true << true;
+    // The days went in, then the unit failed: "Error while writing data." and new days with
+    // the old unit. The days and the unit are one transaction now.
+    QTest::newRow("read-only settings file") << false << true << false;
 }
 
 // An import into a journal that cannot be written stores nothing, and says so: it must not
@@ -291,6 +300,7 @@ void FaultsTest::importIntoReadOnlyJournal_data() {
 void FaultsTest::importIntoReadOnlyJournal() {
     QFETCH(bool, readOnlyFolder);
     QFETCH(bool, settingsToo);
+    QFETCH(bool, journalToo);
     JournalFolder folder;
     fillJournal(folder);
     const QString input = folder.filePath(QStringLiteral("restore.txt"));
@@ -302,7 +312,7 @@ void FaultsTest::importIntoReadOnlyJournal() {
                               exchangeLine(knownDay).toUtf8() + "\r\n");
     const QString journal = journalPath(folder);
     const QString settings = folder.filePath(Schema::settingsFileName());
-    QVERIFY(makeReadOnly(folder, readOnlyFolder, settingsToo));
+    QVERIFY(makeReadOnly(folder, readOnlyFolder, settingsToo, journalToo));
     const QByteArray journalBefore = fileBytes(journal);
     const QByteArray settingsBefore = fileBytes(settings);
 
