@@ -164,6 +164,20 @@ QByteArray backupOf(const Crafted& crafted) {
     return file;
 }
 
+// A Zstandard frame that declares `size` bytes of content and holds one block of 128 KiB of
+// zeros: a packed database claiming far more than its file could hold.
+QByteArray frameClaiming(qint64 size) {
+    QByteArray frame("\x28\xB5\x2F\xFD\xE0", 5); // magic; 8-byte content size, one segment
+    frame.resize(13);
+    qToLittleEndian<quint64>(quint64(size), frame.data() + 5);
+    const quint32 block = 1 | (1 << 1) | (131072 << 3); // last, RLE, 128 KiB
+    frame.append(static_cast<char>(block & 0xFF));
+    frame.append(static_cast<char>((block >> 8) & 0xFF));
+    frame.append(static_cast<char>((block >> 16) & 0xFF));
+    frame.append('\0');
+    return frame;
+}
+
 QStringList withJournal(const QStringList& more) {
     return Schema::journalStatements() + more;
 }
@@ -178,8 +192,10 @@ QByteArray craftedBackup(const QString& kind, const JournalFolder& folder) {
     const QString row = QStringLiteral("INSERT INTO CU (Datum) VALUES ('2024-01-01')");
     if (kind == QStringLiteral("claims 30 GB")) {
         crafted.journalClaim = 30'000'000'000LL;
+        crafted.packedJournal = frameClaiming(crafted.journalClaim);
     } else if (kind == QStringLiteral("claims more than the file holds")) {
         crafted.journalClaim = 1'000'000'000LL;
+        crafted.packedJournal = frameClaiming(crafted.journalClaim);
     } else if (kind == QStringLiteral("version 1 claims more than the file holds")) {
         crafted.version = backupfile::ZlibVersion;
         crafted.journalClaim = 100'000'000LL;
