@@ -120,14 +120,17 @@ void lockOut(Connection& connection) {
 
 } // namespace
 
-void Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile) {
+QString Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile) {
+    // Checked before the damaged file is moved, so that a refused backup leaves all as it was.
+    verify(backupFile);
     const QString journal = journalPath(journalFolder);
+    QString kept;
     if (QFileInfo::exists(journal)) {
         // A file another program works on is in use, not damaged: it stays where it is. Held
         // until it is aside, so that nobody starts on it meanwhile.
         Connection hold(journal);
         lockOut(hold);
-        QString kept = journal + QStringLiteral(".damaged");
+        kept = journal + QStringLiteral(".damaged");
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = journal + QStringLiteral(".damaged.%1").arg(n);
         // The damaged file's own rollback journal travels with it, under the name SQLite
@@ -143,6 +146,7 @@ void Backups::restoreDamaged(const QString& journalFolder, const QString& backup
                     .arg(journal, kept));
     }
     restore(journalFolder, backupFile, false);
+    return kept;
 }
 
 Backups::JournalCondition Backups::journalCondition(const QString& journalFolder,

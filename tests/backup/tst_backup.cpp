@@ -41,6 +41,8 @@ private slots:
     void craftedBackupIsRefused();
     void damagedJournalIsKeptAside_data();
     void damagedJournalIsKeptAside();
+    void toolRestoresOverADamagedJournal_data();
+    void toolRestoresOverADamagedJournal();
     void startUpQuestion_data();
     void startUpQuestion();
 };
@@ -634,6 +636,55 @@ void BackupTest::damagedJournalIsKeptAside() {
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged")), journalBytes);
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged.2")), QByteArray("second"));
     }
+}
+
+void BackupTest::toolRestoresOverADamagedJournal_data() {
+    QTest::addColumn<QByteArray>("journalBytes"); // null: the file is missing
+    QTest::addColumn<bool>("crafted");            // the backup holds an insert trigger
+    QTest::newRow("garbage") << QByteArray(8192, 'Z') << false;
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("garbage, crafted backup") << QByteArray(8192, 'Z') << true;
+}
+
+// The case backups are for: `restore` over a journal that cannot be backed up first keeps the
+// damaged file aside, as the window does, and says so; a backup it refuses moves nothing.
+void BackupTest::toolRestoresOverADamagedJournal() {
+    QFETCH(QByteArray, journalBytes);
+    QFETCH(bool, crafted);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString journal = folder.filePath(QStringLiteral("cu.mdb"));
+    const QList<QVariantList> rows = typedRows(journal, QStringLiteral("CU"));
+    QString backup = Backups::take(folder.path(), BackupKind::Manual).filePath;
+    if (crafted) {
+        backup = folder.filePath(QStringLiteral("crafted.cubak"));
+        writeBytes(backup, craftedBackup(QStringLiteral("insert trigger"), folder));
+    }
+    const bool missing = journalBytes.isNull();
+    if (missing)
+        QVERIFY(QFile::remove(journal));
+    else
+        writeBytes(journal, journalBytes);
+
+    const ToolRun run = runTool(folder.path(), {QStringLiteral("restore"), backup});
+    const QString kept = journal + QStringLiteral(".damaged");
+    if (crafted) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("'%1' is not a Cumulet backup: ").arg(backup)),
+                 qPrintable(run.err));
+        QCOMPARE(bytesOf(journal), journalBytes);
+        QVERIFY(!QFileInfo::exists(kept));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.out,
+             missing ? QStringLiteral("Restored %1; there was no journal to keep.\n").arg(backup)
+                     : QStringLiteral("Restored %1; the damaged journal is kept as %2.\n")
+                           .arg(backup, kept));
+    QCOMPARE(typedRows(journal, QStringLiteral("CU")), rows);
+    QCOMPARE(QFileInfo::exists(kept), !missing);
+    if (!missing)
+        QCOMPARE(bytesOf(kept), journalBytes);
 }
 
 void BackupTest::startUpQuestion_data() {
