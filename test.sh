@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test configuration (AddressSanitizer and UndefinedBehaviorSanitizer
 # on, warnings as errors) and runs every test through CTest on the offscreen
-# platform, then fuzzes the exchange reader for a minute. Fails on any failing test,
-# unformatted file, warning or fuzz finding. Arguments go to ctest:
+# platform, then fuzzes the exchange, CSV and backup readers for a minute in all. Fails on
+# any failing test, unformatted file, warning or fuzz finding. Arguments go to ctest:
 #   ./test.sh -R test_store                     one test (and the fuzz run)
 #   CUMULET_SKIP_FUZZ=1 ./test.sh -R test_store  one test, no fuzz run (local runs only;
 #                                                CI always fuzzes)
@@ -31,6 +31,6 @@ ctest --test-dir build-test --output-on-failure --timeout 600 "$@"
 if [ "${CUMULET_SKIP_FUZZ:-0}" = 1 ]; then
     echo "== Skipping the fuzz smoke run (CUMULET_SKIP_FUZZ=1)"
 else
-    echo "== Fuzzing the exchange reader (smoke run)"
+    echo "== Fuzzing the readers (smoke run)"
     scripts/fuzz-smoke.sh
 fi

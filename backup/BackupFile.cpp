@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <zlib.h>
 #include <zstd.h>
 
 namespace cumulet::backupfile {
@@ -88,7 +90,7 @@ QJsonObject headerOf(const BackupInfo& info) {
 }
 
 Parsed parse(const QString& path, bool withData) {
-    const QString what = QStringLiteral("'%1' is not a readable Cumulet backup: ").arg(path);
+    const QString what = QStringLiteral("'%1' is not a Cumulet backup: ").arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CumuletError(what + file.errorString());
@@ -124,10 +126,31 @@ Parsed parse(const QString& path, bool withData) {
     info.settingsBytes = header.value(QStringLiteral("settingsBytes")).toInteger();
     if (!info.when.isValid())
         throw CumuletError(what + QStringLiteral("its header is damaged."));
+    // Sizes are checked before anything is unpacked: they decide what is read and written.
+    const auto checkClaim = [&](qint64 claimed, qint64 limit, qint64 packedBytes,
+                                const QString& part) {
+        if (claimed <= 0 || claimed > limit)
+            throw CumuletError(what + QStringLiteral("its header claims %1 bytes for %2, beyond "
+                                                     "the %3 a Cumulet backup may hold.")
+                                          .arg(claimed)
+                                          .arg(part)
+                                          .arg(limit));
+        if (claimed > maxUnpacked(packedBytes, version))
+            throw CumuletError(what + QStringLiteral("its header claims %1 bytes for %2, more "
+                                                     "than the file could hold.")
+                                          .arg(claimed)
+                                          .arg(part));
+    };
+    const QString journalPart = QStringLiteral("the journal");
+    const QString settingsPart = QStringLiteral("the settings");
+    checkClaim(info.journalBytes, MaxJournalBytes, file.size(), journalPart);
+    checkClaim(info.settingsBytes, MaxSettingsBytes, file.size(), settingsPart);
     if (withData) {
         in >> parsed.journal >> parsed.settings;
         if (in.status() != QDataStream::Ok || parsed.journal.isEmpty() || parsed.settings.isEmpty())
             throw CumuletError(what + QStringLiteral("it is cut short."));
+        checkClaim(info.journalBytes, MaxJournalBytes, parsed.journal.size(), journalPart);
+        checkClaim(info.settingsBytes, MaxSettingsBytes, parsed.settings.size(), settingsPart);
     }
     return parsed;
 }
@@ -148,25 +171,114 @@ QByteArray pack(QByteArrayView bytes, const QString& what) {
     return packed;
 }
 
-QByteArray unpack(const QByteArray& packed, quint32 version, qint64 expectedSize,
-                  const QString& what) {
-    const QString damaged = what + QStringLiteral("its data is damaged.");
-    if (version == ZlibVersion) {
-        QByteArray bytes = qUncompress(packed);
-        if (bytes.isEmpty() || bytes.size() != expectedSize)
-            throw CumuletError(damaged);
-        return bytes;
+qint64 maxUnpacked(qint64 packedBytes, quint32 version) {
+    return version == ZlibVersion ? packedBytes * 1032 : packedBytes * (131072 / 4);
+}
+
+namespace {
+
+// The chunk handed to `take` at a time, and the window the Zstandard packer uses at most at
+// its default level with room to spare: a frame asking for more memory is not ours.
+constexpr qsizetype ChunkBytes = 1 << 20;
+constexpr int MaxWindowLog = 24;
+
+void unpackZstd(QByteArrayView packed, qint64 expectedSize,
+                const std::function<void(QByteArrayView)>& take, const QString& notOne,
+                const QString& damaged) {
+    const unsigned long long declared = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    if (declared == ZSTD_CONTENTSIZE_ERROR)
+        throw CumuletError(damaged + QStringLiteral("its data is damaged."));
+    if (declared != ZSTD_CONTENTSIZE_UNKNOWN &&
+        declared != static_cast<unsigned long long>(expectedSize))
+        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
+                                                   "header claims.")
+                                        .arg(expectedSize));
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
+                                                                       &ZSTD_freeDCtx);
+    if (!context)
+        throw CumuletError(damaged + QStringLiteral("out of memory."));
+    ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, MaxWindowLog);
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    ZSTD_inBuffer in{packed.data(), static_cast<std::size_t>(packed.size()), 0};
+    qint64 total = 0;
+    for (;;) {
+        ZSTD_outBuffer out{chunk.data(), static_cast<std::size_t>(chunk.size()), 0};
+        const std::size_t left = ZSTD_decompressStream(context.get(), &out, &in);
+        if (ZSTD_isError(left))
+            throw CumuletError(damaged + QStringLiteral("its data is damaged (%1).")
+                                             .arg(QString::fromUtf8(ZSTD_getErrorName(left))));
+        total += static_cast<qint64>(out.pos);
+        if (total > expectedSize)
+            throw CumuletError(notOne + QStringLiteral("its data unpacks to more than the %1 "
+                                                       "bytes its header claims.")
+                                            .arg(expectedSize));
+        if (out.pos > 0)
+            take(QByteArrayView(chunk.constData(), static_cast<qsizetype>(out.pos)));
+        if (left == 0)
+            break; // the frame is whole and its checksum matched
+        if (in.pos == in.size && out.pos < out.size)
+            throw CumuletError(damaged + QStringLiteral("its data is cut short."));
     }
-    const unsigned long long size = ZSTD_getFrameContentSize(packed.constData(), packed.size());
-    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || expectedSize <= 0 ||
-        size != static_cast<unsigned long long>(expectedSize))
-        throw CumuletError(damaged);
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-    const std::size_t unpacked =
-        ZSTD_decompress(bytes.data(), bytes.size(), packed.constData(), packed.size());
-    if (ZSTD_isError(unpacked) || unpacked != size)
-        throw CumuletError(damaged);
-    return bytes;
+    if (in.pos != in.size || total != expectedSize)
+        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
+                                                   "header claims.")
+                                        .arg(expectedSize));
+}
+
+// qCompress's form: the unpacked size in four bytes, big-endian, then a zlib stream.
+void unpackZlib(QByteArrayView packed, qint64 expectedSize,
+                const std::function<void(QByteArrayView)>& take, const QString& notOne,
+                const QString& damaged) {
+    if (packed.size() < 4)
+        throw CumuletError(damaged + QStringLiteral("its data is cut short."));
+    const auto* const bytes = reinterpret_cast<const uchar*>(packed.data());
+    const qint64 declared = (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) |
+                            (qint64(bytes[2]) << 8) | qint64(bytes[3]);
+    if (declared != expectedSize)
+        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
+                                                   "header claims.")
+                                        .arg(expectedSize));
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        throw CumuletError(damaged + QStringLiteral("out of memory."));
+    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+    stream.next_in = const_cast<Bytef*>(bytes + 4);
+    stream.avail_in = static_cast<uInt>(packed.size() - 4);
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        const qint64 produced = chunk.size() - static_cast<qint64>(stream.avail_out);
+        if (result != Z_OK && result != Z_STREAM_END)
+            throw CumuletError(damaged + (result == Z_BUF_ERROR
+                                              ? QStringLiteral("its data is cut short.")
+                                              : QStringLiteral("its data is damaged.")));
+        total += produced;
+        if (total > expectedSize)
+            throw CumuletError(notOne + QStringLiteral("its data unpacks to more than the %1 "
+                                                       "bytes its header claims.")
+                                            .arg(expectedSize));
+        if (produced > 0)
+            take(QByteArrayView(chunk.constData(), produced));
+    }
+    if (stream.avail_in != 0 || total != expectedSize)
+        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
+                                                   "header claims.")
+                                        .arg(expectedSize));
+}
+
+} // namespace
+
+void unpack(QByteArrayView packed, quint32 version, qint64 expectedSize,
+            const std::function<void(QByteArrayView)>& take, const QString& notOne,
+            const QString& damaged) {
+    if (version == ZlibVersion)
+        unpackZlib(packed, expectedSize, take, notOne, damaged);
+    else
+        unpackZstd(packed, expectedSize, take, notOne, damaged);
 }
 
 QDateTime now() {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The backup file and the file work around it, shared by taking and restoring backups.
 namespace cumulet::backupfile {
@@ -42,8 +43,19 @@ QString settingsPath(const QString& folder);
 // The time a backup is stamped with: the Clock's day (which tests may fix), the clock's time.
 QDateTime now();
 
+// The most a backup's databases may unpack to. The journal: 10,000 years of days at 512
+// bytes each (a century of days with 100-character notes takes 171 a day). The settings hold
+// one record in a page or two.
+inline constexpr qint64 MaxJournalBytes = 3'652'425LL * 512;
+inline constexpr qint64 MaxSettingsBytes = 1LL << 20;
+// The most that `packedBytes` of a file version can unpack to: deflate gives at most 1,032
+// bytes for one, Zstandard 128 KiB for a block of four.
+qint64 maxUnpacked(qint64 packedBytes, quint32 version);
+
 QJsonObject headerOf(const BackupInfo& info);
-// The header and, when asked, the two packed databases of a backup file.
+// The header and, when asked, the two packed databases of a backup file. Throws
+// CumuletError "'<path>' is not a Cumulet backup: …" for a file that does not read as one or
+// whose header claims sizes beyond the limits above or more than the file could hold.
 struct Parsed {
     quint32 version = Version;
     BackupInfo info;
@@ -56,8 +68,11 @@ Parsed parse(const QString& path, bool withData);
 // a third of the time zlib's quickest level took for less. The frame carries a checksum of
 // the content, so that a changed byte is found on unpacking, not restored.
 QByteArray pack(QByteArrayView bytes, const QString& what);
-// Unpacks a packed database of that file version and checks its size against the header's.
-QByteArray unpack(const QByteArray& packed, quint32 version, qint64 expectedSize,
-                  const QString& what);
+// Unpacks a packed database of that file version chunk by chunk into `take`, never more than
+// expectedSize bytes: a database that unpacks to more or less is refused with `notOne` and
+// the reason, data that its checksum or its coding finds damaged with `damaged`.
+void unpack(QByteArrayView packed, quint32 version, qint64 expectedSize,
+            const std::function<void(QByteArrayView)>& take, const QString& notOne,
+            const QString& damaged);
 
 } // namespace cumulet::backupfile

@@ -1,7 +1,7 @@
 #include "backup/Backups.h"
 
 #include "backup/BackupFile.h"
-#include "backup/DatabaseImage.h"
+#include "backup/BackupReader.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
 #include "core/JournalFiles.h"
@@ -48,15 +48,10 @@ BackupInfo Backups::readInfo(const QString& backupFile) {
 }
 
 void Backups::verify(const QString& backupFile) {
-    const Parsed parsed = parse(backupFile, true);
-    const QString what = QStringLiteral("The backup '%1' is damaged: ").arg(backupFile);
     // Checked in memory, as the backup was when it was taken.
-    DatabaseImage::ofBytes(unpack(parsed.journal, parsed.version, parsed.info.journalBytes, what),
-                           what)
-        .check(true, what);
-    DatabaseImage::ofBytes(unpack(parsed.settings, parsed.version, parsed.info.settingsBytes, what),
-                           what)
-        .check(false, what);
+    const BackupReader reader(backupFile);
+    reader.check(true);
+    reader.check(false);
 }
 
 BackupInfo Backups::restore(const QString& journalFolder, const QString& backupFile,
@@ -64,20 +59,7 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
     const QString folder = QDir(journalFolder).absolutePath();
     sweepLeftovers(folder, RestorePrefix);
     const QString what = QStringLiteral("The backup '%1' cannot be restored: ").arg(backupFile);
-    Parsed parsed = [&] {
-        try {
-            return parse(backupFile, true);
-        } catch (const CumuletError& error) {
-            throw CumuletError(what + error.message());
-        }
-    }();
-    const QString damaged = QStringLiteral("The backup '%1' is damaged: ").arg(backupFile);
-    const QByteArray journal =
-        unpack(parsed.journal, parsed.version, parsed.info.journalBytes, damaged);
-    const QByteArray settings =
-        unpack(parsed.settings, parsed.version, parsed.info.settingsBytes, damaged);
-    parsed.journal.clear();
-    parsed.settings.clear();
+    const BackupReader reader(backupFile);
 
     // Beside the journal, so that the final renames stay on one file system.
     const QString tag = QDir(folder).filePath(RestorePrefix + tempTag());
@@ -89,10 +71,9 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
     };
     BackupInfo safety;
     try {
-        writeNew(journalNew, journal, what);
-        writeNew(settingsNew, settings, what);
-        DatabaseImage::ofFile(journalNew, damaged).check(true, damaged);
-        DatabaseImage::ofFile(settingsNew, damaged).check(false, damaged);
+        // Unpacked straight into the files, so that no more than a chunk is held at a time.
+        reader.writeTo(true, journalNew, what);
+        reader.writeTo(false, settingsNew, what);
         if (safetyBackup) {
             try {
                 safety = take(folder, BackupKind::BeforeRestore);
@@ -139,14 +120,17 @@ void lockOut(Connection& connection) {
 
 } // namespace
 
-void Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile) {
+QString Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile) {
+    // Checked before the damaged file is moved, so that a refused backup leaves all as it was.
+    verify(backupFile);
     const QString journal = journalPath(journalFolder);
+    QString kept;
     if (QFileInfo::exists(journal)) {
         // A file another program works on is in use, not damaged: it stays where it is. Held
         // until it is aside, so that nobody starts on it meanwhile.
         Connection hold(journal);
         lockOut(hold);
-        QString kept = journal + QStringLiteral(".damaged");
+        kept = journal + QStringLiteral(".damaged");
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = journal + QStringLiteral(".damaged.%1").arg(n);
         // The damaged file's own rollback journal travels with it, under the name SQLite
@@ -162,6 +146,7 @@ void Backups::restoreDamaged(const QString& journalFolder, const QString& backup
                     .arg(journal, kept));
     }
     restore(journalFolder, backupFile, false);
+    return kept;
 }
 
 Backups::JournalCondition Backups::journalCondition(const QString& journalFolder,

@@ -80,10 +80,12 @@ public:
     // backup is refused and the journal stays as it was.
     static BackupInfo restore(const QString& journalFolder, const QString& backupFile,
                               bool safetyBackup = true);
-    // For a journal that cannot be opened: keeps the damaged "cu.mdb" beside as
-    // "cu.mdb.damaged" (never deleting it), then restores the backup without a safety backup.
-    // Throws BusyError, and moves nothing, while another connection holds the file.
-    static void restoreDamaged(const QString& journalFolder, const QString& backupFile);
+    // For a journal that cannot be opened: checks the backup, keeps the damaged "cu.mdb"
+    // beside as "cu.mdb.damaged" (never deleting it), then restores the backup without a
+    // safety backup. Answers the path the damaged file is kept under, empty when there was
+    // none. Throws BusyError, and moves nothing, while another connection holds the file; a
+    // backup that does not check is refused before anything is moved.
+    static QString restoreDamaged(const QString& journalFolder, const QString& backupFile);
 
     // What "cu.mdb" is found to be. Busy: another connection (another program) holds its lock,
     // so it is in use, whatever it holds. Damaged: the database engine finds it damaged, or it

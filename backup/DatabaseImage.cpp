@@ -1,5 +1,6 @@
 #include "backup/DatabaseImage.h"
 
+#include "backup/DatabaseShape.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
 
@@ -12,6 +13,15 @@ namespace cumulet {
 
 namespace {
 
+// An image may come from a file someone made to harm: nothing in it may run, and the check
+// only reads.
+void guard(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+}
+
 // A private database in memory, contiguous so that its file bytes can be handed over
 // without a copy (SQLite's memdb file system).
 sqlite3* openInMemory() {
@@ -22,6 +32,7 @@ sqlite3* openInMemory() {
         sqlite3_close(db);
         throw CumuletError(QStringLiteral("No memory for a copy of the journal."));
     }
+    guard(db);
     return db;
 }
 
@@ -87,6 +98,7 @@ DatabaseImage DatabaseImage::ofFile(const QString& path, const QString& what) {
     DatabaseImage image(db);
     if (opened != SQLITE_OK)
         image.fail(what);
+    guard(db);
     return image;
 }
 
@@ -133,6 +145,10 @@ DatabaseImage::Checked DatabaseImage::check(bool journal, const QString& what) c
     if (!counted)
         fail(what);
     return found;
+}
+
+void DatabaseImage::checkShape(bool journal, const QString& part, const QString& what) const {
+    DatabaseShape::checkSchema(m_db, journal, part, what);
 }
 
 void DatabaseImage::fail(const QString& what) const {

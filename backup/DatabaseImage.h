@@ -42,6 +42,9 @@ public:
     // Runs PRAGMA integrity_check and, for the journal, counts its days; for the settings it
     // reads the settings table. Throws CumuletError, `what` and the damage found.
     Checked check(bool journal, const QString& what) const;
+    // Refuses an image whose schema is not the one Cumulet makes (see DatabaseShape); run it
+    // before check() on an image from a file, so that nothing in it runs.
+    void checkShape(bool journal, const QString& part, const QString& what) const;
 
 private:
     explicit DatabaseImage(sqlite3* db);

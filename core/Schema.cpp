@@ -76,17 +76,23 @@ std::vector<FieldDef> Schema::settingsFields() {
     };
 }
 
-void Schema::createJournal(const QString& path) {
+QStringList Schema::journalStatements() {
     // The note is TEXT, never MEMO: MEMO would get numeric affinity and turn "1.50" into 1.5.
-    createDatabase(path, {QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 "
-                                         "DOUBLE, Temp2 DOUBLE, Temp3 DOUBLE, Notering TEXT)"),
-                          QStringLiteral("CREATE INDEX Datum ON CU (Datum)")});
+    return {QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 DOUBLE, Temp2 "
+                           "DOUBLE, Temp3 DOUBLE, Notering TEXT)"),
+            QStringLiteral("CREATE INDEX Datum ON CU (Datum)")};
+}
+
+QStringList Schema::settingsStatements() {
+    return {QStringLiteral("CREATE TABLE setup (Nyckel INTEGER PRIMARY KEY, Gradformat SMALLINT)")};
+}
+
+void Schema::createJournal(const QString& path) {
+    createDatabase(path, journalStatements());
 }
 
 void Schema::createSettings(const QString& path) {
-    createDatabase(
-        path,
-        {QStringLiteral("CREATE TABLE setup (Nyckel INTEGER PRIMARY KEY, Gradformat SMALLINT)")});
+    createDatabase(path, settingsStatements());
 }
 
 } // namespace cumulet

@@ -4,6 +4,7 @@
 #include "core/JournalFields.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace cumulet {
@@ -19,6 +20,11 @@ public:
     // The six stored fields of the journal, plus the calculated TypText when asked.
     static std::vector<FieldDef> journalFields(bool withTypText);
     static std::vector<FieldDef> settingsFields();
+
+    // The statements that make each database's tables and indexes: the one definition of
+    // what a journal and a settings database hold, for making them and for checking others.
+    static QStringList journalStatements();
+    static QStringList settingsStatements();
 
     // Creates an empty journal (table CU with index Datum) or settings database at path,
     // readable and writable by the owner only. Throws CumuletError when the file exists or

@@ -5,7 +5,7 @@
 cumulet_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
-    libqt6sql6-sqlite libsqlite3-dev libzstd-dev libqt6svg6 libqt6opengl6-dev libgl-dev
+    libqt6sql6-sqlite libsqlite3-dev libzstd-dev zlib1g-dev libqt6svg6 libqt6opengl6-dev libgl-dev
     libbenchmark-dev clang-format
     fonts-dejavu-core fonts-dejavu-extra poppler-utils sqlite3
     dpkg-dev file desktop-file-utils appstream

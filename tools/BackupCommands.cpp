@@ -75,6 +75,20 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         const QString file =
             Backups::resolve(folder, parser.positionalArguments().first(), startFolder());
+        // A journal that is damaged or missing cannot be backed up first: the very case a
+        // backup is for. It is kept aside instead, as the window does at start-up.
+        const Backups::JournalCondition condition = Backups::journalCondition(folder);
+        if (condition == Backups::JournalCondition::Damaged ||
+            condition == Backups::JournalCondition::Missing) {
+            const QString kept = Backups::restoreDamaged(folder, file);
+            out << "Restored " << QDir::toNativeSeparators(file);
+            if (kept.isEmpty())
+                out << "; there was no journal to keep.\n";
+            else
+                out << "; the damaged journal is kept as " << QDir::toNativeSeparators(kept)
+                    << ".\n";
+            return 0;
+        }
         const BackupInfo safety = Backups::restore(folder, file, true);
         out << "Restored " << QDir::toNativeSeparators(file) << "; the journal as it was is in "
             << QDir::toNativeSeparators(safety.filePath) << '\n';

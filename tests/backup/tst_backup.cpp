@@ -1,9 +1,11 @@
 // Taking, listing, rotating, checking and restoring backups of the journal's two files,
 // without a window.
+#include "backup/BackupFile.h"
 #include "backup/BackupPrompts.h"
 #include "backup/Backups.h"
 #include "core/Clock.h"
 #include "core/Errors.h"
+#include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDataStream>
@@ -12,9 +14,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QtEndian>
 #include <set>
 
 using namespace cumulet;
@@ -32,8 +36,13 @@ private slots:
     void earlierZlibBackupRestores();
     void damagedBackupIsRefused_data();
     void damagedBackupIsRefused();
+    void craftedSoundBackupRestores();
+    void craftedBackupIsRefused_data();
+    void craftedBackupIsRefused();
     void damagedJournalIsKeptAside_data();
     void damagedJournalIsKeptAside();
+    void toolRestoresOverADamagedJournal_data();
+    void toolRestoresOverADamagedJournal();
     void startUpQuestion_data();
     void startUpQuestion();
 };
@@ -99,6 +108,158 @@ void fillJournal(const JournalFolder& folder) {
     addDay(folder, QDate(2024, 3, 14), QStringLiteral("12"), QString(), QString(), QString(),
            QString(4000, QLatin1Char('x')));
     folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
+}
+
+// The bytes of a database made by `statements` in a new file of the folder.
+QByteArray databaseOf(const JournalFolder& folder, const QStringList& statements) {
+    static int made = 0;
+    const QString path = folder.filePath(QStringLiteral("crafted-%1.db").arg(++made));
+    const QString name = QStringLiteral("crafted");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            for (const QString& statement : statements) {
+                if (!query.exec(statement))
+                    qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+            }
+            query = QSqlQuery();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    const QByteArray bytes = bytesOf(path);
+    QFile::remove(path);
+    return bytes;
+}
+
+// What a crafted backup is made of; a claim of -1 is the true size.
+struct Crafted {
+    QByteArray journal;
+    QByteArray settings;
+    quint32 version = backupfile::Version;
+    qint64 journalClaim = -1;
+    QByteArray packedJournal; // instead of packing `journal`
+};
+
+// A backup file as the format's own writer lays it out, with the parts given.
+QByteArray backupOf(const Crafted& crafted) {
+    BackupInfo info;
+    info.kind = BackupKind::Manual;
+    info.when = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    info.days = 1;
+    info.journalBytes = crafted.journalClaim >= 0 ? crafted.journalClaim : crafted.journal.size();
+    info.settingsBytes = crafted.settings.size();
+    const auto packed = [&](const QByteArray& bytes) {
+        return crafted.version == backupfile::ZlibVersion
+                   ? qCompress(bytes)
+                   : backupfile::pack(bytes, QStringLiteral("packing: "));
+    };
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << backupfile::Magic << crafted.version
+        << QJsonDocument(backupfile::headerOf(info)).toJson(QJsonDocument::Compact)
+        << (crafted.packedJournal.isNull() ? packed(crafted.journal) : crafted.packedJournal)
+        << packed(crafted.settings);
+    return file;
+}
+
+// A Zstandard frame that declares `size` bytes of content and holds one block of 128 KiB of
+// zeros: a packed database claiming far more than its file could hold.
+QByteArray frameClaiming(qint64 size) {
+    QByteArray frame("\x28\xB5\x2F\xFD\xE0", 5); // magic; 8-byte content size, one segment
+    frame.resize(13);
+    qToLittleEndian<quint64>(quint64(size), frame.data() + 5);
+    const quint32 block = 1 | (1 << 1) | (131072 << 3); // last, RLE, 128 KiB
+    frame.append(static_cast<char>(block & 0xFF));
+    frame.append(static_cast<char>((block >> 8) & 0xFF));
+    frame.append(static_cast<char>((block >> 16) & 0xFF));
+    frame.append('\0');
+    return frame;
+}
+
+QStringList withJournal(const QStringList& more) {
+    return Schema::journalStatements() + more;
+}
+
+// The crafted backup of each case of craftedBackupIsRefused.
+QByteArray craftedBackup(const QString& kind, const JournalFolder& folder) {
+    Crafted crafted;
+    crafted.journal = databaseOf(
+        folder, withJournal({QStringLiteral("INSERT INTO CU VALUES ('2024-01-01', 1, 2, 3, 4, "
+                                            "'crafted')")}));
+    crafted.settings = databaseOf(folder, Schema::settingsStatements());
+    const QString row = QStringLiteral("INSERT INTO CU (Datum) VALUES ('2024-01-01')");
+    if (kind == QStringLiteral("claims 30 GB")) {
+        crafted.journalClaim = 30'000'000'000LL;
+        crafted.packedJournal = frameClaiming(crafted.journalClaim);
+    } else if (kind == QStringLiteral("claims more than the file holds")) {
+        crafted.journalClaim = 1'000'000'000LL;
+        crafted.packedJournal = frameClaiming(crafted.journalClaim);
+    } else if (kind == QStringLiteral("version 1 claims more than the file holds")) {
+        crafted.version = backupfile::ZlibVersion;
+        crafted.journalClaim = 100'000'000LL;
+    } else if (kind == QStringLiteral("frame holds other than claimed")) {
+        crafted.journalClaim = crafted.journal.size() + 4096;
+    } else if (kind == QStringLiteral("a second frame")) {
+        crafted.packedJournal = backupfile::pack(crafted.journal, QString()) +
+                                backupfile::pack(QByteArray(8 << 20, '\0'), QString());
+    } else if (kind == QStringLiteral("version 1 unpacks past its claim")) {
+        // qCompress's size prefix and the header both claim the database; the zlib data holds
+        // 64 MiB more.
+        crafted.version = backupfile::ZlibVersion;
+        crafted.packedJournal = qCompress(crafted.journal + QByteArray(64 << 20, '\0'), 9);
+        qToBigEndian<quint32>(quint32(crafted.journal.size()), crafted.packedJournal.data());
+    } else if (kind == QStringLiteral("page count beyond the claim")) {
+        qToBigEndian<quint32>(500'000, crafted.journal.data() + 28);
+    } else if (kind == QStringLiteral("extra column")) {
+        crafted.journal = databaseOf(
+            folder, {QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 DOUBLE, "
+                                    "Temp2 DOUBLE, Temp3 DOUBLE, Notering TEXT, Extra TEXT)"),
+                     QStringLiteral("CREATE INDEX Datum ON CU (Datum)"), row});
+    } else if (kind == QStringLiteral("missing column")) {
+        crafted.journal = databaseOf(
+            folder, {QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 DOUBLE, "
+                                    "Temp2 DOUBLE, Temp3 DOUBLE)"),
+                     QStringLiteral("CREATE INDEX Datum ON CU (Datum)"), row});
+    } else if (kind == QStringLiteral("no row ids")) {
+        crafted.journal = databaseOf(
+            folder, {QStringLiteral("CREATE TABLE CU (Datum DATETIME PRIMARY KEY, Typ SMALLINT, "
+                                    "Temp1 DOUBLE, Temp2 DOUBLE, Temp3 DOUBLE, Notering TEXT) "
+                                    "WITHOUT ROWID"),
+                     QStringLiteral("CREATE INDEX Datum ON CU (Datum)"), row});
+    } else if (kind == QStringLiteral("insert trigger")) {
+        crafted.journal = databaseOf(
+            folder, withJournal({QStringLiteral("CREATE TRIGGER keep_one AFTER INSERT ON CU BEGIN "
+                                                "DELETE FROM CU WHERE rowid <> NEW.rowid; END"),
+                                 row}));
+    } else if (kind == QStringLiteral("recursive view")) {
+        crafted.journal = databaseOf(
+            folder, {QStringLiteral("CREATE VIEW CU AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+                                    "SELECT n + 1 FROM r) SELECT '2024-01-01' AS Datum, n AS Typ, "
+                                    "0 AS Temp1, 0 AS Temp2, 0 AS Temp3, '' AS Notering FROM r")});
+    } else if (kind == QStringLiteral("extra index")) {
+        crafted.journal =
+            databaseOf(folder, withJournal({QStringLiteral("CREATE INDEX Typ ON CU (Typ)"), row}));
+    } else if (kind == QStringLiteral("extra table")) {
+        crafted.journal = databaseOf(
+            folder, withJournal({QStringLiteral("CREATE TABLE notes (text TEXT)"), row}));
+    } else if (kind == QStringLiteral("settings trigger")) {
+        crafted.settings = databaseOf(
+            folder, Schema::settingsStatements() +
+                        QStringList{QStringLiteral("CREATE TRIGGER unit AFTER UPDATE ON setup "
+                                                   "BEGIN DELETE FROM setup; END")});
+    } else if (kind == QStringLiteral("WAL mode")) {
+        crafted.journal[18] = 2;
+        crafted.journal[19] = 2;
+    } else if (kind.startsWith(QStringLiteral("page size "))) {
+        crafted.journal =
+            databaseOf(folder, QStringList{QStringLiteral("PRAGMA page_size = ") + kind.mid(10)} +
+                                   withJournal({row}));
+    }
+    return backupOf(crafted);
 }
 
 } // namespace
@@ -341,6 +502,100 @@ void BackupTest::damagedBackupIsRefused() {
     QVERIFY_THROWS_EXCEPTION(CumuletError, Backups::verify(made.filePath));
 }
 
+// The crafting below makes backups that restore when nothing is changed in them, so that each
+// refusal is the change's doing.
+void BackupTest::craftedSoundBackupRestores() {
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString crafted = folder.filePath(QStringLiteral("sound.cubak"));
+    writeBytes(crafted, craftedBackup(QStringLiteral("sound"), folder));
+    Backups::verify(crafted);
+    Backups::restore(folder.path(), crafted, false);
+    QCOMPARE(folder.journalRows(),
+             QStringList{QStringLiteral("'2024-01-01'|1|2.0|3.0|4.0|'crafted'")});
+}
+
+void BackupTest::craftedBackupIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // what the message says after "is not a Cumulet backup: "
+    const auto row = [](const char* kind, const QString& reason) {
+        QTest::newRow(kind) << QString::fromLatin1(kind) << reason;
+    };
+    row("claims 30 GB",
+        QStringLiteral("its header claims 30000000000 bytes for the journal, beyond the"));
+    row("claims more than the file holds",
+        QStringLiteral("its header claims 1000000000 bytes for the journal, more than the file "
+                       "could hold."));
+    row("version 1 claims more than the file holds",
+        QStringLiteral("its header claims 100000000 bytes for the journal, more than the file "
+                       "could hold."));
+    row("frame holds other than claimed", QStringLiteral("its data does not hold the"));
+    row("a second frame", QStringLiteral("its data does not hold the"));
+    row("version 1 unpacks past its claim", QStringLiteral("its data unpacks to more than the"));
+    row("page count beyond the claim", QStringLiteral("its journal is not the"));
+    row("extra column",
+        QStringLiteral("its journal has the table 'CU' with other columns than Cumulet's."));
+    row("missing column",
+        QStringLiteral("its journal has the table 'CU' with other columns than Cumulet's."));
+    row("no row ids", QStringLiteral("its journal has the table 'CU' without row ids."));
+    row("insert trigger",
+        QStringLiteral("its journal holds the trigger 'keep_one', which Cumulet never makes."));
+    row("recursive view",
+        QStringLiteral("its journal holds the view 'CU', which Cumulet never makes."));
+    row("extra index",
+        QStringLiteral("its journal holds the index 'Typ', which Cumulet never makes."));
+    row("extra table",
+        QStringLiteral("its journal holds the table 'notes', which Cumulet never makes."));
+    row("settings trigger",
+        QStringLiteral("its settings holds the trigger 'unit', which Cumulet never makes."));
+    row("WAL mode", QStringLiteral("its journal is in WAL mode."));
+    row("page size 512",
+        QStringLiteral("its journal has pages of 512 bytes, a size Cumulet never makes."));
+    row("page size 65536",
+        QStringLiteral("its journal has pages of 65536 bytes, a size Cumulet never makes."));
+}
+
+// Backups made to harm: each is refused by the restore, the check and the tool with what is
+// wrong, before anything of it is unpacked past its claim, run or written over the journal.
+void BackupTest::craftedBackupIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    JournalFolder folder;
+    fillJournal(folder);
+    QVERIFY(QDir().mkpath(Backups::backupFolder(folder.path())));
+    const QString crafted =
+        QDir(Backups::backupFolder(folder.path()))
+            .filePath(QStringLiteral("cumulet-20261201-100000-000-manual.cubak"));
+    writeBytes(crafted, craftedBackup(kind, folder));
+    const QByteArray journal = bytesOf(folder.filePath(QStringLiteral("cu.mdb")));
+    const QByteArray settings = bytesOf(folder.filePath(QStringLiteral("setup.mdb")));
+    const QString refused = QStringLiteral("'%1' is not a Cumulet backup: ").arg(crafted);
+
+    for (const bool restoring : {true, false}) {
+        try {
+            if (restoring)
+                Backups::restore(folder.path(), crafted);
+            else
+                Backups::verify(crafted);
+            QFAIL("a crafted backup was taken for a Cumulet backup");
+        } catch (const CumuletError& error) {
+            QVERIFY2(error.message().startsWith(refused + reason), qPrintable(error.message()));
+        }
+    }
+    // The start-up offer passes it over.
+    QVERIFY(Backups::newestGood(folder.path()).filePath.isEmpty());
+    const ToolRun tool = runTool(folder.path(), {QStringLiteral("restore"), crafted});
+    QCOMPARE(tool.exitCode, 1);
+    QVERIFY2(tool.err.startsWith(refused + reason), qPrintable(tool.err));
+
+    QCOMPARE(bytesOf(folder.filePath(QStringLiteral("cu.mdb"))), journal);
+    QCOMPARE(bytesOf(folder.filePath(QStringLiteral("setup.mdb"))), settings);
+    QVERIFY(hiddenFiles(folder.path()).isEmpty());
+    // No safety backup is taken for a restore that cannot happen.
+    QCOMPARE(QDir(Backups::backupFolder(folder.path())).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(crafted).fileName()});
+}
+
 void BackupTest::damagedJournalIsKeptAside_data() {
     QTest::addColumn<QByteArray>("journalBytes"); // empty: the file is missing
     QTest::newRow("garbage") << QByteArray(8192, 'Z');
@@ -381,6 +636,55 @@ void BackupTest::damagedJournalIsKeptAside() {
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged")), journalBytes);
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged.2")), QByteArray("second"));
     }
+}
+
+void BackupTest::toolRestoresOverADamagedJournal_data() {
+    QTest::addColumn<QByteArray>("journalBytes"); // null: the file is missing
+    QTest::addColumn<bool>("crafted");            // the backup holds an insert trigger
+    QTest::newRow("garbage") << QByteArray(8192, 'Z') << false;
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("garbage, crafted backup") << QByteArray(8192, 'Z') << true;
+}
+
+// The case backups are for: `restore` over a journal that cannot be backed up first keeps the
+// damaged file aside, as the window does, and says so; a backup it refuses moves nothing.
+void BackupTest::toolRestoresOverADamagedJournal() {
+    QFETCH(QByteArray, journalBytes);
+    QFETCH(bool, crafted);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString journal = folder.filePath(QStringLiteral("cu.mdb"));
+    const QList<QVariantList> rows = typedRows(journal, QStringLiteral("CU"));
+    QString backup = Backups::take(folder.path(), BackupKind::Manual).filePath;
+    if (crafted) {
+        backup = folder.filePath(QStringLiteral("crafted.cubak"));
+        writeBytes(backup, craftedBackup(QStringLiteral("insert trigger"), folder));
+    }
+    const bool missing = journalBytes.isNull();
+    if (missing)
+        QVERIFY(QFile::remove(journal));
+    else
+        writeBytes(journal, journalBytes);
+
+    const ToolRun run = runTool(folder.path(), {QStringLiteral("restore"), backup});
+    const QString kept = journal + QStringLiteral(".damaged");
+    if (crafted) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("'%1' is not a Cumulet backup: ").arg(backup)),
+                 qPrintable(run.err));
+        QCOMPARE(bytesOf(journal), journalBytes);
+        QVERIFY(!QFileInfo::exists(kept));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.out,
+             missing ? QStringLiteral("Restored %1; there was no journal to keep.\n").arg(backup)
+                     : QStringLiteral("Restored %1; the damaged journal is kept as %2.\n")
+                           .arg(backup, kept));
+    QCOMPARE(typedRows(journal, QStringLiteral("CU")), rows);
+    QCOMPARE(QFileInfo::exists(kept), !missing);
+    if (!missing)
+        QCOMPARE(bytesOf(kept), journalBytes);
 }
 
 void BackupTest::startUpQuestion_data() {

@@ -1,0 +1,149 @@
+// libFuzzer target: arbitrary bytes are taken as a backup file, checked and restored over a
+// small journal, as the start-up offer and `cumulet-tool restore` do.
+//
+// Besides the sanitizers and libFuzzer's memory limits, every input must keep these
+// promises, or the target aborts:
+// - the check and the restore agree: a backup the check refuses is not restored, and one it
+//   passes is;
+// - a refused restore leaves both databases byte for byte and no file behind;
+// - a restored journal holds only what Cumulet makes (no trigger, no view), passes
+//   integrity_check and reads as a journal.
+#include "backup/Backups.h"
+#include "core/Connection.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/Schema.h"
+#include "core/Table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace cumulet;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QString& detail = QString()) {
+    std::fprintf(stderr, "fuzz_backup_reader: %s %s\n", what, detail.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::abort();
+}
+
+struct Fixture {
+    std::unique_ptr<QTemporaryDir> dir;
+    QByteArray journalBytes;
+    QByteArray settingsBytes;
+    QStringList files; // the folder's files before every restore
+};
+
+Fixture* fixture = nullptr;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read", path);
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail("cannot write", path);
+}
+
+QStringList filesHere() {
+    return QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// What the restored journal holds beyond Cumulet's own objects, and whether it is sound.
+void checkRestored() {
+    {
+        Connection connection(Schema::journalFileName());
+        connection.open();
+        QSqlQuery query(connection.database());
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
+            query.value(0).toString() != QStringLiteral("ok"))
+            fail("a restored journal fails integrity_check");
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type IN "
+                                       "('trigger', 'view')")) ||
+            !query.next() || query.value(0).toInt() != 0)
+            fail("a restored journal holds a trigger or a view");
+    }
+    try {
+        JournalStore store;
+        store.open();
+    } catch (const CumuletError& error) {
+        fail("a restored journal does not open:", error.message());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static int appArgc = 1;
+    static char* appArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    new QCoreApplication(appArgc, appArgv);
+
+    fixture = new Fixture;
+    // libFuzzer ends by exit(): the temporary folder goes with it.
+    std::atexit([] {
+        delete fixture;
+        fixture = nullptr;
+    });
+    // On tmpfs the restore's flushes cost nothing, so far more inputs run per second.
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm/cumulet-fuzz-backup-XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/cumulet-fuzz-backup-XXXXXX");
+    fixture->dir = std::make_unique<QTemporaryDir>(base);
+    if (!fixture->dir->isValid())
+        fail("cannot make a temporary folder");
+    QDir::setCurrent(fixture->dir->path());
+    Schema::createJournal(Schema::journalFileName());
+    Schema::createSettings(Schema::settingsFileName());
+    fixture->journalBytes = readAll(Schema::journalFileName());
+    fixture->settingsBytes = readAll(Schema::settingsFileName());
+    writeAll(QStringLiteral("input.cubak"), QByteArray());
+    fixture->files = filesHere();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString input = QStringLiteral("input.cubak");
+    writeAll(input, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    bool sound = true;
+    try {
+        Backups::verify(input);
+    } catch (const CumuletError&) {
+        sound = false;
+    }
+    bool restored = true;
+    try {
+        Backups::restore(QDir::currentPath(), input, false);
+    } catch (const CumuletError& error) {
+        restored = false;
+        if (sound)
+            fail("a backup that checks sound was not restored:", error.message());
+    }
+    if (restored) {
+        if (!sound)
+            fail("a backup that the check refuses was restored");
+        checkRestored();
+        writeAll(Schema::journalFileName(), fixture->journalBytes);
+        writeAll(Schema::settingsFileName(), fixture->settingsBytes);
+    } else if (readAll(Schema::journalFileName()) != fixture->journalBytes ||
+               readAll(Schema::settingsFileName()) != fixture->settingsBytes) {
+        fail("a refused restore changed the journal");
+    }
+    if (const QStringList files = filesHere(); files != fixture->files)
+        fail("a restore left files behind:", files.join(u' '));
+    return 0;
+}
