@@ -14,6 +14,7 @@
 #include "core/JournalStore.h"
 #include "core/Schema.h"
 #include "core/Table.h"
+#include "fuzz/FuzzFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,14 +29,9 @@
 #include <memory>
 
 using namespace cumulet;
+using namespace cumulet::fuzz;
 
 namespace {
-
-[[noreturn]] void fail(const char* what, const QString& detail = QString()) {
-    std::fprintf(stderr, "fuzz_backup_reader: %s %s\n", what, detail.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::abort();
-}
 
 struct Fixture {
     std::unique_ptr<QTemporaryDir> dir;
@@ -45,19 +41,6 @@ struct Fixture {
 };
 
 Fixture* fixture = nullptr;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail("cannot read", path);
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fail("cannot write", path);
-}
 
 QStringList filesHere() {
     return QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

@@ -14,6 +14,7 @@
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "csv/JournalCsv.h"
+#include "fuzz/FuzzFiles.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -31,14 +32,9 @@
 #include <memory>
 
 using namespace cumulet;
+using namespace cumulet::fuzz;
 
 namespace {
-
-[[noreturn]] void fail(const char* what, const QString& detail = QString()) {
-    std::fprintf(stderr, "fuzz_csv_reader: %s %s\n", what, detail.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::abort();
-}
 
 struct Fixture {
     std::unique_ptr<QTemporaryDir> dir;
@@ -48,36 +44,6 @@ struct Fixture {
 };
 
 Fixture* fixture = nullptr;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail("cannot read", path);
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fail("cannot write", path);
-}
-
-void execOn(const QString& path, const QStringList& statements) {
-    const QString name = QStringLiteral("fuzz-setup");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            fail("cannot open", path);
-        QSqlQuery query(db);
-        for (const QString& statement : statements) {
-            if (!query.exec(statement))
-                fail("setup statement failed", statement);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
 
 JournalCsv::Report merge(const QString& text, JournalStore& store) {
     try {
