@@ -3,6 +3,7 @@
 #include "app/JournalFolder.h"
 #include "app/MainF.h"
 #include "backup/BackupPrompts.h"
+#include "backup/JournalSwap.h"
 #include "core/Errors.h"
 #include "ui/Dialogs.h"
 
@@ -44,6 +45,14 @@ int runCumulet(QApplication& application) {
     QApplication::setApplicationDisplayName(QStringLiteral("Cumulet"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cumulet.svg")));
 
+    // What a restore stopped half-way left is finished before the journal is read.
+    try {
+        JournalSwap::recover(QDir::currentPath());
+    } catch (const CumuletError& error) {
+        QTextStream(stderr) << error.message() << '\n';
+        Dialogs::error(nullptr, error.message());
+        return 1;
+    }
     TMainForm form;
     // A journal that could not be opened may come back from its newest backup, once; a
     // journal another program holds is in use, never damaged, and is tried again at the
@@ -63,7 +72,7 @@ int runCumulet(QApplication& application) {
         }
         closeJournal(form);
         if (!busy && !restored) {
-            switch (BackupPrompts::offerRestoreAtStartUp(nullptr)) {
+            switch (BackupPrompts::offerRestoreAtStartUp(nullptr, form.store().lock())) {
             case BackupPrompts::StartUpRestore::Restored:
                 restored = true;
                 continue;

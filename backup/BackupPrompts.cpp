@@ -92,7 +92,8 @@ QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 da
              days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
 }
 
-BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* parent) {
+BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* parent,
+                                                                   JournalLock& lock) {
     const QString folder = QDir::currentPath();
     const Backups::JournalCondition condition = Backups::journalCondition(folder);
     if (condition == Backups::JournalCondition::Busy)
@@ -107,7 +108,7 @@ BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* pare
                           startUpQuestion(missing, newest.when.date(), newest.days)))
         return StartUpRestore::NotRestored;
     try {
-        Backups::restoreDamaged(folder, newest.filePath);
+        Backups::restoreDamaged(folder, newest.filePath, &lock);
     } catch (const BusyError&) {
         // Taken up since the check: in use after all.
         return StartUpRestore::Busy;

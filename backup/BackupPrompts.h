@@ -43,9 +43,10 @@ public:
     // At start-up, when the journal could not be opened: if "cu.mdb" is missing or damaged
     // and a sound backup exists, asks whether to restore the newest one and does it on Yes.
     // Restored: the caller opens it again. Busy: another program holds the journal, which is
-    // in use and not damaged; nothing was offered or changed.
+    // in use and not damaged; nothing was offered or changed. `lock` is the window's own lock
+    // on the journal folder.
     enum class StartUpRestore { NotRestored, Restored, Busy };
-    static StartUpRestore offerRestoreAtStartUp(QWidget* parent);
+    static StartUpRestore offerRestoreAtStartUp(QWidget* parent, JournalLock& lock);
 
     // The question asked at start-up for a backup taken on `day` holding `days` days.
     static QString startUpQuestion(bool missing, const QDate& day, qint64 days);

@@ -2,14 +2,17 @@
 
 #include "backup/BackupFile.h"
 #include "backup/BackupReader.h"
+#include "backup/JournalSwap.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
 #include "core/JournalFiles.h"
+#include "core/JournalLock.h"
 #include "core/Schema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace cumulet {
 
@@ -55,25 +59,24 @@ void Backups::verify(const QString& backupFile) {
 }
 
 BackupInfo Backups::restore(const QString& journalFolder, const QString& backupFile,
-                            bool safetyBackup) {
+                            bool safetyBackup, JournalLock* held) {
     const QString folder = QDir(journalFolder).absolutePath();
-    sweepLeftovers(folder, RestorePrefix);
     const QString what = QStringLiteral("The backup '%1' cannot be restored: ").arg(backupFile);
+    // Nobody may read the files while they are swapped: no other window, no other command.
+    JournalLock own(folder);
+    JournalLock& lock = held ? *held : own;
+    lock.holdExclusive();
+    const auto release = qScopeGuard([&] { lock.release(); });
+    JournalSwap::recover(folder);
     const BackupReader reader(backupFile);
 
-    // Beside the journal, so that the final renames stay on one file system.
-    const QString tag = QDir(folder).filePath(RestorePrefix + tempTag());
-    const QString journalNew = tag + QStringLiteral("-cu.mdb");
-    const QString settingsNew = tag + QStringLiteral("-setup.mdb");
-    auto removeTemps = [&] {
-        QFile::remove(journalNew);
-        QFile::remove(settingsNew);
-    };
+    JournalSwap swap(folder);
+    swap.checkWritable(what);
     BackupInfo safety;
     try {
         // Unpacked straight into the files, so that no more than a chunk is held at a time.
-        reader.writeTo(true, journalNew, what);
-        reader.writeTo(false, settingsNew, what);
+        reader.writeTo(true, swap.journalTemp(), what);
+        reader.writeTo(false, swap.settingsTemp(), what);
         if (safetyBackup) {
             try {
                 safety = take(folder, BackupKind::BeforeRestore);
@@ -83,18 +86,11 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
                                    error.message());
             }
         }
-        // The settings go first: a stop between the two renames leaves the journal as it was
-        // with only the unit of the backup.
-        for (const auto& [from, to] : {std::pair{settingsNew, settingsPath(folder)},
-                                       std::pair{journalNew, journalPath(folder)}}) {
-            for (const QString& side : sideFiles(to))
-                QFile::remove(side);
-            replaceFile(from, to, what);
-        }
     } catch (const CumuletError&) {
-        removeTemps();
+        swap.discard();
         throw;
     }
+    swap.commit(what);
     return safety;
 }
 
@@ -120,32 +116,45 @@ void lockOut(Connection& connection) {
 
 } // namespace
 
-QString Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile) {
-    // Checked before the damaged file is moved, so that a refused backup leaves all as it was.
+QString Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile,
+                                JournalLock* held) {
+    // Checked before anything is done, so that a refused backup leaves all as it was.
     verify(backupFile);
-    const QString journal = journalPath(journalFolder);
+    JournalLock own(QDir(journalFolder).absolutePath());
+    JournalLock& lock = held ? *held : own;
+    lock.holdExclusive();
+    const auto release = qScopeGuard([&] { lock.release(); });
+    const QFileInfo link(journalPath(journalFolder));
+    const QString journal = link.isSymLink() ? link.canonicalFilePath() : link.absoluteFilePath();
     QString kept;
-    if (QFileInfo::exists(journal)) {
+    if (!journal.isEmpty() && QFileInfo::exists(journal)) {
         // A file another program works on is in use, not damaged: it stays where it is. Held
-        // until it is aside, so that nobody starts on it meanwhile.
+        // until the backup is in its place, so that nobody starts on it meanwhile.
         Connection hold(journal);
         lockOut(hold);
         kept = journal + QStringLiteral(".damaged");
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = journal + QStringLiteral(".damaged.%1").arg(n);
-        // The damaged file's own rollback journal travels with it, under the name SQLite
-        // would look for, so that nothing is lost from it either.
+        // A second name, not a move: stopped before the backup is in place, the journal is
+        // still where it was. The damaged file's own rollback journal is kept with it, under
+        // the name SQLite would look for, so that nothing is lost from it either.
+        auto keepAs = [](const QString& from, const QString& to) {
+            return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
+                       0 ||
+                   QFile::copy(from, to);
+        };
         for (const QString& side : sideFiles(journal)) {
             if (QFileInfo::exists(side))
-                QFile::rename(side, kept + side.mid(journal.size()));
+                keepAs(side, kept + side.mid(journal.size()));
         }
-        if (!QFile::rename(journal, kept))
+        if (!keepAs(journal, kept))
             throw CumuletError(
                 QStringLiteral("The damaged journal '%1' could not be kept aside as '%2'; "
                                "nothing was restored.")
                     .arg(journal, kept));
+        syncPath(QFileInfo(kept).absolutePath(), true);
     }
-    restore(journalFolder, backupFile, false);
+    restore(journalFolder, backupFile, false, &lock);
     return kept;
 }
 

@@ -122,7 +122,7 @@ void RunRestoreCommand(MainWindowServices& main) {
             main.selectDay();
         };
         try {
-            Backups::restore(QDir::currentPath(), chosen.filePath, true);
+            Backups::restore(QDir::currentPath(), chosen.filePath, true, &store.lock());
         } catch (...) {
             reopen();
             throw;

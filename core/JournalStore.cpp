@@ -4,6 +4,8 @@
 #include "core/Schema.h"
 #include "core/WeatherTypes.h"
 
+#include <QDir>
+
 namespace cumulet {
 
 JournalStore::JournalStore()
@@ -12,8 +14,10 @@ JournalStore::JournalStore()
     , DataSource1(&ADOTable1)
     , ADOConnection2(Schema::settingsFileName())
     , ADOTable2(ADOConnection2, Schema::settingsTable(), Schema::settingsFields())
-    , DataSource2(&ADOTable2) {
+    , DataSource2(&ADOTable2)
+    , m_lock(QDir::currentPath()) {
     ADOTable1.OnCalcFields = &JournalStore::ADOTable1CalcFields;
+    m_lock.holdShared();
 }
 
 void JournalStore::ADOTable1CalcFields(Table& table) {

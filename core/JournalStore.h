@@ -2,12 +2,14 @@
 
 #include "core/Connection.h"
 #include "core/DataSource.h"
+#include "core/JournalLock.h"
 #include "core/Table.h"
 
 namespace cumulet {
 
 // What the main window owns for data: the journal and the settings, each as a connection,
-// a table and a data source. The files are looked for in the working folder.
+// a table and a data source, and the journal folder's lock, held shared from the start (see
+// JournalLock). The files are looked for in the working folder.
 //
 // The members carry the main window's names, because the main window exposes them under
 // those names. Everything outside the main window reaches them through the accessors below,
@@ -28,6 +30,8 @@ public:
     Connection& settingsConnection() { return ADOConnection2; }
     // The journal's data source: the one the bound controls listen to.
     DataSource& journalSource() { return DataSource1; }
+    // The lock this window holds on the journal folder: a restore makes it exclusive.
+    JournalLock& lock() { return m_lock; }
 
     Connection ADOConnection1;
     Table ADOTable1;
@@ -35,6 +39,9 @@ public:
     Connection ADOConnection2;
     Table ADOTable2;
     DataSource DataSource2;
+
+private:
+    JournalLock m_lock;
 };
 
 } // namespace cumulet

@@ -80,7 +80,7 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
         const Backups::JournalCondition condition = Backups::journalCondition(folder);
         if (condition == Backups::JournalCondition::Damaged ||
             condition == Backups::JournalCondition::Missing) {
-            const QString kept = Backups::restoreDamaged(folder, file);
+            const QString kept = Backups::restoreDamaged(folder, file, &journalLock());
             out << "Restored " << QDir::toNativeSeparators(file);
             if (kept.isEmpty())
                 out << "; there was no journal to keep.\n";
@@ -89,7 +89,7 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
                     << ".\n";
             return 0;
         }
-        const BackupInfo safety = Backups::restore(folder, file, true);
+        const BackupInfo safety = Backups::restore(folder, file, true, &journalLock());
         out << "Restored " << QDir::toNativeSeparators(file) << "; the journal as it was is in "
             << QDir::toNativeSeparators(safety.filePath) << '\n';
     } catch (const CumuletError& error) {

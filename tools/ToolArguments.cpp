@@ -1,5 +1,7 @@
 #include "tools/ToolArguments.h"
 
+#include "core/JournalLock.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +30,11 @@ bool enterJournalFolder(const QString& folder, QTextStream& err) {
 
 QString startFolder() {
     return startedIn().isEmpty() ? QDir::currentPath() : startedIn();
+}
+
+JournalLock& journalLock() {
+    static JournalLock lock(QDir::currentPath());
+    return lock;
 }
 
 QString userFile(const QString& name) {

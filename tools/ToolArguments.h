@@ -8,6 +8,10 @@
 class QCommandLineParser;
 class QTextStream;
 
+namespace cumulet {
+class JournalLock;
+}
+
 namespace cumulet::tool {
 
 // The command-line conventions every command follows.
@@ -37,6 +41,10 @@ std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype 
 bool enterJournalFolder(const QString& folder, QTextStream& err);
 // The folder the tool was started in: --journal changes the working folder, not this.
 QString startFolder();
+// The lock this run holds on the journal folder (see JournalLock), made for the working
+// folder at the first call: the command holds it shared while it works, a restore exclusive.
+JournalLock& journalLock();
+
 // A file named on the command line, taken from the folder the tool was started in as every
 // command-line program takes it; an empty name stays empty.
 QString userFile(const QString& name);

@@ -1,6 +1,9 @@
 // cumulet-tool: the journal's operations without a window, over the journal in the
 // working folder (or the one --journal names), through the same code as the windows. File
 // names on the command line are taken from the folder it was started in.
+#include "backup/JournalSwap.h"
+#include "core/Errors.h"
+#include "core/JournalLock.h"
 #include "tools/Commands.h"
 #include "tools/ToolArguments.h"
 
@@ -162,5 +165,13 @@ int main(int argc, char* argv[]) {
         return 1;
 
     const QCoreApplication app(argc, argv);
+    // What a restore stopped half-way left is finished before any command reads the journal.
+    try {
+        cumulet::JournalSwap::recover(QDir::currentPath());
+    } catch (const cumulet::CumuletError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    journalLock().holdShared();
     return command->run(words.mid(1), out, err);
 }

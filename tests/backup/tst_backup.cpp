@@ -43,6 +43,10 @@ private slots:
     void damagedJournalIsKeptAside();
     void toolRestoresOverADamagedJournal_data();
     void toolRestoresOverADamagedJournal();
+    void restoreWritesThroughLinks_data();
+    void restoreWritesThroughLinks();
+    void readOnlyJournalIsNotRestored_data();
+    void readOnlyJournalIsNotRestored();
     void startUpQuestion_data();
     void startUpQuestion();
 };
@@ -89,11 +93,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Files in a folder whose names begin with a point: the temporary ones.
+// Files in a folder whose names begin with a point: the temporary ones (the lock file stays).
 QStringList hiddenFiles(const QString& folder) {
     QStringList hidden;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        if (name.startsWith(QLatin1Char('.')))
+        if (name.startsWith(QLatin1Char('.')) && name != QStringLiteral(".cumulet-lock"))
             hidden << name;
     return hidden;
 }
@@ -685,6 +689,74 @@ void BackupTest::toolRestoresOverADamagedJournal() {
     QCOMPARE(QFileInfo::exists(kept), !missing);
     if (!missing)
         QCOMPARE(bytesOf(kept), journalBytes);
+}
+
+void BackupTest::restoreWritesThroughLinks_data() {
+    QTest::addColumn<QStringList>("linked");
+    QTest::newRow("journal") << QStringList{QStringLiteral("cu.mdb")};
+    QTest::newRow("settings") << QStringList{QStringLiteral("setup.mdb")};
+    QTest::newRow("both") << QStringList{QStringLiteral("cu.mdb"), QStringLiteral("setup.mdb")};
+}
+
+// A journal file that is a link to the user's copy elsewhere stays a link, and the copy takes
+// the backup: replacing the link would leave the copy behind without a word.
+void BackupTest::restoreWritesThroughLinks() {
+    QFETCH(QStringList, linked);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString journal = folder.filePath(QStringLiteral("cu.mdb"));
+    const QString settings = folder.filePath(QStringLiteral("setup.mdb"));
+    const QList<QVariantList> journalBefore = typedRows(journal, QStringLiteral("CU"));
+    const QList<QVariantList> settingsBefore = typedRows(settings, QStringLiteral("setup"));
+    const BackupInfo made = Backups::take(folder.path(), BackupKind::Manual);
+    folder.execJournal(QStringLiteral("DELETE FROM CU"));
+    folder.execSettings(QStringLiteral("UPDATE setup SET Gradformat = 0"));
+
+    QTemporaryDir elsewhere;
+    for (const QString& name : linked) {
+        QVERIFY(QFile::rename(folder.filePath(name), elsewhere.filePath(name)));
+        QVERIFY(QFile::link(elsewhere.filePath(name), folder.filePath(name)));
+    }
+    const ToolRun run = runTool(folder.path(), {QStringLiteral("restore"), made.filePath});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    for (const QString& name : linked) {
+        QVERIFY2(QFileInfo(folder.filePath(name)).isSymLink(), qPrintable(name));
+        QCOMPARE(QFileInfo(folder.filePath(name)).symLinkTarget(), elsewhere.filePath(name));
+    }
+    QCOMPARE(typedRows(journal, QStringLiteral("CU")), journalBefore);
+    QCOMPARE(typedRows(settings, QStringLiteral("setup")), settingsBefore);
+    QVERIFY(hiddenFiles(folder.path()).isEmpty());
+    QVERIFY(hiddenFiles(elsewhere.path()).isEmpty());
+}
+
+void BackupTest::readOnlyJournalIsNotRestored_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("journal") << QStringLiteral("cu.mdb");
+    QTest::newRow("settings") << QStringLiteral("setup.mdb");
+}
+
+// A file the user made read-only is refused as an import refuses it, before the backup of the
+// journal as it is, and nothing changes.
+void BackupTest::readOnlyJournalIsNotRestored() {
+    QFETCH(QString, file);
+    JournalFolder folder;
+    fillJournal(folder);
+    const BackupInfo made = Backups::take(folder.path(), BackupKind::Manual);
+    folder.execJournal(QStringLiteral("DELETE FROM CU"));
+    const QString path = folder.filePath(file);
+    const QByteArray journal = bytesOf(folder.filePath(QStringLiteral("cu.mdb")));
+    const QByteArray settings = bytesOf(folder.filePath(QStringLiteral("setup.mdb")));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const ToolRun run = runTool(folder.path(), {QStringLiteral("restore"), made.filePath});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("The backup '%1' cannot be restored: '%2' is read-only.\n")
+                          .arg(made.filePath, path));
+    QCOMPARE(bytesOf(folder.filePath(QStringLiteral("cu.mdb"))), journal);
+    QCOMPARE(bytesOf(folder.filePath(QStringLiteral("setup.mdb"))), settings);
+    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(1));
+    QVERIFY(hiddenFiles(folder.path()).isEmpty());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void BackupTest::startUpQuestion_data() {

@@ -32,6 +32,7 @@ private slots:
     void journalInUseIsNeverRestored();
     void retryOpensTheJournalOnceFree();
     void soundFileOfAnotherKindIsNotOffered();
+    void toolRestoreWaitsForTheWindow();
 };
 
 namespace {
@@ -169,7 +170,7 @@ void RestoreWindowTest::restoreFromTheMenuShowsTheSameDay() {
     QCOMPARE(now.size(), std::size_t(2));
     QCOMPARE(now.front().kind, BackupKind::BeforeRestore);
     QCOMPARE(now.back().filePath, older.filePath);
-    main.form->close();
+    main.form.reset();
     Backups::restore(main.folder.path(), now.front().filePath, false);
     QCOMPARE(main.folder.journalRows(), before);
 }
@@ -483,6 +484,31 @@ void RestoreWindowTest::soundFileOfAnotherKindIsNotOffered() {
     QVERIFY2(texts[0].contains(QStringLiteral("has no table 'CU'")), qPrintable(texts[0]));
     QCOMPARE(bytesOf(journal), bytes);
     QVERIFY(!QFileInfo::exists(journal + QStringLiteral(".damaged")));
+}
+
+// The window holds the journal's lock while it is open: the tool's restore, which would swap
+// the files under it, waits for it to close and says why; afterwards it goes ahead.
+void RestoreWindowTest::toolRestoreWaitsForTheWindow() {
+    MainWindowFixture main(QDate(2024, 3, 12));
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("5"), {}, {}, {},
+           QStringLiteral("as backed up"));
+    const QStringList backedUp = main.folder.journalRows();
+    const BackupInfo made = Backups::take(main.folder.path(), BackupKind::Manual);
+    main.folder.execJournal(QStringLiteral("UPDATE CU SET Notering = 'typed since'"));
+    main.start();
+    const QByteArray journal = bytesOf(main.folder.filePath(QStringLiteral("cu.mdb")));
+
+    const ToolRun refused = runTool(main.folder.path(), {QStringLiteral("restore"), made.filePath});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err, QStringLiteral("Cumulet has this journal open; close it first.\n"));
+    QCOMPARE(bytesOf(main.folder.filePath(QStringLiteral("cu.mdb"))), journal);
+    QCOMPARE(Backups::list(main.folder.path()).size(), std::size_t(1));
+    QCOMPARE(memoText(main), QStringLiteral("typed since"));
+
+    main.form.reset();
+    const ToolRun done = runTool(main.folder.path(), {QStringLiteral("restore"), made.filePath});
+    QVERIFY2(done.exitCode == 0, qPrintable(done.err));
+    QCOMPARE(main.folder.journalRows(), backedUp);
 }
 
 QTEST_MAIN(RestoreWindowTest)
