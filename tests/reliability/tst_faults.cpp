@@ -68,6 +68,14 @@ ChildResult runTool(const JournalFolder& folder, const QStringList& args,
     return runChild(tool, args, options);
 }
 
+// The files of a folder, but the journal's lock file: every command leaves that one beside a
+// journal, and it holds nothing.
+QStringList filesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral(".cumulet-lock"));
+    return names;
+}
+
 bool isCharacterDevice(const QString& path) {
     struct stat info {};
     return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
@@ -238,7 +246,7 @@ void FaultsTest::readOnlyJournal() {
     QVERIFY(makeReadOnly(folder, readOnlyFolder));
     const QByteArray journalBefore = fileBytes(journal);
     const QByteArray settingsBefore = fileBytes(settings);
-    const QStringList namesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList namesBefore = filesIn(folder.path());
 
     ChildOptions options;
     options.workingFolder = folder.path();
@@ -280,7 +288,7 @@ void FaultsTest::readOnlyJournal() {
 
     QCOMPARE(fileBytes(journal), journalBefore);
     QCOMPARE(fileBytes(settings), settingsBefore);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), namesBefore);
+    QCOMPARE(filesIn(folder.path()), namesBefore);
 }
 
 void FaultsTest::importIntoReadOnlyJournal_data() {
@@ -410,7 +418,7 @@ void FaultsTest::badJournalFiles() {
         writeFileBytes(journal, bytes);
     }
     const QByteArray before = fileBytes(journal);
-    const QStringList namesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList namesBefore = filesIn(folder.path());
 
     QString shown;
     int days = -1;
@@ -426,7 +434,7 @@ void FaultsTest::badJournalFiles() {
     QVERIFY2(days < 0, qPrintable(QStringLiteral("opened with %1 days").arg(days)));
     QVERIFY2(shown.contains(message) && shown.contains(journal), qPrintable(shown));
     QCOMPARE(fileBytes(journal), before);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), namesBefore);
+    QCOMPARE(filesIn(folder.path()), namesBefore);
 }
 
 void FaultsTest::hostileImports_data() {
