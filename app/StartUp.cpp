@@ -4,6 +4,7 @@
 #include "app/MainF.h"
 #include "backup/BackupPrompts.h"
 #include "core/Errors.h"
+#include "core/ReplacingFile.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -43,6 +44,10 @@ int runCumulet(QApplication& application) {
     application.setProperty("helpFile", QStringLiteral("CU.PDF"));
     QApplication::setApplicationDisplayName(QStringLiteral("Cumulet"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cumulet.svg")));
+
+    // An export the program or the tool was killed in leaves its new file beside the target;
+    // those in the journal's folder, the working folder, are found here.
+    ReplacingFile::sweepLeftovers(QDir::currentPath());
 
     TMainForm form;
     // A journal that could not be opened may come back from its newest backup, once; a
