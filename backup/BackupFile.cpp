@@ -57,9 +57,11 @@ bool isBackupFileName(const QString& name) {
         for (const BackupKind kind : {BackupKind::Closing, BackupKind::Manual,
                                       BackupKind::BeforeImport, BackupKind::BeforeRestore})
             kinds << QRegularExpression::escape(BackupInfo::kindWord(kind));
-        // ASCII digits only: the stamp is written in them, and \d takes any script's.
+        // ASCII digits only: the stamp is written in them, and \d takes any script's. The
+        // second to the 101st attempt at a name carry their number (PendingBackup).
         return QRegularExpression(QRegularExpression::anchoredPattern(
-            QStringLiteral("cumulet-[0-9]{8}-[0-9]{6}-[0-9]{3}-(?:%1)(?:-[1-9][0-9]{0,2})?")
+            QStringLiteral("cumulet-[0-9]{8}-[0-9]{6}-[0-9]{3}-(?:%1)"
+                           "(?:-(?:[2-9]|[1-9][0-9]|10[01]))?")
                 .arg(kinds.join(QLatin1Char('|'))) +
             QRegularExpression::escape(Suffix)));
     }();

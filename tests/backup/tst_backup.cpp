@@ -19,7 +19,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTest>
 #include <QtEndian>
 #include <set>
@@ -775,28 +774,6 @@ QByteArray modeBytes(const QString& database) {
 const QByteArray RollbackMode("\x01\x01", 2);
 const QByteArray WalMode("\x02\x02", 2);
 
-// Another program, the sqlite3 shell, switches the database to WAL, writes and is killed
-// before it closes: what it wrote is only in the -wal file it leaves beside the database,
-// with the -shm file.
-void leaveInWal(const QString& database, const QString& statement) {
-    QProcess shell;
-    shell.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database});
-    QVERIFY2(shell.waitForStarted(), "the sqlite3 shell is needed for this test");
-    shell.write((QStringLiteral("PRAGMA journal_mode = WAL;\nPRAGMA wal_autocheckpoint = 0;\n") +
-                 statement + QStringLiteral(";\nSELECT 'held';\n"))
-                    .toUtf8());
-    QByteArray output;
-    while (!output.contains("held")) {
-        QVERIFY2(shell.waitForReadyRead(10000), shell.readAllStandardError().constData());
-        output += shell.readAllStandardOutput();
-    }
-    QVERIFY2(output.startsWith("wal"), output.constData());
-    shell.kill();
-    QVERIFY(shell.waitForFinished(10000));
-    QVERIFY(QFileInfo(database + QStringLiteral("-wal")).size() > 0);
-    QVERIFY(QFileInfo::exists(database + QStringLiteral("-shm")));
-}
-
 // The database file as it lies, read without the -wal file beside it.
 QString aloneCopy(const QString& database, const QString& folder) {
     const QString copy =
@@ -849,12 +826,16 @@ void BackupTest::walJournalBacksUpImportsAndRestores() {
                            QStringLiteral("2024-03-14")};
     const BackupInfo plain = Backups::take(folder.path(), BackupKind::Manual);
 
-    if (journalWal)
-        leaveInWal(journal, QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('2024-03-20', 5)"));
-    if (settingsWal)
-        leaveInWal(settings, QStringLiteral("UPDATE setup SET Gradformat = 0"));
-    if (QTest::currentTestFailed())
-        return;
+    if (journalWal) {
+        const QString failed = leaveInWal(
+            journal, QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('2024-03-20', 5)"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    if (settingsWal) {
+        const QString failed =
+            leaveInWal(settings, QStringLiteral("UPDATE setup SET Gradformat = 0"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
     QTemporaryDir scratch;
     // The last writes are in the -wal files only.
     QCOMPARE(daysIn(aloneCopy(journal, scratch.path())), days);
@@ -952,6 +933,9 @@ void BackupTest::onlyCumuletNamesAreListedOrDeleted_data() {
     const QString backup = QStringLiteral("backup");
     row(stamp + QStringLiteral(".cubak"), backup, true);
     row(stamp + QStringLiteral("-2.cubak"), backup, true);
+    row(stamp + QStringLiteral("-101.cubak"), backup, true);
+    row(stamp + QStringLiteral("-1.cubak"), backup, false);
+    row(stamp + QStringLiteral("-102.cubak"), backup, false);
     row(QStringLiteral("cumulet-notes.cubak.txt"), backup, false);
     row(QStringLiteral("notes.cubak"), backup, false);
     row(QStringLiteral("cumulet-mine.cubak"), backup, false);
