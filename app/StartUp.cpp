@@ -5,6 +5,7 @@
 #include "backup/BackupPrompts.h"
 #include "backup/JournalSwap.h"
 #include "core/Errors.h"
+#include "core/ReplacingFile.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -53,6 +54,10 @@ int runCumulet(QApplication& application) {
         Dialogs::error(nullptr, error.message());
         return 1;
     }
+    // An export the program or the tool was killed in leaves its new file beside the target;
+    // those in the journal's folder, the working folder, are found here.
+    ReplacingFile::sweepLeftovers(QDir::currentPath());
+
     TMainForm form;
     // A journal that could not be opened may come back from its newest backup, once; a
     // journal another program holds is in use, never damaged, and is tried again at the

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Errors.h"
+#include "core/LeftoverFiles.h"
 #include "core/Schema.h"
 
 #include <QDataStream>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <atomic>
 #include <cerrno>
@@ -39,6 +41,43 @@ bool processAlive(pid_t pid) {
 QString tempTag() {
     static std::atomic<int> counter{0};
     return QStringLiteral("%1-%2").arg(::getpid()).arg(++counter);
+}
+
+QString backupFileName(const QDateTime& when, BackupKind kind, int attempt) {
+    const QString base =
+        QStringLiteral("cumulet-%1-%2")
+            .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")), BackupInfo::kindWord(kind));
+    return attempt <= 1 ? base + Suffix
+                        : QStringLiteral("%1-%2%3").arg(base).arg(attempt).arg(Suffix);
+}
+
+bool isBackupFileName(const QString& name) {
+    static const QRegularExpression form = [] {
+        QStringList kinds;
+        for (const BackupKind kind : {BackupKind::Closing, BackupKind::Manual,
+                                      BackupKind::BeforeImport, BackupKind::BeforeRestore})
+            kinds << QRegularExpression::escape(BackupInfo::kindWord(kind));
+        // ASCII digits only: the stamp is written in them, and \d takes any script's. The
+        // second to the 101st attempt at a name carry their number (PendingBackup).
+        return QRegularExpression(QRegularExpression::anchoredPattern(
+            QStringLiteral("cumulet-[0-9]{8}-[0-9]{6}-[0-9]{3}-(?:%1)"
+                           "(?:-(?:[2-9]|[1-9][0-9]|10[01]))?")
+                .arg(kinds.join(QLatin1Char('|'))) +
+            QRegularExpression::escape(Suffix)));
+    }();
+    return form.match(name).hasMatch();
+}
+
+QString packingFileName() {
+    return TempPrefix + tempTag() + Suffix;
+}
+
+void sweepPackingLeftovers(const QString& folder) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(TempPrefix) +
+        QStringLiteral("(?<pid>[1-9][0-9]{0,9})-[1-9][0-9]{0,9}") +
+        QRegularExpression::escape(Suffix)));
+    LeftoverFiles::sweep(folder, form);
 }
 
 void sweepLeftovers(const QString& folder, const QString& prefix) {
@@ -145,6 +184,17 @@ Parsed parse(const QString& path, bool withData) {
     const QString settingsPart = QStringLiteral("the settings");
     checkClaim(info.journalBytes, MaxJournalBytes, file.size(), journalPart);
     checkClaim(info.settingsBytes, MaxSettingsBytes, file.size(), settingsPart);
+    // The listing shows the days as claimed, without unpacking: a claim no journal of the
+    // claimed size can hold is refused here; the rest is held against the journal itself
+    // whenever it is unpacked (BackupReader).
+    if (info.days < 0 || info.days > info.journalBytes / MinDayBytes)
+        throw CumuletError(what + QStringLiteral("its header claims %1 days, more than a journal "
+                                                 "of %2 bytes can hold.")
+                                      .arg(info.days)
+                                      .arg(info.journalBytes));
+    if (info.days == 0 && info.lastDay.isValid())
+        throw CumuletError(what + QStringLiteral("its header claims no days but a last day, %1.")
+                                      .arg(info.lastDay.toString(Qt::ISODate)));
     if (withData) {
         in >> parsed.journal >> parsed.settings;
         if (in.status() != QDataStream::Ok || parsed.journal.isEmpty() || parsed.settings.isEmpty())

@@ -25,6 +25,18 @@ inline const QString RestorePrefix = QStringLiteral(".cumulet-restore-");
 
 // A name part of this process, unique within it ("<pid>-<n>").
 QString tempTag();
+// The name a backup taken at `when` is linked in under: "cumulet-<yyyyMMdd-HHmmss-zzz>-<kind>",
+// with "-<attempt>" from the second attempt on, and the suffix.
+QString backupFileName(const QDateTime& when, BackupKind kind, int attempt);
+// Whether `name` is one backupFileName() makes: the only files the backups are listed,
+// rotated and replaced from, so that a user's own file in the folder is never taken for one
+// nor deleted.
+bool isBackupFileName(const QString& name);
+// The name a backup is packed under before it is linked in: TempPrefix, tempTag(), Suffix.
+QString packingFileName();
+// Removes the files under packingFileName()'s form in the backups folder whose process is
+// gone; any other name, however like it, stays.
+void sweepPackingLeftovers(const QString& folder);
 // Removes the leftovers of a backup or restore whose program was killed: nobody will
 // finish them.
 void sweepLeftovers(const QString& folder, const QString& prefix);
@@ -48,6 +60,11 @@ QDateTime now();
 // one record in a page or two.
 inline constexpr qint64 MaxJournalBytes = 3'652'425LL * 512;
 inline constexpr qint64 MaxSettingsBytes = 1LL << 20;
+// The fewest bytes of the journal file a day takes: its record in the table's pages, at the
+// least a 2-byte cell pointer, the record's size, its row id, the record header's size and the
+// type of its date, a byte each. A header claiming more days than its journal's size holds at
+// that rate is not one Cumulet wrote.
+inline constexpr qint64 MinDayBytes = 6;
 // The most that `packedBytes` of a file version can unpack to: deflate gives at most 1,032
 // bytes for one, Zstandard 128 KiB for a block of four.
 qint64 maxUnpacked(qint64 packedBytes, quint32 version);

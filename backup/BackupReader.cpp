@@ -43,12 +43,36 @@ void BackupReader::unpackInto(bool journal, const std::function<void(QByteArrayV
         DatabaseShape::checkHeader(header, size, partOf(journal), m_notOne);
 }
 
+namespace {
+
+QString daysText(qint64 days, QDate lastDay) {
+    const QString count = days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+    return lastDay.isValid()
+               ? QStringLiteral("%1 up to %2").arg(count, lastDay.toString(Qt::ISODate))
+               : count;
+}
+
+} // namespace
+
+void BackupReader::checkClaims(const DatabaseImage::Checked& found) const {
+    // The listing and the start-up offer show the header's days: they must be the journal's.
+    const BackupInfo& claimed = m_parsed.info;
+    if (claimed.days != found.days || claimed.lastDay != found.lastDay)
+        throw CumuletError(m_notOne + QStringLiteral("its header claims %1, but its journal holds "
+                                                     "%2.")
+                                          .arg(daysText(claimed.days, claimed.lastDay),
+                                               daysText(found.days, found.lastDay)));
+}
+
 DatabaseImage::Checked BackupReader::check(bool journal) const {
     QByteArray bytes;
     unpackInto(journal, [&](QByteArrayView chunk) { bytes += chunk; });
     const DatabaseImage image = DatabaseImage::ofBytes(std::move(bytes), m_damaged);
     image.checkShape(journal, partOf(journal), m_notOne);
-    return image.check(journal, m_damaged);
+    const DatabaseImage::Checked found = image.check(journal, m_damaged);
+    if (journal)
+        checkClaims(found);
+    return found;
 }
 
 void BackupReader::writeTo(bool journal, const QString& path, const QString& cannot) const {
@@ -74,7 +98,9 @@ void BackupReader::writeTo(bool journal, const QString& path, const QString& can
     file.close();
     const DatabaseImage image = DatabaseImage::ofFile(path, m_damaged);
     image.checkShape(journal, partOf(journal), m_notOne);
-    image.check(journal, m_damaged);
+    const DatabaseImage::Checked found = image.check(journal, m_damaged);
+    if (journal)
+        checkClaims(found);
     removeFile.dismiss();
 }
 

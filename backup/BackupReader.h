@@ -21,7 +21,8 @@ public:
     explicit BackupReader(const QString& path);
 
     const BackupInfo& info() const { return m_parsed.info; }
-    // Unpacks the journal (or the settings) in memory and checks it whole.
+    // Unpacks the journal (or the settings) in memory and checks it whole; the journal's days
+    // must be the header's.
     DatabaseImage::Checked check(bool journal) const;
     // Unpacks the journal (or the settings) into the new file `path`, owner-only and made
     // durable, and checks it there; `cannot` begins the message of a failure to write. A
@@ -32,6 +33,8 @@ private:
     // Unpacks into `take`, checking the database header as soon as it has come.
     void unpackInto(bool journal, const std::function<void(QByteArrayView)>& take) const;
     static QString partOf(bool journal);
+    // Refuses a journal whose days are not the ones the header claims.
+    void checkClaims(const DatabaseImage::Checked& found) const;
 
     backupfile::Parsed m_parsed;
     QString m_notOne;

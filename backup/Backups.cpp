@@ -35,6 +35,8 @@ std::vector<BackupInfo> Backups::list(const QString& journalFolder) {
     std::vector<BackupInfo> backups;
     const QStringList names = dir.entryList({QStringLiteral("cumulet-*") + Suffix}, QDir::Files);
     for (const QString& name : names) {
+        if (!isBackupFileName(name))
+            continue; // a name Cumulet never writes: the user's own file, never touched
         try {
             backups.push_back(parse(dir.filePath(name), false).info);
         } catch (const CumuletError&) {

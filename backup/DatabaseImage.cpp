@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <cstring>
 #include <sqlite3.h>
 #include <utility>
 
@@ -88,7 +89,33 @@ DatabaseImage DatabaseImage::copyOf(Connection& source, const QString& what) {
     if (stepped != SQLITE_DONE || finished != SQLITE_OK)
         throw CumuletError(what +
                            sentence(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
+    image.leaveWalMode(what);
     return image;
+}
+
+void DatabaseImage::leaveWalMode(const QString& what) {
+    // A file another tool switched to WAL is copied with its header saying so (offsets 18 and
+    // 19 hold 2), and an image in memory cannot open a database in WAL mode. The copy already
+    // holds every page as the WAL file made it, so only those two bytes change: the image is
+    // then a database of a rollback journal, which is what a backup keeps and a restore
+    // writes. The bytes are changed in a copy that the image is opened on again, never under
+    // the engine's cache of the first page.
+    sqlite3_int64 size = 0;
+    const unsigned char* const current =
+        sqlite3_serialize(m_db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    if (!current || size < 20 || (current[18] == 1 && current[19] == 1))
+        return;
+    auto* const copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(size)));
+    if (!copy)
+        throw CumuletError(what + QStringLiteral("out of memory."));
+    std::memcpy(copy, current, static_cast<std::size_t>(size));
+    copy[18] = 1;
+    copy[19] = 1;
+    // The engine frees the copy with the image, or at once when it refuses it.
+    if (sqlite3_deserialize(m_db, "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
+        SQLITE_OK)
+        fail(what);
 }
 
 DatabaseImage DatabaseImage::ofFile(const QString& path, const QString& what) {

@@ -22,7 +22,8 @@ public:
         QDate lastDay;
     };
 
-    // Copies the connection's database. Throws CumuletError, `what` and the engine's words.
+    // Copies the connection's database, whatever its journal mode, into an image of a rollback
+    // journal's database. Throws CumuletError, `what` and the engine's words.
     static DatabaseImage copyOf(Connection& source, const QString& what);
     // Opens a database file read-only as it is on disk.
     static DatabaseImage ofFile(const QString& path, const QString& what);
@@ -48,6 +49,8 @@ public:
 
 private:
     explicit DatabaseImage(sqlite3* db);
+    // Makes a copy of a database in WAL mode a database of a rollback journal.
+    void leaveWalMode(const QString& what);
     [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_db = nullptr;

@@ -62,14 +62,8 @@ BackupInfo Backups::Pending::Work::checkPackAndWrite() {
 
         // A link fails instead of replacing a backup of the same millisecond.
         const QDir dir(folder);
-        const QString base = QStringLiteral("cumulet-%1-%2")
-                                 .arg(info.when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
-                                      BackupInfo::kindWord(info.kind));
         for (int attempt = 1;; ++attempt) {
-            const QString name = attempt == 1
-                                     ? base + Suffix
-                                     : QStringLiteral("%1-%2%3").arg(base).arg(attempt).arg(Suffix);
-            const QString target = dir.filePath(name);
+            const QString target = dir.filePath(backupFileName(info.when, info.kind, attempt));
             if (::link(QFile::encodeName(packed).constData(),
                        QFile::encodeName(target).constData()) == 0) {
                 info.filePath = target;
@@ -93,12 +87,16 @@ Backups::Pending::Pending(const QString& journalFolder, BackupKind kind, const Q
     work.journalFolder = journalFolder;
     work.folder = backupFolder(journalFolder);
     work.cannot = QStringLiteral("The journal could not be backed up into '%1': ").arg(work.folder);
-    if (!QDir().mkpath(work.folder))
-        throw CumuletError(work.cannot + QStringLiteral("the folder cannot be made."));
-    QFile::setPermissions(work.folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    sweepLeftovers(work.folder, TempPrefix);
-    work.packed = QDir(work.folder).filePath(TempPrefix + tempTag() + Suffix);
+    // Owner-only when it is made; a mode the user gives it later is theirs to keep.
+    if (!QFileInfo(work.folder).isDir()) {
+        if (QDir().mkdir(work.folder))
+            QFile::setPermissions(work.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+        else if (!QFileInfo(work.folder).isDir())
+            throw CumuletError(work.cannot + QStringLiteral("the folder cannot be made."));
+    }
+    sweepPackingLeftovers(work.folder);
+    work.packed = QDir(work.folder).filePath(packingFileName());
     work.info.kind = kind;
     work.info.source = source;
     work.info.when = now();

@@ -19,7 +19,10 @@ class Table;
 // record, so no day that had at most one record gets two. All of it is one transaction, and
 // so is the unit an import brings: while the settings table is open, the settings file is
 // attached to the journal's connection, and the engine commits both files together through
-// its super-journal, or neither.
+// its super-journal, or neither. Cumulet never changes a file's journal mode, but another
+// tool may have put either file in WAL mode; the engine then commits each file whole but not
+// the two as one, so a crash in the commit may keep the days without the unit or the unit
+// without the days (the backup taken before the import holds both as they were).
 //
 // The days go straight to the database through two statements prepared on the engine of
 // the journal's own connection: a century of them is written without the journal table

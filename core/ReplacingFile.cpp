@@ -1,6 +1,7 @@
 #include "core/ReplacingFile.h"
 
 #include "core/JournalFiles.h"
+#include "core/LeftoverFiles.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -10,6 +11,22 @@
 #include <unistd.h>
 
 namespace cumulet {
+
+namespace {
+
+// The new file's name: the target's, then the writer's process id, so that the file of a
+// writer that was killed can be told from one still being written, and from the user's own.
+const QRegularExpression& temporaryForm() {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"(.+\.cumulet-(?<pid>[1-9][0-9]{0,9})-[0-9a-f]{8})")));
+    return form;
+}
+
+} // namespace
+
+int ReplacingFile::sweepLeftovers(const QString& folder) {
+    return LeftoverFiles::sweep(folder, temporaryForm());
+}
 
 ReplacingFile::ReplacingFile(const QString& fileName)
     : m_name(fileName) {
@@ -41,8 +58,11 @@ bool ReplacingFile::open(Buffering buffering) {
         return m_inPlace;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1.%2").arg(m_target).arg(
-            QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral("%1.cumulet-%2-%3")
+                .arg(m_target)
+                .arg(::getpid())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         // Made here, not by QTemporaryFile, so that the umask applies as to any new file.
         const int fd = ::open(QFile::encodeName(name).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

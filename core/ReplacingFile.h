@@ -40,6 +40,10 @@ public:
     // Drops the new file; the target stays as it was.
     void cancel();
 
+    // Removes the new files that writers killed before their commit left in `folder`: only
+    // names of the form this class makes whose process is gone. Returns how many.
+    static int sweepLeftovers(const QString& folder);
+
 private:
     QString m_name;
     QString m_target;

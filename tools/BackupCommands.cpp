@@ -22,6 +22,30 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
                             QStringLiteral("The backup file is missing."));
 }
 
+// A field of the listing as one piece of one line: the imported file's name in a backup's
+// reason may hold a tab or a line break, which would split the line or the field. Written as
+// C writes them, the backslash doubled so that the text reads back as it was.
+QString listed(const QString& field) {
+    QString text;
+    text.reserve(field.size());
+    for (const QChar c : field) {
+        if (c == u'\\')
+            text += QStringLiteral("\\\\");
+        else if (c == u'\t')
+            text += QStringLiteral("\\t");
+        else if (c == u'\n')
+            text += QStringLiteral("\\n");
+        else if (c == u'\r')
+            text += QStringLiteral("\\r");
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                 c == QChar::ParagraphSeparator)
+            text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text;
+}
+
 } // namespace
 
 int runBackup(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -48,14 +72,15 @@ int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
             parse(parser, args, QStringLiteral("cumulet-tool backups"),
                   QStringLiteral("Lists the journal's backups, newest first, one per line: date "
                                  "and time, kind, days, last day and file name, separated by "
-                                 "tabs."),
+                                 "tabs. A tab, line break or backslash in the imported file's "
+                                 "name is written as \\t, \\n or \\\\."),
                   0, out, err))
         return *done;
     for (const BackupInfo& each : Backups::list(QDir::currentPath())) {
-        out << each.when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) << '\t' << each.reason()
-            << '\t' << each.days << '\t'
+        out << each.when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) << '\t'
+            << listed(each.reason()) << '\t' << each.days << '\t'
             << (each.lastDay.isValid() ? each.lastDay.toString(Qt::ISODate) : QString()) << '\t'
-            << each.fileName() << '\n';
+            << listed(each.fileName()) << '\n';
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "backup/JournalSwap.h"
 #include "core/Errors.h"
 #include "core/JournalLock.h"
+#include "core/ReplacingFile.h"
 #include "tools/Commands.h"
 #include "tools/ToolArguments.h"
 
@@ -156,6 +157,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString folder = parser.isSet(journal) ? parser.value(journal) : QString();
+    // An export killed before its rename leaves its new file beside the target. Those in the
+    // folder the tool starts in (where a relative name lands) and in the journal's are found
+    // and removed here; elsewhere nobody knows where to look.
+    cumulet::ReplacingFile::sweepLeftovers(QDir::currentPath());
+    if (parser.isSet(journal))
+        cumulet::ReplacingFile::sweepLeftovers(folder);
     if (command->program) {
         // The program enters the journal folder itself, and says so when it cannot.
         const QCoreApplication app(argc, argv);

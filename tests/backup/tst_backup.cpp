@@ -2,6 +2,7 @@
 // without a window.
 #include "backup/BackupFile.h"
 #include "backup/BackupPrompts.h"
+#include "backup/BackupReader.h"
 #include "backup/Backups.h"
 #include "core/Clock.h"
 #include "core/Errors.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <set>
+#include <sys/stat.h>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -49,6 +52,12 @@ private slots:
     void readOnlyJournalIsNotRestored();
     void startUpQuestion_data();
     void startUpQuestion();
+    void walJournalBacksUpImportsAndRestores_data();
+    void walJournalBacksUpImportsAndRestores();
+    void backupsFolderModeIsSetOnlyWhenMade();
+    void onlyCumuletNamesAreListedOrDeleted_data();
+    void onlyCumuletNamesAreListedOrDeleted();
+    void toolListingKeepsOneLinePerBackup();
 };
 
 namespace {
@@ -145,6 +154,9 @@ struct Crafted {
     quint32 version = backupfile::Version;
     qint64 journalClaim = -1;
     QByteArray packedJournal; // instead of packing `journal`
+    // The header's claim of the journal's days: the crafted journal's one day by default.
+    qint64 days = 1;
+    QDate lastDay = QDate(2024, 1, 1);
 };
 
 // A backup file as the format's own writer lays it out, with the parts given.
@@ -152,7 +164,8 @@ QByteArray backupOf(const Crafted& crafted) {
     BackupInfo info;
     info.kind = BackupKind::Manual;
     info.when = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
-    info.days = 1;
+    info.days = crafted.days;
+    info.lastDay = crafted.lastDay;
     info.journalBytes = crafted.journalClaim >= 0 ? crafted.journalClaim : crafted.journal.size();
     info.settingsBytes = crafted.settings.size();
     const auto packed = [&](const QByteArray& bytes) {
@@ -258,6 +271,16 @@ QByteArray craftedBackup(const QString& kind, const JournalFolder& folder) {
     } else if (kind == QStringLiteral("WAL mode")) {
         crafted.journal[18] = 2;
         crafted.journal[19] = 2;
+    } else if (kind == QStringLiteral("more days than the journal can hold")) {
+        crafted.days = 1'000'000'000LL;
+    } else if (kind == QStringLiteral("no days but a last day")) {
+        crafted.days = 0;
+    } else if (kind == QStringLiteral("days other than the journal's")) {
+        crafted.days = 5;
+    } else if (kind == QStringLiteral("last day other than the journal's")) {
+        crafted.lastDay = QDate(2025, 6, 30);
+    } else if (kind == QStringLiteral("days of an empty journal")) {
+        crafted.journal = databaseOf(folder, Schema::journalStatements());
     } else if (kind.startsWith(QStringLiteral("page size "))) {
         crafted.journal =
             databaseOf(folder, QStringList{QStringLiteral("PRAGMA page_size = ") + kind.mid(10)} +
@@ -553,6 +576,19 @@ void BackupTest::craftedBackupIsRefused_data() {
     row("settings trigger",
         QStringLiteral("its settings holds the trigger 'unit', which Cumulet never makes."));
     row("WAL mode", QStringLiteral("its journal is in WAL mode."));
+    row("more days than the journal can hold",
+        QStringLiteral("its header claims 1000000000 days, more than a journal of"));
+    row("no days but a last day",
+        QStringLiteral("its header claims no days but a last day, 2024-01-01."));
+    row("days other than the journal's",
+        QStringLiteral("its header claims 5 days up to 2024-01-01, but its journal holds 1 day "
+                       "up to 2024-01-01."));
+    row("last day other than the journal's",
+        QStringLiteral("its header claims 1 day up to 2025-06-30, but its journal holds 1 day "
+                       "up to 2024-01-01."));
+    row("days of an empty journal",
+        QStringLiteral("its header claims 1 day up to 2024-01-01, but its journal holds 0 "
+                       "days."));
     row("page size 512",
         QStringLiteral("its journal has pages of 512 bytes, a size Cumulet never makes."));
     row("page size 65536",
@@ -782,6 +818,279 @@ void BackupTest::startUpQuestion() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(BackupPrompts::startUpQuestion(missing, QDate(2026, 12, 15), days), expected);
     QLocale::setDefault(QLocale::c());
+}
+
+namespace {
+
+// The calendar days of a journal file, oldest first.
+QStringList daysIn(const QString& journal) {
+    QStringList days;
+    for (const QVariantList& row : typedRows(journal, QStringLiteral("CU")))
+        days << row.at(2).toString().left(10);
+    days.removeDuplicates();
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+// The unit the settings file holds: 1 for °C, 0 for °F, -1 when it has no record.
+int unitIn(const QString& settings) {
+    const QList<QVariantList> rows = typedRows(settings, QStringLiteral("setup"));
+    return rows.isEmpty() ? -1 : rows.front().at(4).toInt();
+}
+
+// Offsets 18 and 19 of a database file: 1 and 1 in rollback mode, 2 and 2 in WAL mode.
+QByteArray modeBytes(const QString& database) {
+    return bytesOf(database).mid(18, 2);
+}
+
+const QByteArray RollbackMode("\x01\x01", 2);
+const QByteArray WalMode("\x02\x02", 2);
+
+// The database file as it lies, read without the -wal file beside it.
+QString aloneCopy(const QString& database, const QString& folder) {
+    const QString copy =
+        QDir(folder).filePath(QStringLiteral("alone-") + QFileInfo(database).fileName());
+    QFile::remove(copy);
+    QFile::copy(database, copy);
+    return copy;
+}
+
+// A process id that no process has: a child's once it has ended.
+qint64 deadProcessId() {
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), QStringList());
+    if (!child.waitForStarted())
+        return 0;
+    const qint64 pid = child.processId();
+    child.waitForFinished();
+    return pid;
+}
+
+} // namespace
+
+void BackupTest::walJournalBacksUpImportsAndRestores_data() {
+    QTest::addColumn<bool>("journalWal");
+    QTest::addColumn<bool>("settingsWal");
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"backup", "import", "restore"}) {
+        for (const auto& [files, journalWal, settingsWal] :
+             {std::tuple{"cu.mdb", true, false}, std::tuple{"setup.mdb", false, true},
+              std::tuple{"both", true, true}}) {
+            QTest::addRow("%s, %s in WAL mode", command, files)
+                << journalWal << settingsWal << QString::fromLatin1(command);
+        }
+    }
+}
+
+// Another tool may switch either file to WAL and leave its last writes in the -wal file. The
+// tool's backup, import (which backs up first) and restore work on it all the same: a backup
+// holds the last writes and is a plain database, the journal mode stays the user's, and a
+// restored journal is plain, with no -wal or -shm file left beside it.
+void BackupTest::walJournalBacksUpImportsAndRestores() {
+    QFETCH(bool, journalWal);
+    QFETCH(bool, settingsWal);
+    QFETCH(QString, command);
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString journal = folder.filePath(QStringLiteral("cu.mdb"));
+    const QString settings = folder.filePath(QStringLiteral("setup.mdb"));
+    const QStringList days{QStringLiteral("2024-03-10"), QStringLiteral("2024-03-11"),
+                           QStringLiteral("2024-03-14")};
+    const BackupInfo plain = Backups::take(folder.path(), BackupKind::Manual);
+
+    if (journalWal) {
+        const QString failed = leaveInWal(
+            journal, QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('2024-03-20', 5)"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    if (settingsWal) {
+        const QString failed =
+            leaveInWal(settings, QStringLiteral("UPDATE setup SET Gradformat = 0"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    QTemporaryDir scratch;
+    // The last writes are in the -wal files only.
+    QCOMPARE(daysIn(aloneCopy(journal, scratch.path())), days);
+    QCOMPARE(unitIn(aloneCopy(settings, scratch.path())), 1);
+    const QStringList daysNow =
+        journalWal ? days + QStringList{QStringLiteral("2024-03-20")} : days;
+    const int unitNow = settingsWal ? 0 : 1;
+
+    // What a backup holds, read back through a restore into a folder of its own.
+    const auto checkHolds = [&](const QString& backup, const QStringList& wantedDays,
+                                int wantedUnit) {
+        Backups::verify(backup);
+        const BackupInfo info = Backups::readInfo(backup);
+        QCOMPARE(info.days, qint64(wantedDays.size()));
+        QCOMPARE(info.lastDay, QDate::fromString(wantedDays.last(), Qt::ISODate));
+        QTemporaryDir elsewhere;
+        const QString journalCopy = QDir(elsewhere.path()).filePath(QStringLiteral("cu.mdb"));
+        const QString settingsCopy = QDir(elsewhere.path()).filePath(QStringLiteral("setup.mdb"));
+        const BackupReader reader(backup);
+        reader.writeTo(true, journalCopy, QString());
+        reader.writeTo(false, settingsCopy, QString());
+        QCOMPARE(modeBytes(journalCopy), RollbackMode);
+        QCOMPARE(modeBytes(settingsCopy), RollbackMode);
+        QCOMPARE(daysIn(journalCopy), wantedDays);
+        QCOMPARE(unitIn(settingsCopy), wantedUnit);
+    };
+
+    if (command == QStringLiteral("backup")) {
+        const ToolRun run = runTool(folder.path(), {QStringLiteral("backup")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        checkHolds(run.out.trimmed(), daysNow, unitNow);
+        QCOMPARE(daysIn(journal), daysNow);
+        QCOMPARE(unitIn(settings), unitNow);
+    } else if (command == QStringLiteral("import")) {
+        const QString exchange = folder.filePath(QStringLiteral("WeatherData.txt"));
+        writeBytes(exchange, "SETUP 1\r\nWDATA 2024-04-01          2   \r\n");
+        const ToolRun run = runTool(folder.path(), {QStringLiteral("import"), exchange});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        QCOMPARE(daysIn(journal), daysNow + QStringList{QStringLiteral("2024-04-01")});
+        QCOMPARE(unitIn(settings), 1);
+        const BackupInfo before = Backups::list(folder.path()).front();
+        QCOMPARE(before.kind, BackupKind::BeforeImport);
+        checkHolds(before.filePath, daysNow, unitNow);
+    } else {
+        const ToolRun run = runTool(folder.path(), {QStringLiteral("restore"), plain.filePath});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(daysIn(journal), days);
+        QCOMPARE(unitIn(settings), 1);
+        for (const QString& database : {journal, settings}) {
+            QCOMPARE(modeBytes(database), RollbackMode);
+            for (const char* side : {"-wal", "-shm", "-journal"})
+                QVERIFY2(!QFileInfo::exists(database + QLatin1String(side)),
+                         qPrintable(database + QLatin1String(side)));
+        }
+        // The journal as it was, last writes and all, is in the safety backup.
+        const BackupInfo safety = Backups::list(folder.path()).front();
+        QCOMPARE(safety.kind, BackupKind::BeforeRestore);
+        checkHolds(safety.filePath, daysNow, unitNow);
+        return;
+    }
+    // Backing up and importing leave the journal mode as the user's tool set it.
+    QCOMPARE(modeBytes(journal), journalWal ? WalMode : RollbackMode);
+    QCOMPARE(modeBytes(settings), settingsWal ? WalMode : RollbackMode);
+}
+
+void BackupTest::backupsFolderModeIsSetOnlyWhenMade() {
+    JournalFolder folder;
+    fillJournal(folder);
+    const QString backups = Backups::backupFolder(folder.path());
+    QVERIFY(!QFileInfo::exists(backups));
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                         : 0u;
+    };
+    Backups::take(folder.path(), BackupKind::Manual);
+    QCOMPARE(modeOf(backups), 0700u);
+    // The user lets the group read the backups: the next backups leave it so.
+    QCOMPARE(::chmod(QFile::encodeName(backups).constData(), 0750), 0);
+    Backups::take(folder.path(), BackupKind::Manual);
+    Backups::takeOnClose(folder.path());
+    QCOMPARE(modeOf(backups), 0750u);
+    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(3));
+}
+
+void BackupTest::onlyCumuletNamesAreListedOrDeleted_data() {
+    QTest::addColumn<QString>("name");     // "<dead>" stands for a pid no process has
+    QTest::addColumn<QString>("contents"); // "backup": a whole backup, else these bytes
+    QTest::addColumn<bool>("ours");        // listed, and deleted by the close that replaces it
+    const QString stamp = QStringLiteral("cumulet-20261215-080000-000-closing");
+    const auto row = [](const QString& name, const QString& contents, bool ours) {
+        QTest::newRow(qPrintable(QString(name).replace(u'\n', u'|').replace(u'\t', u'>')))
+            << name << contents << ours;
+    };
+    const QString backup = QStringLiteral("backup");
+    row(stamp + QStringLiteral(".cubak"), backup, true);
+    row(stamp + QStringLiteral("-2.cubak"), backup, true);
+    row(stamp + QStringLiteral("-101.cubak"), backup, true);
+    row(stamp + QStringLiteral("-1.cubak"), backup, false);
+    row(stamp + QStringLiteral("-102.cubak"), backup, false);
+    row(QStringLiteral("cumulet-notes.cubak.txt"), backup, false);
+    row(QStringLiteral("notes.cubak"), backup, false);
+    row(QStringLiteral("cumulet-mine.cubak"), backup, false);
+    row(QStringLiteral("cumulet-20261215-080000-000-mine.cubak"), backup, false);
+    row(QStringLiteral("cumulet-20261215-080000-0000-closing.cubak"), backup, false);
+    row(stamp + QStringLiteral(".cubak.cubak"), backup, false);
+    row(stamp + QStringLiteral("-x.cubak"), backup, false);
+    row(QStringLiteral("cumulet-２０２６1215-080000-000-closing.cubak"), backup, false);
+    row(stamp + QStringLiteral("\n.cubak"), backup, false);
+    row(stamp + QStringLiteral("\t.cubak"), backup, false);
+    row(QStringLiteral("cumulet-\n20261215-080000-000-closing.cubak"), backup, false);
+    row(stamp + QStringLiteral(".cubak"), QStringLiteral("my notes on the backups"), false);
+    // The leftovers of a backup whose program died go; a like name of the user's stays.
+    row(QStringLiteral(".tmp-<dead>-1.cubak"), QStringLiteral("half a backup"), true);
+    row(QStringLiteral(".tmp-<dead>-mine"), QStringLiteral("mine"), false);
+    row(QStringLiteral(".tmp-<dead>-1.cubak.txt"), QStringLiteral("mine"), false);
+    row(QStringLiteral(".tmp-<dead>.cubak"), QStringLiteral("mine"), false);
+    row(QStringLiteral(".tmp-<alive>-1.cubak"), QStringLiteral("being written"), false);
+}
+
+// A file in the backups folder is listed, rotated or replaced only under a name Cumulet
+// writes; any other file there is the user's and is never deleted, whatever it holds.
+void BackupTest::onlyCumuletNamesAreListedOrDeleted() {
+    QFETCH(QString, name);
+    QFETCH(QString, contents);
+    QFETCH(bool, ours);
+    JournalFolder folder;
+    fillJournal(folder);
+    Clock::setToday(QDate(2026, 12, 15));
+    const QString backups = Backups::backupFolder(folder.path());
+    const qint64 dead = deadProcessId();
+    QVERIFY(dead > 0);
+    name.replace(QStringLiteral("<dead>"), QString::number(dead));
+    name.replace(QStringLiteral("<alive>"), QString::number(QCoreApplication::applicationPid()));
+    const QString path = QDir(backups).filePath(name);
+    if (contents == QStringLiteral("backup")) {
+        // A whole closing backup of the same day, which the next close would replace.
+        const BackupInfo made = Backups::take(folder.path(), BackupKind::Closing);
+        QVERIFY(QFile::rename(made.filePath, path));
+    } else {
+        QVERIFY(QDir().mkpath(backups));
+        writeBytes(path, contents.toUtf8());
+    }
+    const bool temporary = name.startsWith(QLatin1Char('.'));
+    const std::vector<BackupInfo> listed = Backups::list(folder.path());
+    QCOMPARE(listed.size(), std::size_t(ours && !temporary ? 1 : 0));
+
+    const BackupInfo made = Backups::takeOnClose(folder.path());
+    QCOMPARE(QFileInfo::exists(path), !ours);
+    if (!ours)
+        QCOMPARE(bytesOf(path).isEmpty(), false);
+    const std::vector<BackupInfo> after = Backups::list(folder.path());
+    QCOMPARE(after.size(), std::size_t(1));
+    QCOMPARE(after.front().filePath, made.filePath);
+    // The tool's listing shows the same single backup on one line.
+    const ToolRun run = runTool(folder.path(), {QStringLiteral("backups")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count(u'\n'), 1);
+    QVERIFY2(run.out.endsWith(made.fileName() + QLatin1Char('\n')), qPrintable(run.out));
+}
+
+// An imported file's name with a tab or a line break stays inside its field of its line.
+void BackupTest::toolListingKeepsOneLinePerBackup() {
+    JournalFolder folder;
+    fillJournal(folder);
+    Backups::startBeforeImport(folder.path(), QStringLiteral("/tmp/odd\tname\nwith \\ in.txt"))
+        ->finish();
+    Backups::take(folder.path(), BackupKind::Manual);
+    const ToolRun run = runTool(folder.path(), {QStringLiteral("backups")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QStringList reasons;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 5);
+        QCOMPARE(fields[2], QStringLiteral("3"));
+        QCOMPARE(fields[3], QStringLiteral("2024-03-14"));
+        reasons << fields[1];
+    }
+    std::sort(reasons.begin(), reasons.end());
+    QCOMPARE(reasons, (QStringList{QStringLiteral("Before importing odd\\tname\\nwith \\\\ in.txt"),
+                                   QStringLiteral("Manual")}));
 }
 
 QTEST_GUILESS_MAIN(BackupTest)

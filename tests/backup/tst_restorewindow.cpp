@@ -2,6 +2,7 @@
 // the offer to restore at start-up, driven as the user drives them.
 #include "app/StartUp.h"
 #include "backup/BackupPrompts.h"
+#include "backup/BackupReader.h"
 #include "backup/Backups.h"
 #include "core/Connection.h"
 #include "tests/app/MainWindowFixture.h"
@@ -12,7 +13,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace cumulet;
@@ -26,6 +30,8 @@ private slots:
     void closingBacksUpOnlyAfterAChange_data();
     void closingBacksUpOnlyAfterAChange();
     void closingTellsAFailureAndStillCloses();
+    void closingBacksUpAWalJournal_data();
+    void closingBacksUpAWalJournal();
     void startUpOffersTheNewestBackup_data();
     void startUpOffersTheNewestBackup();
     void journalInUseIsNeverRestored_data();
@@ -236,6 +242,67 @@ void RestoreWindowTest::closingBacksUpOnlyAfterAChange() {
         QCOMPARE(made[0].lastDay, QDate(2024, 3, 12));
     }
     QCOMPARE(Dialogs::takeShownTexts(), QStringList());
+}
+
+void RestoreWindowTest::closingBacksUpAWalJournal_data() {
+    QTest::addColumn<bool>("journalWal");
+    QTest::addColumn<bool>("settingsWal");
+    QTest::newRow("cu.mdb in WAL mode") << true << false;
+    QTest::newRow("setup.mdb in WAL mode") << false << true;
+    QTest::newRow("both in WAL mode") << true << true;
+}
+
+// Another tool switched the journal's files to WAL and left its last writes in the -wal files:
+// the closing backup is made all the same, holds those writes and keeps both databases plain.
+void RestoreWindowTest::closingBacksUpAWalJournal() {
+    QFETCH(bool, journalWal);
+    QFETCH(bool, settingsWal);
+    MainWindowFixture main(QDate(2024, 3, 12));
+    const QString journal = main.folder.filePath(QStringLiteral("cu.mdb"));
+    const QString settings = main.folder.filePath(QStringLiteral("setup.mdb"));
+    main.folder.execSettings(
+        QStringLiteral("INSERT OR REPLACE INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
+    if (journalWal) {
+        const QString failed = leaveInWal(
+            journal, QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('2024-03-01', 2)"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    if (settingsWal) {
+        const QString failed =
+            leaveInWal(settings, QStringLiteral("UPDATE setup SET Gradformat = 0"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    main.start();
+    main.choose(4);
+    main.action(QStringLiteral("Exit1"))->trigger();
+    QTRY_VERIFY(!main.form->isVisible());
+    main.form.reset();
+    QCOMPARE(Dialogs::takeShownTexts(), QStringList());
+    const std::vector<BackupInfo> made = Backups::list(main.folder.path());
+    QCOMPARE(made.size(), std::size_t(1));
+    QCOMPARE(made[0].kind, BackupKind::Closing);
+    QCOMPARE(made[0].days, qint64(journalWal ? 2 : 1));
+    QCOMPARE(made[0].lastDay, QDate(2024, 3, 12));
+    Backups::verify(made[0].filePath);
+
+    QTemporaryDir elsewhere;
+    const QString settingsCopy = QDir(elsewhere.path()).filePath(QStringLiteral("setup.mdb"));
+    BackupReader(made[0].filePath).writeTo(false, settingsCopy, QString());
+    QCOMPARE(bytesOf(settingsCopy).mid(18, 2), QByteArray("\x01\x01", 2));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unit"));
+    db.setDatabaseName(settingsCopy);
+    QVERIFY(db.open());
+    QSqlQuery unit(QStringLiteral("SELECT Gradformat FROM setup"), db);
+    QVERIFY(unit.next());
+    QCOMPARE(unit.value(0).toInt(), settingsWal ? 0 : 1);
+    unit = QSqlQuery();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("unit"));
+    // The journal's files keep the mode the other tool gave them.
+    QCOMPARE(bytesOf(journal).mid(18, 2),
+             journalWal ? QByteArray("\x02\x02", 2) : QByteArray("\x01\x01", 2));
+    QCOMPARE(bytesOf(settings).mid(18, 2),
+             settingsWal ? QByteArray("\x02\x02", 2) : QByteArray("\x01\x01", 2));
 }
 
 void RestoreWindowTest::closingTellsAFailureAndStillCloses() {

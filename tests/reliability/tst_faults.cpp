@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
+#include "core/ReplacingFile.h"
 #include "core/Schema.h"
 #include "tests/reliability/PostPlan.h"
 #include "tests/reliability/ReliabilitySupport.h"
@@ -11,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -38,6 +41,9 @@ private slots:
     void exportThenImportKeepsEveryDay();
     void storeKeepsEveryCharacter_data();
     void storeKeepsEveryCharacter();
+    void exportsNewFileNamesItsWriter();
+    void killedExportLeftoversAreSwept_data();
+    void killedExportLeftoversAreSwept();
 };
 
 namespace {
@@ -595,6 +601,105 @@ void FaultsTest::storeKeepsEveryCharacter() {
     JournalStore store;
     store.journal().Open();
     QCOMPARE(store.journal().FieldByName(JournalField::Notering).AsVariant().toString(), stored);
+}
+
+namespace {
+
+// A process id that no process has: a child's once it has ended.
+qint64 deadProcessId() {
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), QStringList());
+    if (!child.waitForStarted())
+        return 0;
+    const qint64 pid = child.processId();
+    child.waitForFinished();
+    return pid;
+}
+
+} // namespace
+
+// The new file an export writes beside its target names the process writing it, so that the
+// next run can tell a killed writer's file from one still being written.
+void FaultsTest::exportsNewFileNamesItsWriter() {
+    JournalFolder folder;
+    const QString target = folder.filePath(QStringLiteral("WeatherData.txt"));
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    ReplacingFile file(target);
+    QVERIFY(file.open());
+    QStringList made = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : before)
+        made.removeOne(name);
+    QCOMPARE(made.size(), 1);
+    const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"(WeatherData\.txt\.cumulet-%1-[0-9a-f]{8})")
+            .arg(QCoreApplication::applicationPid())));
+    QVERIFY2(form.match(made.front()).hasMatch(), qPrintable(made.front()));
+    // Its writer runs: it stays.
+    QCOMPARE(ReplacingFile::sweepLeftovers(folder.path()), 0);
+    QVERIFY(QFileInfo::exists(folder.filePath(made.front())));
+    QCOMPARE(file.device().write("SETUP 1\r\n"), qint64(9));
+    QVERIFY(file.commit());
+    QCOMPARE(fileBytes(target), QByteArray("SETUP 1\r\n"));
+
+    // The same name left by a process that is gone is swept.
+    const qint64 dead = deadProcessId();
+    QVERIFY(dead > 0);
+    const QString left =
+        QString(made.front())
+            .replace(QStringLiteral("-%1-").arg(QCoreApplication::applicationPid()),
+                     QStringLiteral("-%1-").arg(dead));
+    writeFileBytes(folder.filePath(left), "half an export");
+    QCOMPARE(ReplacingFile::sweepLeftovers(folder.path()), 1);
+    QVERIFY(!QFileInfo::exists(folder.filePath(left)));
+    QCOMPARE(fileBytes(target), QByteArray("SETUP 1\r\n"));
+}
+
+void FaultsTest::killedExportLeftoversAreSwept_data() {
+    QTest::addColumn<QString>("name");       // <dead>: a pid no process has; <alive>: this test's
+    QTest::addColumn<bool>("inStartFolder"); // the tool started elsewhere, --journal given
+    QTest::addColumn<bool>("swept");
+    const auto row = [](const char* what, const char* name, bool inStartFolder, bool swept) {
+        QTest::newRow(what) << QString::fromLatin1(name) << inStartFolder << swept;
+    };
+    row("a killed export's", "WeatherData.txt.cumulet-<dead>-0123abcd", false, true);
+    row("a killed export's, in the start folder", "report.pdf.cumulet-<dead>-89abcdef", true, true);
+    row("an export under way", "WeatherData.txt.cumulet-<alive>-0123abcd", false, false);
+    row("not a new file's ending", "WeatherData.txt.cumulet-<dead>-mine", false, false);
+    row("capitals", "WeatherData.txt.cumulet-<dead>-0123ABCD", false, false);
+    row("more after it", "WeatherData.txt.cumulet-<dead>-0123abcd.txt", false, false);
+    row("no target", "cumulet-<dead>-0123abcd", false, false);
+    row("no writer in it", "WeatherData.txt.0123abcd", false, false);
+}
+
+// An export killed before its rename leaves its new file; the next run of the tool removes it
+// where it can be found (the folder the tool starts in, the journal's), and nothing else.
+void FaultsTest::killedExportLeftoversAreSwept() {
+    QFETCH(QString, name);
+    QFETCH(bool, inStartFolder);
+    QFETCH(bool, swept);
+    JournalFolder folder;
+    fillJournal(folder);
+    QTemporaryDir elsewhere;
+    const qint64 dead = deadProcessId();
+    QVERIFY(dead > 0);
+    name.replace(QStringLiteral("<dead>"), QString::number(dead));
+    name.replace(QStringLiteral("<alive>"), QString::number(QCoreApplication::applicationPid()));
+    const QDir where(inStartFolder ? elsewhere.path() : folder.path());
+    const QString left = where.filePath(name);
+    const QString target = where.filePath(QStringLiteral("WeatherData.txt"));
+    writeFileBytes(left, "half an export");
+    writeFileBytes(target, "the user's export");
+
+    ChildOptions options;
+    options.workingFolder = where.path();
+    options.environment << sanitizerEnvironment() << QStringLiteral("LC_ALL=C.UTF-8");
+    const QStringList args = inStartFolder ? QStringList{QStringLiteral("--journal"), folder.path(),
+                                                         QStringLiteral("backups")}
+                                           : QStringList{QStringLiteral("backups")};
+    const ChildResult result = runChild(tool, args, options);
+    QVERIFY2(result.exited && result.exitCode == 0, qPrintable(describe(result)));
+    QCOMPARE(QFileInfo::exists(left), !swept);
+    QCOMPARE(fileBytes(target), QByteArray("the user's export"));
 }
 
 QTEST_GUILESS_MAIN(FaultsTest)

@@ -3,12 +3,14 @@
 #include "core/Schema.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 #include <atomic>
@@ -152,6 +154,31 @@ void addManyDays(const JournalFolder& folder) {
         folder.execJournal(QStringLiteral("INSERT INTO CU VALUES ") +
                            values.join(QLatin1Char(',')));
     }
+}
+
+QString leaveInWal(const QString& database, const QString& statements) {
+    QProcess shell;
+    shell.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database});
+    if (!shell.waitForStarted())
+        return QStringLiteral("the sqlite3 shell is needed and did not start");
+    shell.write((QStringLiteral("PRAGMA journal_mode = WAL;\nPRAGMA wal_autocheckpoint = 0;\n") +
+                 statements + QStringLiteral(";\nSELECT 'held';\n"))
+                    .toUtf8());
+    QByteArray output;
+    while (!output.contains("held")) {
+        if (!shell.waitForReadyRead(10000))
+            return QStringLiteral("the sqlite3 shell said: ") +
+                   QString::fromLocal8Bit(shell.readAllStandardError());
+        output += shell.readAllStandardOutput();
+    }
+    shell.kill();
+    shell.waitForFinished(10000);
+    if (!output.startsWith("wal"))
+        return QStringLiteral("the database did not go to WAL mode: ") + QString::fromUtf8(output);
+    if (QFileInfo(database + QStringLiteral("-wal")).size() == 0 ||
+        !QFileInfo::exists(database + QStringLiteral("-shm")))
+        return QStringLiteral("no -wal and -shm files were left");
+    return QString();
 }
 
 } // namespace cumulet::test

@@ -68,4 +68,9 @@ void addManyDays(const JournalFolder& folder);
 void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QString& temp1 = {},
             const QString& temp2 = {}, const QString& temp3 = {}, const QString& note = {});
 
+// Another program, the sqlite3 shell, switches the database to WAL, runs the statements and
+// is killed before it closes: what it wrote is only in the -wal file it leaves beside the
+// database, with the -shm file. Answers why that could not be done, empty when it was.
+QString leaveInWal(const QString& database, const QString& statements);
+
 } // namespace cumulet::test
