@@ -361,12 +361,18 @@ void ImportPanelTest::exportWritesThePreview() {
 
 void ImportPanelTest::exportFailureNamesTheFile_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << QStringLiteral("/no/such/folder/WeatherData.txt");
-    QTest::newRow("empty name") << QString();
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("/no/such/folder/WeatherData.txt")
+                                    << QStringLiteral("No such file or directory");
+    QTest::newRow("empty name") << QString() << QStringLiteral("No such file or directory");
+    // A device is written in place, so the write itself fails, not the making of the file.
+    QTest::newRow("full device") << QStringLiteral("/dev/full")
+                                 << QStringLiteral("No space left on device");
 }
 
 void ImportPanelTest::exportFailureNamesTheFile() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     openPanel();
     const QString preview = previewText();
     auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
@@ -375,7 +381,8 @@ void ImportPanelTest::exportFailureNamesTheFile() {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
     click(button("BitBtn4"));
-    QCOMPARE(Dialogs::takeShownTexts(), QStringList{u"Error! Can not create file "_qs + name});
+    QCOMPARE(Dialogs::takeShownTexts(),
+             QStringList{QStringLiteral("Error! Can not create file %1: %2.").arg(name, reason)});
     QCOMPARE(previewText(), preview);
     QVERIFY(m_panel->isVisible());
 }
