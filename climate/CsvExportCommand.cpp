@@ -1,6 +1,7 @@
 #include "climate/CsvExportCommand.h"
 
 #include "core/JournalStore.h"
+#include "core/WriteResult.h"
 #include "csv/JournalCsv.h"
 #include "ui/Dialogs.h"
 #include "ui/ImageExport.h"
@@ -19,9 +20,9 @@ void RunCsvExportCommand(MainWindowServices& main) {
                                   {QStringLiteral("CSV file (*.csv)")});
     if (name.isEmpty())
         return;
-    if (!JournalCsv::exportFile(name, journal))
-        Dialogs::message(main.mainWidget(),
-                         QStringLiteral("Error! Can not create file %1").arg(name));
+    const WriteResult saved = JournalCsv::exportFile(name, journal);
+    if (!saved)
+        Dialogs::message(main.mainWidget(), saved.cannotCreate(name));
 }
 
 } // namespace cumulet

@@ -4,7 +4,6 @@
 #include "climate/YearGlance.h"
 #include "climate/YearGlanceView.h"
 #include "core/RegionalSettings.h"
-#include "core/ReplacingFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/ImageExport.h"
@@ -180,10 +179,10 @@ void TSummaryForm::SaveCsvBtnClick() {
                                                    {QStringLiteral("CSV file (*.csv)")});
     if (name.isEmpty())
         return;
-    const QByteArray bytes = ClimateSummary::toCsv(m_model->rows()).toUtf8();
-    ReplacingFile file(name);
-    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit())
-        ImageExport::reportNotSaved(this, name);
+    const WriteResult saved =
+        ImageExport::saveBytes(name, ClimateSummary::toCsv(m_model->rows()).toUtf8());
+    if (!saved)
+        ImageExport::reportNotSaved(this, name, saved);
 }
 
 void TSummaryForm::GridDoubleClick(const QModelIndex& index) {

@@ -50,4 +50,11 @@ public:
     using CumuletError::CumuletError;
 };
 
+// A file to import, or a line of it, is larger than any journal's (ImportLimits): an endless
+// source or something else entirely. Nothing is read further and nothing is stored.
+class TooLargeError : public CumuletError {
+public:
+    using CumuletError::CumuletError;
+};
+
 } // namespace cumulet

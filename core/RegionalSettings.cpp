@@ -494,6 +494,12 @@ QString RegionalSettings::generalText(double value, int digits, bool exponentFor
     return text;
 }
 
+RegionalSettings RegionalSettings::withDecimalSeparator(QChar separator) const {
+    RegionalSettings settings = *this;
+    settings.m_decimalSeparator = separator;
+    return settings;
+}
+
 std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
     const QString text = input.trimmed();
     if (text.isEmpty())

@@ -57,6 +57,9 @@ public:
     QString exponentText(double value, int significantDigits) const;
     // Optional sign, digits with the decimal separator, optional exponent; blanks around allowed.
     std::optional<double> parseFloat(const QString& text) const;
+    // The same settings with another decimal separator: those a file's numbers were written
+    // under when only their separator differs from these.
+    RegionalSettings withDecimalSeparator(QChar separator) const;
 
     // Decimal integer text.
     static QString integerText(qint64 value) { return QString::number(value); }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,22 +40,38 @@ ReplacingFile::~ReplacingFile() {
     cancel();
 }
 
+namespace {
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
 bool ReplacingFile::open(Buffering buffering) {
-    if (m_target.isEmpty() || m_file.isOpen())
+    if (m_file.isOpen())
         return false;
+    if (m_target.isEmpty()) {
+        m_error = systemReason(ENOENT);
+        return false;
+    }
     JournalFiles().refuseOwn(m_name);
     const QIODevice::OpenMode mode = buffering == Buffering::Buffered
                                          ? QIODevice::WriteOnly
                                          : QIODevice::WriteOnly | QIODevice::Unbuffered;
     struct stat existing {};
     const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
-    if (replacing && S_ISDIR(existing.st_mode))
+    if (replacing && S_ISDIR(existing.st_mode)) {
+        m_error = systemReason(EISDIR);
         return false;
+    }
     if (replacing && !S_ISREG(existing.st_mode)) {
         // A rename would put a regular file where the pipe or device was, and whatever reads
         // from it would never see the export.
         m_file.setFileName(m_target);
         m_inPlace = m_file.open(mode);
+        if (!m_inPlace)
+            m_error = m_file.errorString();
         return m_inPlace;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -69,36 +86,94 @@ bool ReplacingFile::open(Buffering buffering) {
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
+            m_error = systemReason(errno);
             return false;
         }
         m_temporary = name;
         if (replacing)
             ::fchmod(fd, existing.st_mode & 07777);
         if (!m_file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+            m_error = m_file.errorString();
             ::close(fd);
             cancel();
             return false;
         }
         return true;
     }
+    m_error = systemReason(EEXIST);
     return false;
 }
 
 bool ReplacingFile::commit() {
     if (m_inPlace && m_file.isOpen()) {
         m_file.close();
-        return m_file.error() == QFileDevice::NoError;
+        if (m_file.error() == QFileDevice::NoError)
+            return true;
+        m_error = m_file.errorString();
+        return false;
     }
     if (m_temporary.isEmpty() || !m_file.isOpen())
         return false;
+    // Flushed while the new file is open, so that a short write can still be asked why.
+    if (!m_file.flush()) {
+        m_error = reasonOfShortWrite();
+        if (m_error.isEmpty())
+            m_error = m_file.errorString();
+        cancel();
+        return false;
+    }
     m_file.close();
-    if (m_file.error() != QFileDevice::NoError ||
-        ::rename(QFile::encodeName(m_temporary).constData(),
+    if (m_file.error() != QFileDevice::NoError) {
+        m_error = m_file.errorString();
+        cancel();
+        return false;
+    }
+    if (::rename(QFile::encodeName(m_temporary).constData(),
                  QFile::encodeName(m_target).constData()) != 0) {
+        m_error = systemReason(errno);
         cancel();
         return false;
     }
     m_temporary.clear();
+    return true;
+}
+
+QString ReplacingFile::errorString() const {
+    if (!m_error.isEmpty())
+        return m_error;
+    return m_file.error() == QFileDevice::NoError ? QString() : m_file.errorString();
+}
+
+WriteResult ReplacingFile::finish(bool written) {
+    if (written && commit())
+        return WriteResult::written();
+    // A failed write is told by the file until it is closed: read before cancel() closes it.
+    QString reason = errorString();
+    if (reason.isEmpty())
+        reason = reasonOfShortWrite();
+    WriteResult result = WriteResult::failed(reason);
+    cancel();
+    return result;
+}
+
+QString ReplacingFile::reasonOfShortWrite() {
+    // Never into a device or pipe written in place: whatever reads it would get the byte.
+    if (m_inPlace || m_temporary.isEmpty() || !m_file.isOpen() || m_file.handle() < 0)
+        return {};
+    // The new file is dropped after a failure: one byte more fails as the short write ended.
+    const char byte = 0;
+    if (::write(m_file.handle(), &byte, 1) < 0)
+        return systemReason(errno);
+    return {};
+}
+
+bool ReplacingFile::writeAll(QIODevice& device, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
     return true;
 }
 

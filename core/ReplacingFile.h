@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/WriteResult.h"
+
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -39,17 +42,33 @@ public:
     bool commit();
     // Drops the new file; the target stays as it was.
     void cancel();
+    // The system's reason why open(), commit() or a write to device() failed ("No space left
+    // on device"), or an empty text when nothing failed.
+    QString errorString() const;
+    // The end of a writing: commits when everything was written, and tells the outcome with
+    // the reason of whatever failed.
+    WriteResult finish(bool written);
+
+    // Writes all of the bytes; false when any is not written. A write that takes only part of
+    // its bytes (the disk fills up under it) sets no error: the rest is written again, which
+    // fails with the reason.
+    static bool writeAll(QIODevice& device, QByteArrayView bytes);
 
     // Removes the new files that writers killed before their commit left in `folder`: only
     // names of the form this class makes whose process is gone. Returns how many.
     static int sweepLeftovers(const QString& folder);
 
 private:
+    // The reason a write to the new file came up short, which the short write did not tell.
+    QString reasonOfShortWrite();
+
     QString m_name;
     QString m_target;
     QString m_temporary;
     QFile m_file;
     bool m_inPlace = false;
+    // Kept apart from the file's own error, which closing the file clears.
+    QString m_error;
 };
 
 } // namespace cumulet

@@ -44,37 +44,65 @@ QString number(double value) {
 }
 
 Reader::Reader(QStringView text)
-    : m_text(text) {
+    : m_started(true)
+    , m_text(text) {
     // A byte-order mark that a spreadsheet put in front is not part of the first field.
     if (m_text.startsWith(u'\uFEFF'))
         m_pos = 1;
 }
 
+Reader::Reader(More more, const ImportLimits& limits, QString fileName)
+    : m_more(std::move(more))
+    , m_limits(limits)
+    , m_fileName(std::move(fileName))
+    , m_atEnd(false) {}
+
+void Reader::readMore() {
+    m_buffer.remove(0, m_pos);
+    m_pos = 0;
+    if (!m_more(m_buffer))
+        m_atEnd = true;
+    m_text = m_buffer;
+}
+
 bool Reader::next(QStringList& fields, QString& error) {
+    if (!m_started) {
+        m_started = true;
+        while (m_buffer.isEmpty() && !m_atEnd)
+            readMore();
+        if (m_text.startsWith(u'\uFEFF'))
+            m_pos = 1;
+    }
+    while (true) {
+        const qsizetype start = m_pos;
+        const int line = m_line;
+        switch (parse(fields, error)) {
+        case Parsed::Record:
+            m_limits.checkLineCount(m_recordLine, m_fileName);
+            return true;
+        case Parsed::End:
+            return false;
+        case Parsed::Short:
+            break;
+        }
+        m_pos = start;
+        m_line = line;
+        // The record so far is held until its end comes: never past the limit.
+        m_limits.checkLine(m_text.size() - start, line, m_fileName);
+        readMore();
+    }
+}
+
+Reader::Parsed Reader::parse(QStringList& fields, QString& error) {
     fields.clear();
     error.clear();
     const qsizetype size = m_text.size();
     if (m_pos >= size)
-        return false;
+        return m_atEnd ? Parsed::End : Parsed::Short;
     m_recordLine = m_line;
+    // Where the text at hand ends and more may come, the record may go on in it.
+    const Parsed atTextEnd = m_atEnd ? Parsed::Record : Parsed::Short;
 
-    // Consumes a record end at m_pos (CR LF, LF or CR); true when one was there.
-    auto atRecordEnd = [&] {
-        const QChar c = m_text[m_pos];
-        if (c == u'\n') {
-            ++m_pos;
-            ++m_line;
-            return true;
-        }
-        if (c == u'\r') {
-            ++m_pos;
-            if (m_pos < size && m_text[m_pos] == u'\n')
-                ++m_pos;
-            ++m_line;
-            return true;
-        }
-        return false;
-    };
     auto fail = [&](const QString& problem) {
         if (error.isEmpty())
             error = problem;
@@ -94,6 +122,9 @@ bool Reader::next(QStringList& fields, QString& error) {
                         m_pos += 2;
                         continue;
                     }
+                    // A quote that ends the text at hand may be the first of a doubled one.
+                    if (m_pos + 1 == size && !m_atEnd)
+                        return Parsed::Short;
                     ++m_pos;
                     closed = true;
                     break;
@@ -106,7 +137,7 @@ bool Reader::next(QStringList& fields, QString& error) {
             if (!closed) {
                 fail(QStringLiteral("a quoted field is not closed"));
                 fields.append(current);
-                return true;
+                return atTextEnd;
             }
             // After the closing quote only a comma or the record's end may follow.
             if (m_pos < size && m_text[m_pos] != u',' && m_text[m_pos] != u'\r' &&
@@ -129,13 +160,24 @@ bool Reader::next(QStringList& fields, QString& error) {
         }
         fields.append(current);
         if (m_pos >= size)
-            return true;
+            return atTextEnd;
         if (m_text[m_pos] == u',') {
             ++m_pos;
             continue;
         }
-        atRecordEnd();
-        return true;
+        // The record's end: CR LF, LF or CR alone. A CR that ends the text at hand may be
+        // followed by its LF in the next piece.
+        if (m_text[m_pos] == u'\r') {
+            if (m_pos + 1 == size && !m_atEnd)
+                return Parsed::Short;
+            ++m_pos;
+            if (m_pos < size && m_text[m_pos] == u'\n')
+                ++m_pos;
+        } else {
+            ++m_pos;
+        }
+        ++m_line;
+        return Parsed::Record;
     }
 }
 

@@ -60,6 +60,18 @@ std::optional<QVariant> temperatureValue(const QString& text, const char* what, 
     return QVariant(value);
 }
 
+// The piece of a file read at a time: the memory an import holds is this and the record
+// being read.
+constexpr qint64 pieceSize = 64 << 10;
+
+// The file cannot be read on, or is not UTF-8: the import answers nothing, as for a file it
+// cannot open.
+struct Unreadable {};
+
+// The records after the header merged into the journal, as JournalCsv::read tells.
+JournalCsv::Report readRecords(csv::Reader& reader, JournalStore& store,
+                               const JournalImport::Backup& backup);
+
 } // namespace
 
 QString JournalCsv::header() {
@@ -95,10 +107,12 @@ QString JournalCsv::write(const Table& journal) {
     return text;
 }
 
-bool JournalCsv::exportFile(const QString& fileName, const Table& journal) {
+WriteResult JournalCsv::exportFile(const QString& fileName, const Table& journal) {
     const QByteArray bytes = write(journal).toUtf8();
     ReplacingFile file(fileName);
-    return file.open() && file.device().write(bytes) == bytes.size() && file.commit();
+    if (!file.open())
+        return WriteResult::failed(file.errorString());
+    return file.finish(ReplacingFile::writeAll(file.device(), bytes));
 }
 
 QString JournalCsv::Report::summary() const {
@@ -111,8 +125,16 @@ QString JournalCsv::Report::summary() const {
 
 JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store,
                                     const JournalImport::Backup& backup) {
-    Report report;
     csv::Reader reader(text);
+    return readRecords(reader, store, backup);
+}
+
+namespace {
+
+JournalCsv::Report readRecords(csv::Reader& reader, JournalStore& store,
+                               const JournalImport::Backup& backup) {
+    using Report = JournalCsv::Report;
+    Report report;
     QStringList fields;
     QString error;
     if (!reader.next(fields, error))
@@ -125,8 +147,8 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store,
             ++report.lines;
         report.skipped = report.lines;
         report.refused = true;
-        report.problems
-            << QStringLiteral("Line 1: the header is not \"%1\"; nothing was read").arg(header());
+        report.problems << QStringLiteral("Line 1: the header is not \"%1\"; nothing was read")
+                               .arg(JournalCsv::header());
         return report;
     }
 
@@ -194,20 +216,49 @@ JournalCsv::Report JournalCsv::read(const QString& text, JournalStore& store,
     return report;
 }
 
+} // namespace
+
 std::optional<JournalCsv::Report> JournalCsv::importFile(const QString& fileName,
                                                          JournalStore& store,
                                                          const JournalImport::Backup& backup) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the pieces are read into a buffer of their own.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    return importFrom(file, fileName, store, backup);
+}
+
+std::optional<JournalCsv::Report> JournalCsv::importFrom(QIODevice& device, const QString& fileName,
+                                                         JournalStore& store,
+                                                         const JournalImport::Backup& backup,
+                                                         const ImportLimits& limits) {
+    // A file already too large is refused before the backup is made.
+    if (!device.isSequential())
+        limits.checkFile(device.size(), fileName);
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    qint64 bytesRead = 0;
+    csv::Reader reader(
+        [&](QString& text) {
+            const qint64 read = device.read(piece.data(), pieceSize);
+            if (read < 0)
+                throw Unreadable();
+            if (read == 0)
+                return false;
+            bytesRead += read;
+            limits.checkFile(bytesRead, fileName);
+            text += decoder(QByteArrayView(piece.constData(), read));
+            if (decoder.hasError())
+                throw Unreadable();
+            return true;
+        },
+        limits, fileName);
+    try {
+        return readRecords(reader, store, backup);
+    } catch (const Unreadable&) {
+        // Thrown through the import, which stored nothing.
         return std::nullopt;
-    return read(text, store, backup);
+    }
 }
 
 } // namespace cumulet

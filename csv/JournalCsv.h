@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/ImportLimits.h"
 #include "core/JournalImport.h"
+#include "core/WriteResult.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QIODevice;
 
 namespace cumulet {
 
@@ -21,8 +25,9 @@ public:
     // The visible records of an open journal table (so in List mode the listed days), in date
     // order, as CSV text. Reads in place: the current record does not move.
     static QString write(const Table& journal);
-    // write() to a file, replaced only once all of it is written; false when it cannot be.
-    static bool exportFile(const QString& fileName, const Table& journal);
+    // write() to a file, replaced only once all of it is written; failed, with the system's
+    // reason, when it cannot be.
+    static WriteResult exportFile(const QString& fileName, const Table& journal);
 
     struct Report {
         qsizetype lines = 0; // records read after the header
@@ -45,9 +50,16 @@ public:
     // skipped.
     static Report read(const QString& text, JournalStore& store,
                        const JournalImport::Backup& backup = {});
-    // read() over a file; nothing when it cannot be opened or is not UTF-8.
+    // read() over a file, read in pieces as the records are stored; nothing when it cannot be
+    // opened or read or is not UTF-8 (and then nothing is stored). A file, a record or a
+    // count of lines beyond the limits throws TooLargeError, storing nothing.
     static std::optional<Report> importFile(const QString& fileName, JournalStore& store,
                                             const JournalImport::Backup& backup = {});
+    // The same from an open device (a pipe need not end), named fileName in messages.
+    static std::optional<Report> importFrom(QIODevice& device, const QString& fileName,
+                                            JournalStore& store,
+                                            const JournalImport::Backup& backup = {},
+                                            const ImportLimits& limits = {});
 };
 
 } // namespace cumulet

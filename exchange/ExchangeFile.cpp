@@ -114,8 +114,8 @@ QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress
     return lines;
 }
 
-bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
-                              const Progress& progress, ExchangeFit* losses) {
+WriteResult ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
+                                     const Progress& progress, ExchangeFit* losses) {
     ExchangeFit unheard;
     ExchangeFit& fit = losses ? *losses : unheard;
     const QString setup = setupLine(unitOf(store.settings()));
@@ -144,7 +144,7 @@ bool ExchangeFile::exportFile(const QString& fileName, JournalStore& store,
             return fine;
         });
     };
-    const bool written = writeIn(ExchangeEncoding::Encoding::Windows1252, true);
+    WriteResult written = writeIn(ExchangeEncoding::Encoding::Windows1252, true);
     if (probe.encoding() == ExchangeEncoding::Encoding::Windows1252)
         return written;
     return writeIn(ExchangeEncoding::Encoding::Utf8, false);
@@ -168,8 +168,9 @@ ExchangeFile::importFile(const QString& fileName, JournalStore& store,
     return ExchangeMerge::merge(lines, store, forcedOrder, progress, before);
 }
 
-bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
-                             const ExchangeEncoding::LineAt& lineAt, const Progress& progress) {
+WriteResult ExchangeFile::saveLines(const QString& fileName, qsizetype count,
+                                    const ExchangeEncoding::LineAt& lineAt,
+                                    const Progress& progress) {
     return ExchangeWriter::write(fileName, ExchangeEncoding::encodingFor(count, lineAt),
                                  [&](ExchangeWriter& out) {
                                      for (qsizetype i = 0; i < count; ++i) {
@@ -184,7 +185,7 @@ bool ExchangeFile::saveLines(const QString& fileName, qsizetype count,
                                  });
 }
 
-bool ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) {
+WriteResult ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) {
     return saveLines(fileName, lines.size(), [&](qsizetype i) { return lines[i]; });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WriteResult.h"
 #include "exchange/ExchangeEncoding.h"
 #include "exchange/ExchangeFit.h"
 #include "exchange/ExchangeLineFormat.h"
@@ -42,29 +43,34 @@ public:
                                         const Progress& progress = {});
 
     // ExchangeMerge::merge over the lines of the file, read one at a time instead of held
-    // whole; nothing when the file cannot be opened or read.
+    // whole; nothing when the file cannot be opened or read. Throws TooLargeError, storing
+    // nothing, when the file is beyond ImportLimits, and CumuletError when it is a pipe or a
+    // device.
     static std::optional<ReadResult>
     importFile(const QString& fileName, JournalStore& store,
                std::optional<DateOrder::Kind> forcedOrder = std::nullopt,
                const Progress& progress = {}, const ExchangeMerge::BeforeImport& before = {});
 
     // Writes the lines of WriteExchangeLines to the file as saveLines does, without holding
-    // them all; losses, when given, is told what had to be shortened. False when the file
-    // cannot be created or written. Throws what reading the journal throws, and CumuletError
-    // when the file is one of the journal's own (nothing is then written).
-    static bool exportFile(const QString& fileName, JournalStore& store,
-                           const Progress& progress = {}, ExchangeFit* losses = nullptr);
+    // them all; losses, when given, is told what had to be shortened. Failed, with the
+    // system's reason, when the file cannot be created or written. Throws what reading the
+    // journal throws, and CumuletError when the file is one of the journal's own (nothing is
+    // then written).
+    static WriteResult exportFile(const QString& fileName, JournalStore& store,
+                                  const Progress& progress = {}, ExchangeFit* losses = nullptr);
 
     // Writes the lines, each ended by CR LF, replacing the file only once all of it is
-    // written. Returns false when the file cannot be created or written; an existing file
-    // is then left as it was. Throws CumuletError when the file is one of the journal's own.
-    static bool saveLines(const QString& fileName, qsizetype count,
-                          const ExchangeEncoding::LineAt& lineAt, const Progress& progress = {});
-    static bool saveLines(const QString& fileName, const QStringList& lines);
+    // written. Failed, with the system's reason, when the file cannot be created or written;
+    // an existing file is then left as it was. Throws CumuletError when the file is one of the
+    // journal's own.
+    static WriteResult saveLines(const QString& fileName, qsizetype count,
+                                 const ExchangeEncoding::LineAt& lineAt,
+                                 const Progress& progress = {});
+    static WriteResult saveLines(const QString& fileName, const QStringList& lines);
     // The same onto an open device, which is left open; false when a write fails.
     static bool saveLines(QIODevice& device, const QStringList& lines);
 
-    // The lines of a file, or nothing when it cannot be opened or read.
+    // The lines of a file, or nothing when it cannot be opened or read; throws as importFile.
     static std::optional<QStringList> loadLines(const QString& fileName);
 };
 

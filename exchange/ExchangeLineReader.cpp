@@ -25,18 +25,20 @@ const QByteArrayView utf16BeMark("\xFE\xFF", 2);
 } // namespace
 
 ExchangeLineReader::ExchangeLineReader(const QString& fileName, Trailing trailing,
-                                       qsizetype keptBytesLimit)
+                                       qsizetype keptBytesLimit, const ImportLimits& limits)
     : m_ownDevice(std::make_unique<QFile>(fileName))
     , m_device(m_ownDevice.get())
     , m_name(fileName)
     , m_trailing(trailing)
-    , m_keptBytesLimit(keptBytesLimit) {}
+    , m_keptBytesLimit(keptBytesLimit)
+    , m_limits(limits) {}
 
 ExchangeLineReader::ExchangeLineReader(QIODevice& device, Trailing trailing,
-                                       qsizetype keptBytesLimit)
+                                       qsizetype keptBytesLimit, const ImportLimits& limits)
     : m_device(&device)
     , m_trailing(trailing)
-    , m_keptBytesLimit(keptBytesLimit) {}
+    , m_keptBytesLimit(keptBytesLimit)
+    , m_limits(limits) {}
 
 ExchangeLineReader::~ExchangeLineReader() = default;
 
@@ -52,9 +54,15 @@ bool ExchangeLineReader::open() {
         // Read in chunks of its own: Qt's buffer would only copy every byte once more.
         if (m_name.isEmpty() || !m_ownDevice->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return false;
+        // The lines are read once to learn their encoding and dates and again to import them.
+        if (m_ownDevice->isSequential())
+            throw CumuletError(QStringLiteral("Cannot read '%1': it is a pipe or a device, which "
+                                              "an import cannot read twice as it needs to")
+                                   .arg(m_name));
     } else if (!m_device->isOpen() || !m_device->seek(0)) {
         return false;
     }
+    m_limits.checkFile(m_device->size(), m_name);
     const QByteArray head = m_device->peek(4);
     const bool utf16 = head.startsWith(utf16LeMark) || head.startsWith(utf16BeMark);
     const bool markedUtf8 = !utf16 && head.startsWith(utf8Mark);
@@ -78,7 +86,7 @@ bool ExchangeLineReader::open() {
         rewindDevice();
         QByteArrayView raw;
         while (nextRaw(raw)) {
-            ++m_lineCount;
+            m_limits.checkLineCount(++m_lineCount, m_name);
             if (m_trailing == Trailing::DropSpaces)
                 raw = trimmed(raw);
             if (utf8)
@@ -89,6 +97,8 @@ bool ExchangeLineReader::open() {
             if (keeping)
                 keep(raw);
         }
+    } catch (const TooLargeError&) {
+        throw;
     } catch (const CumuletError&) {
         return false;
     }
@@ -158,6 +168,8 @@ void ExchangeLineReader::rewindDevice() {
     m_buffer.reserve(2 * chunkSize);
     m_position = 0;
     m_atEnd = false;
+    m_bytesRead = 0;
+    m_rawLines = 0;
     if (!m_device->seek(m_start) || !fill())
         throw CumuletError(QStringLiteral("Cannot read file %1").arg(m_name));
 }
@@ -193,6 +205,9 @@ bool ExchangeLineReader::fill() {
     m_buffer.resize(kept + read);
     if (read == 0)
         m_atEnd = true;
+    // A file that grows while it is read is held to the limit as much as one that is large.
+    m_bytesRead += read;
+    m_limits.checkFile(m_bytesRead, m_name);
     return true;
 }
 
@@ -247,6 +262,7 @@ bool ExchangeLineReader::nextRaw(QByteArrayView& raw) {
         }
         if (end >= 0 || (m_atEnd && available > 0)) {
             const qsizetype length = end >= 0 ? end : available;
+            m_limits.checkLine(length, ++m_rawLines, m_name);
             raw = QByteArrayView(start, length);
             m_position += length + endLength;
             if (end < 0)
@@ -255,6 +271,8 @@ bool ExchangeLineReader::nextRaw(QByteArrayView& raw) {
         }
         if (m_atEnd)
             return false;
+        // The line so far stays in the buffer until its end is found: never past the limit.
+        m_limits.checkLine(available, m_rawLines + 1, m_name);
         if (!fill())
             throw CumuletError(QStringLiteral("Cannot read file %1").arg(m_name));
     }

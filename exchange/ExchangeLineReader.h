@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ImportLimits.h"
 #include "exchange/ExchangeEncoding.h"
 
 #include <QByteArray>
@@ -13,7 +14,9 @@ namespace cumulet {
 
 // Reads an exchange file line by line without holding all of it. Opening finds the encoding
 // (a byte-order mark of UTF-8 or UTF-16 in either byte order; else UTF-8 when every byte
-// is valid UTF-8, else Windows-1252); a line ends with CR LF, LF or CR alone.
+// is valid UTF-8, else Windows-1252); a line ends with CR LF, LF or CR alone. A file, a line or
+// a count of lines beyond ImportLimits is refused with TooLargeError, the reading stopping
+// there.
 class ExchangeLineReader {
 public:
     // What the lines keep of their ends. DropSpaces leaves out the spaces that end a line,
@@ -26,13 +29,17 @@ public:
     static constexpr qsizetype KeptBytesLimit = qsizetype(32) << 20;
 
     explicit ExchangeLineReader(const QString& fileName, Trailing trailing = Trailing::Keep,
-                                qsizetype keptBytesLimit = KeptBytesLimit);
+                                qsizetype keptBytesLimit = KeptBytesLimit,
+                                const ImportLimits& limits = {});
     // Reads from a device that the caller keeps open and alive (it must be able to seek).
     explicit ExchangeLineReader(QIODevice& device, Trailing trailing = Trailing::Keep,
-                                qsizetype keptBytesLimit = KeptBytesLimit);
+                                qsizetype keptBytesLimit = KeptBytesLimit,
+                                const ImportLimits& limits = {});
     ~ExchangeLineReader();
 
-    // Opens and reads the file once; false when it cannot be opened or read.
+    // Opens and reads the file once; false when it cannot be opened or read. Throws
+    // TooLargeError when it is beyond the limits, and CumuletError when it is a pipe or a
+    // device, which cannot be read twice.
     bool open();
     ExchangeEncoding::Encoding encoding() const { return m_encoding; }
     qsizetype lineCount() const { return m_lineCount; }
@@ -54,12 +61,16 @@ private:
     QString m_name;
     Trailing m_trailing;
     qsizetype m_keptBytesLimit;
+    ImportLimits m_limits;
     ExchangeEncoding::Encoding m_encoding = ExchangeEncoding::Encoding::Windows1252;
     qsizetype m_lineCount = 0;
     qsizetype m_start = 0; // bytes of a byte-order mark, skipped on the device
     QByteArray m_buffer;
     qsizetype m_position = 0;
     bool m_atEnd = false;
+    // Since the last rewind: the bytes read from the device and the lines found in them.
+    qint64 m_bytesRead = 0;
+    qint64 m_rawLines = 0;
     // The lines as read while opening, one after another in blocks that never move once
     // made, and where each line lies.
     struct KeptLine {

@@ -45,7 +45,8 @@ struct LineRefused {
 // order. Throws LineRefused naming the first text that does not convert, so that the
 // report names its field.
 DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
-                        const std::optional<std::optional<QDate>>& known) {
+                        const std::optional<std::optional<QDate>>& known,
+                        const RegionalSettings& numbers) {
     const ExchangeLineFormat::RecordTexts texts = ExchangeLineFormat::readRecordLine(line);
     DayMerge::Day day;
     const std::optional<QDate> date = known ? *known : order.read(texts.date);
@@ -60,7 +61,6 @@ DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
                 QStringLiteral("'%1' is not a number for %2").arg(texts.type, JournalField::Typ)};
         day.type = static_cast<int>(*type);
     }
-    const RegionalSettings& regional = RegionalSettings::current();
     const std::tuple<const QString*, QVariant*, const QString*> temperatures[] = {
         {&texts.temp1, &day.temp1, &JournalField::Temp1},
         {&texts.temp2, &day.temp2, &JournalField::Temp2},
@@ -68,7 +68,7 @@ DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
     for (const auto& [text, value, name] : temperatures) {
         if (text->isEmpty())
             continue;
-        const std::optional<double> number = regional.parseFloat(*text);
+        const std::optional<double> number = numbers.parseFloat(*text);
         if (!number)
             throw LineRefused{QStringLiteral("'%1' is not a number for %2").arg(*text, *name)};
         *value = *number;
@@ -99,6 +99,16 @@ QString ImportReport::summary() const {
         .arg(added)
         .arg(replaced)
         .arg(linesSkipped);
+}
+
+QString ImportReport::decimalsAmbiguousText(const QString& fileName) const {
+    QString text = QStringLiteral("The temperatures of '%1' are written with more than one "
+                                  "decimal separator, so that no one way of reading them is "
+                                  "sure; nothing was imported:")
+                       .arg(fileName);
+    for (const QString& example : decimalExamples)
+        text += QStringLiteral("\n  ") + example;
+    return text;
 }
 
 QStringList ImportReport::skippedTexts(qsizetype limit) const {
@@ -136,6 +146,7 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     // First reading: the date texts, and whether this is an exchange file at all.
     const RegionalSettings& system = RegionalSettings::current();
     DateOrderDetector detector(system);
+    DecimalSeparatorDetector decimals(system);
     QString line;
     QString setup;
     bool binary = false;
@@ -145,8 +156,13 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         if (count == 0) {
             setup = line;
             setupLabel = line.startsWith(QStringLiteral("SETUP"));
-        } else
+        } else {
             detector.add(ExchangeLineFormat::windowText(line, ExchangeLineFormat::DateWindow));
+            for (const ExchangeLineFormat::Window window :
+                 {ExchangeLineFormat::Temp1Window, ExchangeLineFormat::Temp2Window,
+                  ExchangeLineFormat::Temp3Window})
+                decimals.add(ExchangeLineFormat::windowText(line, window), count + 1);
+        }
         binary = binary || looksBinary(line);
         ++count;
     }
@@ -167,6 +183,13 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
         }
         return report;
     }
+    const DecimalSeparatorDetector::Choice separator = decimals.choose();
+    if (!separator.separator) {
+        report.outcome = ImportReport::Outcome::DecimalsAmbiguous;
+        report.decimalExamples = separator.examples;
+        return report;
+    }
+    const RegionalSettings numbers = system.withDecimalSeparator(*separator.separator);
     const DateOrder order = detector.order(choice, *kind);
     // The days as the detection read them, when it read them in the order used.
     const std::vector<std::optional<QDate>> noDays;
@@ -198,7 +221,8 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
                 std::optional<std::optional<QDate>> known;
                 if (index < readDays.size())
                     known.emplace(readDays[index]);
-                ++(days.write(dayOfLine(line, order, known)) ? report.added : report.replaced);
+                ++(days.write(dayOfLine(line, order, known, numbers)) ? report.added
+                                                                      : report.replaced);
             } catch (const StorageError&) {
                 // Skipping every line would end as if the import had been made.
                 throw;

@@ -2,6 +2,7 @@
 
 #include "core/JournalImport.h"
 #include "exchange/DateOrder.h"
+#include "exchange/DecimalSeparator.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ struct ImportReport {
         NotExchangeFile,
         // Several date orders read every date and give different days: nothing stored.
         DatesAmbiguous,
+        // The temperatures are written with more than one decimal separator: nothing stored.
+        DecimalsAmbiguous,
         // The step before the import said no (its backup failed): nothing stored.
         Stopped,
     };
@@ -47,9 +50,14 @@ struct ImportReport {
     // ("13.12.2026 read as day/month/year: 13 December 2026").
     std::vector<DateOrder::Kind> candidates;
     QStringList candidateExamples;
+    // DecimalsAmbiguous: a temperature of each separator, "line 2: '12.5'".
+    QStringList decimalExamples;
 
     // "Read 3652 lines: 3640 days added, 7 replaced, 5 skipped."
     QString summary() const;
+    // DecimalsAmbiguous told: "The temperatures of 'in.txt' are written with more than one
+    // decimal separator; …", with the examples on lines of their own.
+    QString decimalsAmbiguousText(const QString& fileName) const;
     // "line 17: '31/02/2004' is not a date", at most `limit` of them and then
     // "… and 43 more"; every one when limit is negative.
     QStringList skippedTexts(qsizetype limit = -1) const;
@@ -69,8 +77,9 @@ public:
     // The journal's backup around an import (JournalImport's).
     using BeforeImport = JournalImport::Backup;
 
-    // Reads the lines once to find the date order (forced, when given) and whether they are
-    // an exchange file at all; then, unless the outcome is NotExchangeFile or DatesAmbiguous,
+    // Reads the lines once to find the date order (forced, when given), the decimal separator
+    // and whether they are an exchange file at all; then, unless the outcome is
+    // NotExchangeFile, DatesAmbiguous or DecimalsAmbiguous,
     // goes JournalImport's way with `before` as its backup: one record per line after the
     // first, found by calendar day and overwritten, or inserted, and the unit from line 1 in
     // the same transaction when at least one day is stored. A line that fails stores nothing

@@ -65,7 +65,7 @@ private:
                 return;
             lock.unlock();
             // The chunk is this thread's until m_full is cleared.
-            const bool written = m_file.write(m_pending) == m_pending.size();
+            const bool written = ReplacingFile::writeAll(m_file, m_pending);
 #ifdef SYNC_FILE_RANGE_WRITE
             if (written && m_file.handle() >= 0)
                 ::sync_file_range(m_file.handle(), offset, m_pending.size(), SYNC_FILE_RANGE_WRITE);
@@ -123,7 +123,7 @@ bool ExchangeWriter::flush() {
         m_chunk.reserve(chunkSize + 8192);
         return taken;
     }
-    const bool written = m_device.write(m_chunk) == m_chunk.size();
+    const bool written = ReplacingFile::writeAll(m_device, m_chunk);
     m_chunk.resize(0);
     return written;
 }
@@ -139,11 +139,11 @@ bool ExchangeWriter::write(QIODevice& device, ExchangeEncoding::Encoding encodin
     return produce(out) && out.finish();
 }
 
-bool ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding encoding,
-                           const Produce& produce) {
+WriteResult ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding encoding,
+                                  const Produce& produce) {
     ReplacingFile file(fileName);
     if (!file.open())
-        return false;
+        return WriteResult::failed(file.errorString());
     bool written = false;
     {
         // A pipe or device written in place gains nothing from starting the disk.
@@ -153,7 +153,7 @@ bool ExchangeWriter::write(const QString& fileName, ExchangeEncoding::Encoding e
         written = produce(out);
         written = out.finish() && written;
     }
-    return written && file.commit();
+    return file.finish(written);
 }
 
 } // namespace cumulet

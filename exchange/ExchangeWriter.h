@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WriteResult.h"
 #include "exchange/ExchangeEncoding.h"
 
 #include <QByteArray>
@@ -22,11 +23,11 @@ public:
     static bool write(QIODevice& device, ExchangeEncoding::Encoding encoding,
                       const Produce& produce);
     // Writes the file through a temporary beside it that replaces it at the end (a device or
-    // pipe is written in place); false when it cannot be created or written, and an existing
-    // file is then left as it was. Throws CumuletError, writing nothing, when the file is one
-    // of the journal's own.
-    static bool write(const QString& fileName, ExchangeEncoding::Encoding encoding,
-                      const Produce& produce);
+    // pipe is written in place); failed, with the system's reason, when it cannot be created
+    // or written, and an existing file is then left as it was. Throws CumuletError, writing
+    // nothing, when the file is one of the journal's own.
+    static WriteResult write(const QString& fileName, ExchangeEncoding::Encoding encoding,
+                             const Produce& produce);
 
     // One line; false once a write has failed.
     bool putLine(const QString& line);

@@ -6,6 +6,7 @@
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
 #include "core/Table.h"
+#include "core/WriteResult.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeLineReader.h"
 #include "exchange/ExchangeText.h"
@@ -223,11 +224,11 @@ void ImportPanel::BitBtn4Click() {
         }
         ProgressFeedback progress(window, QStringLiteral("Exporting weather data..."));
         const ExchangeText& lines = RichEdit1->text();
-        const bool saved = ExchangeFile::saveLines(
+        const WriteResult saved = ExchangeFile::saveLines(
             fileName, lines.lineCount(), [&lines](qsizetype i) { return lines.line(i); },
             [&](qsizetype done, qsizetype total) { progress.report(done, total); });
         if (!saved)
-            Dialogs::message(window, QStringLiteral("Error! Can not create file ") + fileName);
+            Dialogs::message(window, saved.cannotCreate(fileName));
     }
 }
 
@@ -237,7 +238,14 @@ void ImportPanel::importFile(const QString& fileName) {
     ExchangeText lines;
     {
         ExchangeLineReader reader(fileName);
-        bool read = reader.open();
+        bool read = false;
+        try {
+            read = reader.open();
+        } catch (const CumuletError& refused) {
+            // A pipe, or a source beyond any journal's size: the reason, not only the name.
+            Dialogs::error(window, refused.message() + QStringLiteral(". Nothing was imported."));
+            return;
+        }
         try {
             QString line;
             while (read && reader.next(line))
@@ -296,6 +304,10 @@ void ImportPanel::importFile(const QString& fileName) {
                        QStringLiteral("'%1' is not a Cumulet exchange file.").arg(fileName));
         return;
     }
+    if (report.outcome == ImportReport::Outcome::DecimalsAmbiguous) {
+        Dialogs::error(window, report.decimalsAmbiguousText(fileName));
+        return;
+    }
     if (report.outcome == ImportReport::Outcome::DatesAmbiguous) {
         QStringList choices;
         for (const DateOrder::Kind kind : report.candidates)
@@ -310,6 +322,12 @@ void ImportPanel::importFile(const QString& fileName) {
             return;
         }
         report = merge(report.candidates[static_cast<std::size_t>(*chosen)]);
+        if (report.outcome == ImportReport::Outcome::Stopped)
+            return;
+        if (report.outcome == ImportReport::Outcome::DecimalsAmbiguous) {
+            Dialogs::error(window, report.decimalsAmbiguousText(fileName));
+            return;
+        }
     }
     showReport(report);
 }

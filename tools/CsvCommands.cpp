@@ -4,6 +4,7 @@
 #include "backup/Backups.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
+#include "core/WriteResult.h"
 #include "csv/JournalCsv.h"
 
 #include <QCommandLineParser>
@@ -15,11 +16,12 @@ namespace cumulet::tool {
 namespace {
 
 // Parses "--csv FILE"; 0 when a file was named, otherwise the exit status.
-int csvFile(const QStringList& args, const char* command, QTextStream& out, QTextStream& err,
-            QString& fileName) {
+int csvFile(const QStringList& args, const char* command, const QString& description,
+            QTextStream& out, QTextStream& err, QString& fileName) {
     const QString usage =
         QStringLiteral("cumulet-tool %1 --csv FILE").arg(QString::fromLatin1(command));
     QCommandLineParser parser;
+    parser.setApplicationDescription(description);
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("The CSV file."),
                                        QStringLiteral("FILE"));
     parser.addOption(csvOption);
@@ -37,13 +39,16 @@ int csvFile(const QStringList& args, const char* command, QTextStream& out, QTex
 
 int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString fileName;
-    if (const int status = csvFile(args, "export", out, err, fileName))
+    if (const int status =
+            csvFile(args, "export", QStringLiteral("Writes the whole journal as a CSV file."), out,
+                    err, fileName))
         return status < 0 ? 0 : status;
     try {
         JournalStore store;
         store.journal().Open();
-        if (!JournalCsv::exportFile(userFile(fileName), store.journal())) {
-            err << "Error! Can not create file " << fileName << '\n';
+        const WriteResult written = JournalCsv::exportFile(userFile(fileName), store.journal());
+        if (!written) {
+            err << written.cannotCreate(fileName) << '\n';
             return 1;
         }
     } catch (const CumuletError& error) {
@@ -55,7 +60,11 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString fileName;
-    if (const int status = csvFile(args, "import", out, err, fileName))
+    if (const int status = csvFile(
+            args, "import",
+            QStringLiteral("Merges a CSV file into the journal. A line that cannot be read is "
+                           "skipped and named, and the status is then 3."),
+            out, err, fileName))
         return status < 0 ? 0 : status;
     try {
         // The days go straight to the database: the journal is not read into memory.
@@ -73,10 +82,11 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         // A file without the header was not read at all.
         if (report->refused || report->stopped)
             return 1;
+        // As the exchange import: a script learns from the status alone that days are missing.
+        return report->skipped > 0 ? 3 : 0;
     } catch (const CumuletError& error) {
         return importFailure(error.message(), err);
     }
-    return 0;
 }
 
 } // namespace cumulet::tool

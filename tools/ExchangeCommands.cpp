@@ -1,6 +1,7 @@
 #include "backup/Backups.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
+#include "core/WriteResult.h"
 #include "exchange/DateOrder.h"
 #include "exchange/ExchangeFile.h"
 #include "tools/Commands.h"
@@ -65,8 +66,10 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         JournalStore store;
         openForExchange(store);
         ExchangeFit losses;
-        if (!ExchangeFile::exportFile(userFile(fileName), store, {}, &losses)) {
-            err << "Error! Can not create file " << fileName << '\n';
+        const WriteResult written =
+            ExchangeFile::exportFile(userFile(fileName), store, {}, &losses);
+        if (!written) {
+            err << written.cannotCreate(fileName) << '\n';
             return 1;
         }
         // The file is written all the same: a value cut is told, never a day left out.
@@ -92,7 +95,8 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     switch (parseFileArgument(
         parser, args, QStringLiteral("cumulet-tool import FILE [--dates system|dmy|mdy|ymd]"),
         QStringLiteral("Merges an exchange file into the journal. The order of the file's "
-                       "dates is found from the dates themselves; --dates gives it."),
+                       "dates is found from the dates themselves; --dates gives it. A line that "
+                       "cannot be read is skipped and named, and the status is then 3."),
         out, err, fileName)) {
     case Parsed::Help:
         return 0;
@@ -136,6 +140,9 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
             err << "Give " << options.join(QStringLiteral(" or ")) << ".\n";
             return 2;
         }
+        case ImportReport::Outcome::DecimalsAmbiguous:
+            err << report->decimalsAmbiguousText(fileName) << '\n';
+            return 1;
         case ImportReport::Outcome::Stopped:
             return 1;
         case ImportReport::Outcome::Imported:

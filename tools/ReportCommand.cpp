@@ -87,16 +87,26 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
 
         // Written whole or not at all, and never over the journal.
         ReplacingFile file(userFile(pdf));
-        bool written = file.open(ReplacingFile::Buffering::Buffered);
-        if (written) {
-            QPdfWriter writer(&file.device());
-            writer.setTitle(QStringLiteral("Cumulet"));
-            writer.setCreator(QStringLiteral("Cumulet"));
-            ReportPainter::setUpPage(writer);
-            written = ReportPainter::paint(pages, writer);
+        WriteResult written = WriteResult::failed(QString());
+        if (file.open(ReplacingFile::Buffering::Buffered)) {
+            bool painted = false;
+            {
+                // The writer's last page goes out when it is destroyed, before the commit.
+                QPdfWriter writer(&file.device());
+                writer.setTitle(QStringLiteral("Cumulet"));
+                writer.setCreator(QStringLiteral("Cumulet"));
+                ReportPainter::setUpPage(writer);
+                painted = ReportPainter::paint(pages, writer);
+            }
+            written = file.finish(painted);
+        } else {
+            written = WriteResult::failed(file.errorString());
         }
-        if (!written || !file.commit()) {
-            err << QStringLiteral("Cannot write '%1'.\n").arg(pdf);
+        if (!written) {
+            err << QStringLiteral("Cannot write '%1'").arg(pdf);
+            if (!written.reason().isEmpty())
+                err << ": " << written.reason();
+            err << ".\n";
             return 1;
         }
         out << QStringLiteral("%1: %2 pages, %3 records\n")

@@ -1,6 +1,5 @@
 #include "ui/ChartContextMenu.h"
 
-#include "core/ReplacingFile.h"
 #include "csv/Csv.h"
 #include "ui/Guard.h"
 #include "ui/ImageExport.h"
@@ -44,10 +43,9 @@ void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& poi
                                                            {QStringLiteral("CSV file (*.csv)")});
             if (name.isEmpty())
                 return;
-            const QByteArray bytes = csv(points()).toUtf8();
-            ReplacingFile file(name);
-            if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit())
-                ImageExport::reportNotSaved(view, name);
+            const WriteResult saved = ImageExport::saveBytes(name, csv(points()).toUtf8());
+            if (!saved)
+                ImageExport::reportNotSaved(view, name, saved);
         });
     });
 }

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace cumulet {
@@ -39,10 +41,10 @@ QImage ImageExport::image(const Paint& paint, QSize size, qreal ratio) {
     return image;
 }
 
-bool ImageExport::save(const QString& fileName, const Paint& paint, QSize size, qreal ratio,
-                       const QString& title) {
+WriteResult ImageExport::save(const QString& fileName, const Paint& paint, QSize size, qreal ratio,
+                              const QString& title) {
     if (fileName.isEmpty())
-        return false;
+        return WriteResult::failed(QString::fromLocal8Bit(std::strerror(ENOENT)));
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -53,7 +55,7 @@ bool ImageExport::save(const QString& fileName, const Paint& paint, QSize size, 
         generator.setTitle(title);
         QPainter painter;
         if (!painter.begin(&generator))
-            return false;
+            return WriteResult::failed(QStringLiteral("the drawing cannot be made"));
         painter.setRenderHint(QPainter::Antialiasing);
         paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
@@ -71,14 +73,22 @@ bool ImageExport::save(const QString& fileName, const Paint& paint, QSize size, 
             head.replace(height, QStringLiteral("height=\"%1\"").arg(size.height()));
             svg.replace(start, end - start, head);
         }
-        const QByteArray bytes = svg.toUtf8();
-        ReplacingFile file(fileName);
-        return file.open() && file.device().write(bytes) == bytes.size() && file.commit();
+        return saveBytes(fileName, svg.toUtf8());
     }
-    const QImage picture = image(paint, size, ratio);
+    // Made in memory and written as bytes: the PNG writer would only say that a write
+    // failed, not why, and leaves its image behind when it does.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!image(paint, size, ratio).save(&png, "PNG"))
+        return WriteResult::failed(QStringLiteral("the picture cannot be made"));
+    return saveBytes(fileName, png.data());
+}
+
+WriteResult ImageExport::saveBytes(const QString& fileName, const QByteArray& bytes) {
     ReplacingFile file(fileName);
-    return file.open(ReplacingFile::Buffering::Buffered) && picture.save(&file.device(), "PNG") &&
-           file.commit();
+    if (!file.open())
+        return WriteResult::failed(file.errorString());
+    return file.finish(ReplacingFile::writeAll(file.device(), bytes));
 }
 
 void ImageExport::copy(const Paint& paint, QSize size, qreal ratio) {
@@ -129,14 +139,17 @@ void ImageExport::addImageActions(QMenu& menu, QWidget* widget, const Paint& pai
                                               title + QStringLiteral(".png"), imageFilters());
             if (name.isEmpty())
                 return;
-            if (!save(name, paint, widget->size(), widget->devicePixelRatioF(), title))
-                reportNotSaved(widget, name);
+            const WriteResult saved =
+                save(name, paint, widget->size(), widget->devicePixelRatioF(), title);
+            if (!saved)
+                reportNotSaved(widget, name, saved);
         });
     });
 }
 
-void ImageExport::reportNotSaved(QWidget* parent, const QString& fileName) {
-    Dialogs::message(parent, QStringLiteral("Error! Can not create file %1").arg(fileName));
+void ImageExport::reportNotSaved(QWidget* parent, const QString& fileName,
+                                 const WriteResult& result) {
+    Dialogs::message(parent, result.cannotCreate(fileName));
 }
 
 } // namespace cumulet

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/WriteResult.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -26,10 +29,10 @@ public:
     // The picture as an image of size × ratio device pixels, at that device pixel ratio.
     static QImage image(const Paint& paint, QSize size, qreal ratio);
     // Saves as SVG when the name ends in ".svg" (any case), else as PNG at the ratio, through
-    // ReplacingFile. False when the file cannot be written; throws CumuletError when it is one
-    // of the journal's own files.
-    static bool save(const QString& fileName, const Paint& paint, QSize size, qreal ratio,
-                     const QString& title);
+    // ReplacingFile. Failed, with the system's reason, when the file cannot be written; throws
+    // CumuletError when it is one of the journal's own files.
+    static WriteResult save(const QString& fileName, const Paint& paint, QSize size, qreal ratio,
+                            const QString& title);
     // Puts the image on the clipboard.
     static void copy(const Paint& paint, QSize size, qreal ratio);
 
@@ -44,8 +47,10 @@ public:
     // Adds "Copy" and "Save as image..." for the widget's own picture to a menu.
     static void addImageActions(QMenu& menu, QWidget* widget, const Paint& paint,
                                 const QString& title);
-    // The message shown when a file cannot be written.
-    static void reportNotSaved(QWidget* parent, const QString& fileName);
+    // The message shown when a file cannot be written, with the reason of the result.
+    static void reportNotSaved(QWidget* parent, const QString& fileName, const WriteResult& result);
+    // Writes the bytes to the file through ReplacingFile, whole or not at all.
+    static WriteResult saveBytes(const QString& fileName, const QByteArray& bytes);
 };
 
 } // namespace cumulet

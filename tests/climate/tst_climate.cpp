@@ -3,6 +3,8 @@
 #include "climate/ClimateJournal.h"
 #include "climate/ClimateSummary.h"
 #include "climate/YearGlance.h"
+#include "core/Errors.h"
+#include "core/ImportLimits.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
 #include "csv/Csv.h"
@@ -10,7 +12,9 @@
 #include "tests/climate/HandMadeJournal.h"
 #include "tests/support/TestSupport.h"
 
+#include <QIODevice>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace cumulet;
@@ -47,6 +51,59 @@ QDate d(const char* iso) {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
 
+// A pipe that gives a text a few bytes at a time, as a slow one does.
+class TrickleSource : public QIODevice {
+public:
+    TrickleSource(QByteArray bytes, qint64 piece)
+        : m_bytes(std::move(bytes))
+        , m_piece(piece) {}
+    bool isSequential() const override { return true; }
+    int reads() const { return m_reads; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 size = std::min({maxSize, m_piece, qint64(m_bytes.size() - m_next)});
+        std::copy_n(m_bytes.constData() + m_next, size, data);
+        m_next += size;
+        ++m_reads;
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_piece;
+    qsizetype m_next = 0;
+    int m_reads = 0;
+};
+
+// A pipe that never ends: the head once, then the body again and again.
+class EndlessSource : public QIODevice {
+public:
+    EndlessSource(QByteArray head, QByteArray body)
+        : m_bytes(std::move(head))
+        , m_body(std::move(body)) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        for (qint64 i = 0; i < maxSize; ++i) {
+            if (m_next == m_bytes.size()) {
+                m_bytes = m_body;
+                m_next = 0;
+            }
+            data[i] = m_bytes[m_next++];
+        }
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    QByteArray m_body;
+    qsizetype m_next = 0;
+};
+
 } // namespace
 
 class ClimateTest : public QObject {
@@ -66,6 +123,10 @@ private slots:
     void journalCsvRoundTrip();
     void journalCsvImportReport();
     void journalCsvListedDaysOnly();
+    void journalCsvReadInPieces_data();
+    void journalCsvReadInPieces();
+    void journalCsvEndlessSource_data();
+    void journalCsvEndlessSource();
 };
 
 void ClimateTest::allYears() {
@@ -438,6 +499,105 @@ void ClimateTest::journalCsvListedDaysOnly() {
     QCOMPARE(lines.mid(1), (QStringList{QStringLiteral("2024-05-02,4,Partly cloudy,,1,,"),
                                         QStringLiteral("2024-05-03,3,Mostly sunny,,2,,"),
                                         QStringLiteral("2024-05-04,2,Clear,,3,,"), QString()}));
+}
+
+// A file read in pieces gives what it gives read whole, wherever a piece ends: in a CR LF, in
+// a doubled quote, in a quoted line break, inside a character of several bytes or in the
+// byte-order mark.
+void ClimateTest::journalCsvReadInPieces_data() {
+    QTest::addColumn<qint64>("piece");
+    for (const qint64 piece : {1, 2, 3, 5, 64})
+        QTest::addRow("%lld bytes at a time", static_cast<long long>(piece)) << piece;
+}
+
+void ClimateTest::journalCsvReadInPieces() {
+    QFETCH(qint64, piece);
+    const QByteArray bytes =
+        QStringLiteral("\uFEFFdate,type,type_name,morning,day,evening,note\r\n"
+                       "2024-01-01,1,,1.5,,,plain\r\n"
+                       "2024-01-02,2,,,-2.25,,\"say \"\"hi\"\", \"\"you\"\"\"\r\n"
+                       "2024-01-03,3,,,,,\"one\r\ntwo\rthree\nfour\"\n"
+                       "2024-01-04,8,,,,,K\u00e4lte \u2744 \U0001F600\r"
+                       "2024-01-05,1,,7,,,\"\"\r\n"
+                       "2024-01-06,x,,,,,skipped\r\n"
+                       "2024-01-07,1,,,,,\"last\"")
+            .toUtf8();
+    QStringList whole;
+    QString wholeSummary;
+    QStringList wholeProblems;
+    {
+        JournalFolder folder;
+        JournalStore store;
+        const JournalCsv::Report report = JournalCsv::read(QString::fromUtf8(bytes), store);
+        wholeSummary = report.summary();
+        wholeProblems = report.problems;
+        whole = folder.journalRows();
+    }
+    QCOMPARE(wholeSummary, QStringLiteral("Read 7 lines: 6 days added, 0 replaced, 1 skipped."));
+    QCOMPARE(wholeProblems.size(), 1);
+    QVERIFY(wholeProblems[0].startsWith(QStringLiteral("Line 10: ")));
+
+    JournalFolder folder;
+    JournalStore store;
+    TrickleSource source(bytes, piece);
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    const std::optional<JournalCsv::Report> report =
+        JournalCsv::importFrom(source, QStringLiteral("pipe"), store);
+    QVERIFY(report);
+    // The pieces were as small as given: every place of the text ended one.
+    QVERIFY2(source.reads() >= bytes.size() / piece, qPrintable(QString::number(source.reads())));
+    QCOMPARE(report->summary(), wholeSummary);
+    QCOMPARE(report->problems, wholeProblems);
+    QCOMPARE(folder.journalRows(), whole);
+}
+
+// A source that never ends is refused once it passes a limit (lowered here), with nothing
+// stored; before, the import read until memory ran out.
+void ClimateTest::journalCsvEndlessSource_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("told");
+    const QByteArray header = "date,type,type_name,morning,day,evening,note\r\n";
+    QTest::newRow("endless lines") << header << QByteArray("2024-03-02,1,,1.5,,,x\r\n")
+                                   << u"The file 'pipe' has more than 1,000 lines"_qs;
+    QTest::newRow("endless bytes of a long file")
+        << header << QByteArray("2024-03-02,1,,1.5,,,") + QByteArray(500, 'x') + "\r\n"
+        << u"The file 'pipe' is larger than 100,000 bytes"_qs;
+    QTest::newRow("one endless line") << header + "2024-03-02,1,,1.5,,," << QByteArray("x")
+                                      << u"Line 2 of the file 'pipe' is longer than 4,096 bytes"_qs;
+    QTest::newRow("one endless quoted field")
+        << header + "2024-03-02,1,,1.5,,,\"" << QByteArray("a\r\n\"\"")
+        << u"Line 2 of the file 'pipe' is longer than 4,096 bytes"_qs;
+    QTest::newRow("no header, endless zeros")
+        << QByteArray() << QByteArray(1, '\0')
+        << u"Line 1 of the file 'pipe' is longer than 4,096 bytes"_qs;
+    QTest::newRow("no header, endless lines")
+        << QByteArray() << QByteArray("2024-03-02,1,,1.5,,,x\r\n")
+        << u"The file 'pipe' has more than 1,000 lines"_qs;
+}
+
+void ClimateTest::journalCsvEndlessSource() {
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, told);
+    JournalFolder folder;
+    addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("5"));
+    const QStringList before = folder.journalRows();
+    JournalStore store;
+    EndlessSource source(head, body);
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    ImportLimits limits;
+    limits.lineBytes = 4096;
+    limits.lines = 1000;
+    limits.fileBytes = 100'000;
+    QString refusal;
+    try {
+        JournalCsv::importFrom(source, QStringLiteral("pipe"), store, {}, limits);
+    } catch (const TooLargeError& error) {
+        refusal = error.message();
+    }
+    QVERIFY2(refusal.startsWith(told), qPrintable(refusal));
+    QCOMPARE(folder.journalRows(), before);
 }
 
 QTEST_GUILESS_MAIN(ClimateTest)

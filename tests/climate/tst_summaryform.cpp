@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineSeries>
@@ -78,8 +79,13 @@ private slots:
     void mainWindowItems();
     void savesNeverWriteOverTheJournal_data();
     void savesNeverWriteOverTheJournal();
+    void savesTellWhyTheyFail_data();
+    void savesTellWhyTheyFail();
 
 private:
+    // Saves as the window named in `save` does ("Export CSV", "summary as CSV", ...), to the
+    // name the save dialog is told to give.
+    void runSave(MainWindowFixture& fixture, const QString& save);
     QList<QDate> m_shown;
     std::unique_ptr<TSummaryForm> open() {
         m_shown.clear();
@@ -326,6 +332,16 @@ void SummaryFormTest::savesNeverWriteOverTheJournal() {
     const QByteArray settings = bytes(QStringLiteral("setup.mdb"));
     Dialogs::takeShownTexts();
     ImageExport::setNextSaveFileName(name);
+    runSave(fixture, save);
+    const QStringList shown = Dialogs::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(u"is one of the journal's own files"_qs),
+             qPrintable(shown.first()));
+    QCOMPARE(bytes(QStringLiteral("cu.mdb")), journal);
+    QCOMPARE(bytes(QStringLiteral("setup.mdb")), settings);
+}
+
+void SummaryFormTest::runSave(MainWindowFixture& fixture, const QString& save) {
     if (save == u"Export CSV"_qs) {
         fixture.start();
         fixture.action(QStringLiteral("ExportCSV1"))->trigger();
@@ -344,12 +360,38 @@ void SummaryFormTest::savesNeverWriteOverTheJournal() {
         else
             chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("SaveImage"));
     }
-    const QStringList shown = Dialogs::takeShownTexts();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().contains(u"is one of the journal's own files"_qs),
-             qPrintable(shown.first()));
-    QCOMPARE(bytes(QStringLiteral("cu.mdb")), journal);
-    QCOMPARE(bytes(QStringLiteral("setup.mdb")), settings);
+}
+
+// A save that fails says why with the system's words, not only which file: here a full
+// device (a link to /dev/full, which every save writes in place).
+void SummaryFormTest::savesTellWhyTheyFail_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Export CSV") << u"Export CSV"_qs << u"full.csv"_qs;
+    QTest::newRow("summary as CSV") << u"summary as CSV"_qs << u"full.csv"_qs;
+    QTest::newRow("year at a glance as PNG") << u"year at a glance as PNG"_qs << u"full.png"_qs;
+    QTest::newRow("year at a glance as SVG") << u"year at a glance as SVG"_qs << u"full.svg"_qs;
+    QTest::newRow("statistics chart data") << u"statistics chart data"_qs << u"full.csv"_qs;
+    QTest::newRow("statistics chart as SVG") << u"statistics chart as SVG"_qs << u"full.svg"_qs;
+}
+
+void SummaryFormTest::savesTellWhyTheyFail() {
+    QFETCH(QString, save);
+    QFETCH(QString, name);
+    MainWindowFixture fixture;
+    addDay(fixture.folder, QDate(2024, 3, 10), QStringLiteral("1"), QString(),
+           QStringLiteral("-1.5"));
+    const QString path = fixture.folder.filePath(name);
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    Dialogs::takeShownTexts();
+    ImageExport::setNextSaveFileName(path);
+    runSave(fixture, save);
+    QCOMPARE(
+        Dialogs::takeShownTexts(),
+        QStringList{
+            QStringLiteral("Error! Can not create file %1: No space left on device.").arg(path)});
+    // The link is still the link: the device was written in place, not replaced.
+    QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
 }
 
 QTEST_MAIN(SummaryFormTest)

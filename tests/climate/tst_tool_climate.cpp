@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -47,6 +48,10 @@ private slots:
     void badArguments();
     void help();
     void csvExportImport();
+    void importStatusesAgree_data();
+    void importStatusesAgree();
+    void csvExportTellsWhy_data();
+    void csvExportTellsWhy();
 };
 
 void ToolClimateTest::summaryCsv_data() {
@@ -189,7 +194,7 @@ void ToolClimateTest::csvExportImport() {
               "2025-03-01,1,,,1.5,,ok\r\n");
     out.close();
     run = runTool(target.path(), {QStringLiteral("import"), QStringLiteral("--csv"), broken});
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.out, QStringLiteral("Read 2 lines: 1 days added, 0 replaced, 1 skipped.\n"
                                      "Line 2: \"2025-02-30\" is not a date written YYYY-MM-DD\n"));
     QCOMPARE(target.journalRows().size(), 3);
@@ -201,6 +206,72 @@ void ToolClimateTest::csvExportImport() {
     run = runTool(target.path(), {QStringLiteral("import"), QStringLiteral("--csv"), broken});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(target.journalRows().size(), 3);
+}
+
+// The CSV import and the exchange import end alike: 0 when every line was stored, 3 when any
+// was skipped, 1 when nothing could be read. The journal holds 1 March 2004 before each.
+void ToolClimateTest::importStatusesAgree_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("rowsAfter");
+    const QStringList csv = words("import --csv in.txt");
+    const QStringList exchange = words("import in.txt");
+    const QByteArray header = "date,type,type_name,morning,day,evening,note\r\n";
+    const QByteArray setup = "SETUP 0\r\n";
+    QTest::newRow("csv, all read") << csv << header + "2004-03-02,1,,1.5,,,\r\n" << 0 << 2;
+    QTest::newRow("csv, one of two skipped")
+        << csv << header + "2004-03-02,1,,1.5,,,\r\n2004-02-30,1,,,,,\r\n"
+        << 3 << 2;
+    QTest::newRow("csv, every line skipped") << csv << header + "2004-03-02,1,,abc,,,\r\n"
+                                             << 3 << 1;
+    QTest::newRow("csv, no header") << csv << QByteArray("2004-03-02,1,,1.5,,,\r\n") << 1 << 1;
+    QTest::newRow("exchange, all read")
+        << exchange << setup + "WDATA 2004-03-02          1   1.5\r\n"
+        << 0 << 2;
+    QTest::newRow("exchange, one of two skipped")
+        << exchange
+        << setup + "WDATA 2004-03-02          1   1.5\r\nWDATA 2004-02-30          1\r\n"
+        << 3 << 2;
+}
+
+void ToolClimateTest::importStatusesAgree() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(int, exitCode);
+    QFETCH(int, rowsAfter);
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    QFile file(folder.filePath(QStringLiteral("in.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(fileBytes), fileBytes.size());
+    file.close();
+    const Run run = runTool(folder.path(), args);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+    QCOMPARE(folder.journalRows().size(), rowsAfter);
+}
+
+// An export that cannot be written says why, in the system's words, and fails.
+void ToolClimateTest::csvExportTellsWhy_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full device") << QStringLiteral("/dev/full")
+                                 << QStringLiteral("No space left on device");
+    QTest::newRow("missing folder")
+        << QStringLiteral("missing/journal.csv") << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("Is a directory");
+}
+
+void ToolClimateTest::csvExportTellsWhy() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    JournalFolder folder;
+    twoDays(folder, false);
+    const Run run =
+        runTool(folder.path(), {QStringLiteral("export"), QStringLiteral("--csv"), target});
+    QCOMPARE(run.err, QStringLiteral("Error! Can not create file %1: %2.\n").arg(target, reason));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
 }
 
 QTEST_GUILESS_MAIN(ToolClimateTest)

@@ -1,6 +1,8 @@
 // The date order of an exchange file, found from its own date texts: files written under one
-// regional setting and read under another, the strict separators, and when it must ask.
+// regional setting and read under another, the strict separators, and when it must ask; and
+// the decimal separator of its temperatures, found beside it.
 #include "exchange/DateOrder.h"
+#include "exchange/DecimalSeparator.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -55,6 +57,8 @@ private slots:
     void exampleNamesTheOrderAndTheDay();
     void words_data();
     void words();
+    void decimalSeparator_data();
+    void decimalSeparator();
 };
 
 // A file written under each locale, read under each of the others (and its own): the order
@@ -267,6 +271,51 @@ void DateOrderTest::words() {
     QCOMPARE(DateOrder::fromWord(word), kind);
     if (kind)
         QCOMPARE(DateOrder::word(*kind), word);
+}
+
+// The separator a file's temperatures were written with, whatever the reader's own; none
+// only when the file holds more than one.
+void DateOrderTest::decimalSeparator_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("separator"); // empty: none chosen
+    QTest::addColumn<QStringList>("examples");
+    const QStringList point{u"12.5"_qs, u""_qs, u"-3"_qs, u"1.5E-6"_qs};
+    const QStringList comma{u"12,5"_qs, u""_qs, u"-3"_qs, u"1,5E-6"_qs};
+    for (const char* locale : {"en_US", "de_DE", "sv_SE", "C"}) {
+        QTest::addRow("point file under %s", locale)
+            << QString::fromLatin1(locale) << point << u"."_qs << QStringList();
+        QTest::addRow("comma file under %s", locale)
+            << QString::fromLatin1(locale) << comma << u","_qs << QStringList();
+    }
+    // Whole degrees read alike under every separator: the system's own is kept.
+    QTest::newRow("whole degrees under de_DE")
+        << u"de_DE"_qs << QStringList{u"12"_qs, u"-3"_qs} << u","_qs << QStringList();
+    QTest::newRow("whole degrees under en_US")
+        << u"en_US"_qs << QStringList{u"12"_qs, u"-3"_qs} << u"."_qs << QStringList();
+    // A text that reads with no separator is no evidence for one.
+    QTest::newRow("words and dates are no numbers")
+        << u"de_DE"_qs << QStringList{u"1.2.3"_qs, u"a,b"_qs, u"12.5"_qs} << u"."_qs
+        << QStringList();
+    QTest::newRow("the system's own, not a point or comma")
+        << u"ar_SA"_qs << QStringList{u"12\u066b5"_qs, u"3"_qs} << u"\u066b"_qs << QStringList();
+    QTest::newRow("both: none chosen")
+        << u"en_US"_qs << QStringList{u"1"_qs, u"12.5"_qs, u"7.5"_qs, u"-0,25"_qs} << QString()
+        << QStringList{u"line 3: '12.5'"_qs, u"line 5: '-0,25'"_qs};
+}
+
+void DateOrderTest::decimalSeparator() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, examples);
+    DecimalSeparatorDetector detector(regionOf(locale));
+    // Line 1 is the setup line.
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        detector.add(texts[i], i + 2);
+    const DecimalSeparatorDetector::Choice choice = detector.choose();
+    QCOMPARE(choice.separator ? QString(*choice.separator) : QString(), separator);
+    QCOMPARE(choice.examples, examples);
 }
 
 QTEST_GUILESS_MAIN(DateOrderTest)

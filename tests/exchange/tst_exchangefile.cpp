@@ -13,6 +13,7 @@
 //   unit-error      present when storing the unit of the first line fails
 #include "bench/JournalGenerator.h"
 #include "core/Errors.h"
+#include "core/ImportLimits.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
 #include "core/Lookups.h"
@@ -148,6 +149,8 @@ class ExchangeFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void readerLimits_data();
+    void readerLimits();
     void goldenCases_data();
     void goldenCases();
     void padRight_data();
@@ -852,30 +855,37 @@ void ExchangeFileTest::failedSaveKeepsPreviousFile() {
     rlimit limited = old;
     limited.rlim_cur = 2048;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = ExchangeFile::saveLines(path, lines);
+    const WriteResult saved = ExchangeFile::saveLines(path, lines);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!saved);
+    QCOMPARE(saved.reason(), QStringLiteral("File too large"));
     QCOMPARE(fileBytes(path), previous);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"WeatherData.txt"_qs});
 }
 
 void ExchangeFileTest::saveFailures_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("empty name") << QString();
-    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/WeatherData.txt");
-    QTest::newRow("a folder") << QStringLiteral(".");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty name") << QString() << QStringLiteral("No such file or directory");
+    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/WeatherData.txt")
+                                    << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("Is a directory");
 }
 
 void ExchangeFileTest::saveFailures() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const bool saved = ExchangeFile::saveLines(name, QStringList{u"SETUP 0"_qs});
+    const WriteResult saved = ExchangeFile::saveLines(name, QStringList{u"SETUP 0"_qs});
     QDir::setCurrent(previous);
     QVERIFY(!saved);
+    QCOMPARE(saved.reason(), reason);
+    QCOMPARE(saved.cannotCreate(name),
+             QStringLiteral("Error! Can not create file %1: %2.").arg(name, reason));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -1105,6 +1115,54 @@ void ExchangeFileTest::failingDeviceFailsTheSave() {
     QVERIFY(sound.open(QIODevice::WriteOnly));
     QVERIFY(ExchangeFile::saveLines(sound, lines));
     QCOMPARE(sound.data().size(), qsizetype(7 + 2 + 3 * (1590 + 2)));
+}
+
+// The reader holds a file to the import limits, lowered here so that a small file reaches
+// them: a line, the lines or the bytes one over is refused with TooLargeError naming what,
+// and a file just at them is read.
+void ExchangeFileTest::readerLimits_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // empty: read
+    const QByteArray setup = "SETUP 0\r\n";
+    const QByteArray record = "WDATA 2004-03-01          1\r\n"; // 29 bytes
+    QTest::newRow("ten lines") << setup + record.repeated(9) << QString();
+    QTest::newRow("eleven lines") << setup + record.repeated(10)
+                                  << u"The file has more than 10 lines"_qs;
+    QTest::newRow("a line of 100 bytes") << setup + QByteArray(100, 'x') + "\r\n" << QString();
+    QTest::newRow("a line of 101 bytes") << setup + QByteArray(101, 'x') + "\r\n"
+                                         << u"Line 2 of the file is longer than 100 bytes"_qs;
+    // Without a line end the line is held until the end of the file: refused all the same.
+    QTest::newRow("a last line of 101 bytes")
+        << setup + QByteArray(101, 'x') << u"Line 2 of the file is longer than 100 bytes"_qs;
+    QTest::newRow("a file of 301 bytes")
+        << setup + (QByteArray(90, 'x') + "\r\n").repeated(3) + QByteArray(14, 'x') + "\r\n"
+        << u"The file is larger than 300 bytes"_qs;
+}
+
+void ExchangeFileTest::readerLimits() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ImportLimits limits;
+    limits.lineBytes = 100;
+    limits.lines = 10;
+    limits.fileBytes = 300;
+    ExchangeLineReader reader(buffer, ExchangeLineReader::Trailing::Keep,
+                              ExchangeLineReader::KeptBytesLimit, limits);
+    QString refusal;
+    bool opened = false;
+    try {
+        opened = reader.open();
+    } catch (const TooLargeError& error) {
+        refusal = error.message();
+    }
+    if (told.isEmpty()) {
+        QVERIFY2(opened, qPrintable(refusal));
+        QCOMPARE(reader.lineCount(), qsizetype(bytes.count('\n')));
+    } else {
+        QVERIFY2(refusal.startsWith(told), qPrintable(refusal));
+    }
 }
 
 QTEST_GUILESS_MAIN(ExchangeFileTest)

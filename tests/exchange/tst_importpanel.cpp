@@ -143,6 +143,9 @@ private slots:
     void datesOfTwoOrdersAreAskedFor_data();
     void datesOfTwoOrdersAreAskedFor();
     void notAnExchangeFileStoresNothing();
+    void refusedFilesSayWhy_data();
+    void refusedFilesSayWhy();
+    void commaFileUnderAPoint();
     void failedBackupImportsNothing();
     void importIsWholeOrNothing_data();
     void importIsWholeOrNothing();
@@ -361,12 +364,18 @@ void ImportPanelTest::exportWritesThePreview() {
 
 void ImportPanelTest::exportFailureNamesTheFile_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << QStringLiteral("/no/such/folder/WeatherData.txt");
-    QTest::newRow("empty name") << QString();
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("/no/such/folder/WeatherData.txt")
+                                    << QStringLiteral("No such file or directory");
+    QTest::newRow("empty name") << QString() << QStringLiteral("No such file or directory");
+    // A device is written in place, so the write itself fails, not the making of the file.
+    QTest::newRow("full device") << QStringLiteral("/dev/full")
+                                 << QStringLiteral("No space left on device");
 }
 
 void ImportPanelTest::exportFailureNamesTheFile() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     openPanel();
     const QString preview = previewText();
     auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
@@ -375,7 +384,8 @@ void ImportPanelTest::exportFailureNamesTheFile() {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
     click(button("BitBtn4"));
-    QCOMPARE(Dialogs::takeShownTexts(), QStringList{u"Error! Can not create file "_qs + name});
+    QCOMPARE(Dialogs::takeShownTexts(),
+             QStringList{QStringLiteral("Error! Can not create file %1: %2.").arg(name, reason)});
     QCOMPARE(previewText(), preview);
     QVERIFY(m_panel->isVisible());
 }
@@ -684,6 +694,54 @@ void ImportPanelTest::notAnExchangeFileStoresNothing() {
     QCOMPARE(Dialogs::takeShownTexts().last(),
              QStringLiteral("'%1' is not a Cumulet exchange file.").arg(input));
     QCOMPARE(m_folder->journalRows(), before);
+}
+
+// A file no journal could be, or whose decimal separator would be a guess, is refused with
+// the reason and stores nothing.
+void ImportPanelTest::refusedFilesSayWhy_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // %1: the file
+    QTest::newRow("a line of 2 MiB")
+        << "SETUP 0\r\n" + QByteArray(2 << 20, 'x') + "\r\n"
+        << u"Line 2 of the file '%1' is longer than 1,048,576 bytes, which no line of a "
+           "journal's file is; it is not read. Nothing was imported."_qs;
+    QTest::newRow("a point and a comma")
+        << "SETUP 0\r\n" + recordLine("3/5/2004", "1", "1.5", QString()) + "\r\n" +
+               recordLine("3/6/2004", "1", "2,5", QString()) + "\r\n"
+        << u"The temperatures of '%1' are written with more than one decimal separator, so "
+           "that no one way of reading them is sure; nothing was imported:\n  line 2: '1.5'\n"
+           "  line 3: '2,5'"_qs;
+}
+
+void ImportPanelTest::refusedFilesSayWhy() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    openPanel();
+    const QStringList before = m_folder->journalRows();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, bytes);
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(Dialogs::takeShownTexts().last(), told.arg(input));
+    QCOMPARE(m_folder->journalRows(), before);
+}
+
+// Under a decimal point, a file written with a decimal comma reads as it was meant: before,
+// its temperature was skipped as no number.
+void ImportPanelTest::commaFileUnderAPoint() {
+    openPanel();
+    const QString input = m_folder->filePath(QStringLiteral("in.txt"));
+    writeBytes(input, "SETUP 0\r\n" + recordLine("3/5/2004", "1", "-2,5", QString()) + "\r\n");
+    click(m_panel->findChild<QRadioButton*>(QStringLiteral("rbImport")));
+    typeFileName(input);
+    Dialogs::setNextAnswer(true);
+    click(button("BitBtn4"));
+    QCOMPARE(m_main->status, QStringLiteral("Read 1 lines: 1 days added, 0 replaced, 0 skipped. "
+                                            "Dates read as the system's short date format "
+                                            "(M/d/yyyy)."));
+    QCOMPARE(m_folder->journalRows().last(), u"'2004-03-05'|1|-2.5|NULL|NULL|NULL"_qs);
 }
 
 // The backups folder cannot be made: the import stops before the journal changes, and says

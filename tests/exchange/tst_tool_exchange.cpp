@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -62,6 +64,10 @@ private slots:
     void exportTellsWhatItShortens();
     void importIsWholeOrNothing_data();
     void importIsWholeOrNothing();
+    void importRefusesEndlessSources_data();
+    void importRefusesEndlessSources();
+    void importFindsTheDecimalSeparator_data();
+    void importFindsTheDecimalSeparator();
 };
 
 void ToolExchangeTest::exportThenImport_data() {
@@ -121,10 +127,11 @@ void ToolExchangeTest::failures_data() {
     const QByteArray good = "SETUP 0\r\nWDATA 3/5/2004            2   ";
     QTest::newRow("export to a missing folder")
         << QStringList{u"export"_qs, u"missing/WeatherData.txt"_qs} << QByteArray() << true
-        << u"Error! Can not create file missing/WeatherData.txt\n"_qs << 1 << 1;
+        << u"Error! Can not create file missing/WeatherData.txt: No such file or directory.\n"_qs
+        << 1 << 1;
     QTest::newRow("export to an empty name")
         << QStringList{u"export"_qs, QString()} << QByteArray() << true
-        << u"Error! Can not create file \n"_qs << 1 << 1;
+        << u"Error! Can not create file : No such file or directory.\n"_qs << 1 << 1;
     QTest::newRow("import of a missing file")
         << QStringList{u"import"_qs, u"missing.txt"_qs} << QByteArray() << true
         << u"Cannot open file missing.txt\n"_qs << 1 << 1;
@@ -232,7 +239,8 @@ void ToolExchangeTest::importStatuses_data() {
                             << u"Usage: cumulet-tool import FILE [--dates system|dmy|mdy|ymd]\n"
                                "Merges an exchange file into the journal. The order of the "
                                "file's dates is found from the dates themselves; --dates gives "
-                               "it.\n\nOptions:\n"
+                               "it. A line that cannot be read is skipped and named, and the "
+                               "status is then 3.\n\nOptions:\n"
                                "  --dates <order>  The order of the file's dates: system, dmy, "
                                "mdy or ymd.\n"
                                "  -h, --help       Show this command's help and exit.\n\n"
@@ -378,6 +386,121 @@ void ToolExchangeTest::importIsWholeOrNothing() {
     const std::vector<BackupInfo> backups = Backups::list(folder.path());
     QCOMPARE(backups.size(), std::size_t{1});
     QCOMPARE(backups.front().reason(), u"Before importing in.txt"_qs);
+}
+
+// A source no journal could be (/dev/zero, a pipe that never ends, a file of one endless line
+// or of more than 10,000 years) is refused with the reason, status 1, and nothing stored:
+// before, /dev/zero was read by the CSV import until memory ran out.
+void ToolExchangeTest::importRefusesEndlessSources_data() {
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("told");
+    const QString lineTooLong = u"is longer than 1,048,576 bytes"_qs;
+    const QString twice = u"it is a pipe or a device, which an import cannot read twice"_qs;
+    const QString tooLarge = u"is larger than 29,982,728,192 bytes"_qs;
+    for (const bool csv : {false, true}) {
+        const char* kind = csv ? "csv" : "exchange";
+        QTest::addRow("%s: /dev/zero", kind)
+            << csv << u"/dev/zero"_qs << (csv ? lineTooLong : twice);
+        QTest::addRow("%s: a pipe fed from /dev/zero", kind)
+            << csv << u"pipe"_qs << (csv ? lineTooLong : twice);
+        QTest::addRow("%s: one line of 2 MiB", kind) << csv << u"long-line"_qs << lineTooLong;
+        QTest::addRow("%s: a file of 32 GB", kind) << csv << u"huge"_qs << tooLarge;
+    }
+}
+
+void ToolExchangeTest::importRefusesEndlessSources() {
+    QFETCH(bool, csv);
+    QFETCH(QString, source);
+    QFETCH(QString, told);
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    const QStringList before = folder.journalRows();
+    QString path = source;
+    QProcess feeder;
+    if (source == u"pipe"_qs) {
+        path = folder.filePath(u"pipe"_qs);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // The shell opens the pipe for writing once the import opens it for reading, and ends
+        // when the import closes it.
+        feeder.setWorkingDirectory(folder.path());
+        feeder.start(u"/bin/sh"_qs, {u"-c"_qs, u"exec cat /dev/zero > pipe"_qs});
+    } else if (source != u"/dev/zero"_qs) {
+        // Holes, not written bytes: zeros read back without taking the disk.
+        path = folder.filePath(source + u".txt"_qs);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const qint64 size = source == u"huge"_qs ? qint64(32) << 30 : qint64(2) << 20;
+        if (!file.resize(size))
+            QSKIP("this file system cannot make a file with holes");
+    }
+    QStringList args{u"import"_qs, path};
+    if (csv)
+        args.insert(1, u"--csv"_qs);
+    const ToolRun run = runTool(folder.path(), args);
+    feeder.kill();
+    feeder.waitForFinished();
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.contains(told), qPrintable(run.err));
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(u" Nothing was imported.\n"_qs), qPrintable(run.err));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(folder.journalRows(), before);
+}
+
+// The file's decimal separator is found from its own temperatures, whatever the regional
+// settings it is read under: before, a file of "12.5" read under de_DE skipped every line.
+// The dates are ISO, which every order reads alike. The journal holds 1 March 2004.
+void ToolExchangeTest::importFindsTheDecimalSeparator_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("temperatures");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList point{u"12.5"_qs, u"-0.25"_qs, u"3"_qs};
+    const QStringList comma{u"12,5"_qs, u"-0,25"_qs, u"3"_qs};
+    const QString march1 = u"'2004-03-01'|1|NULL|NULL|NULL|NULL"_qs;
+    const QStringList stored{march1, u"'2004-03-02'|2|12.5|-0.25|3.0|NULL"_qs};
+    const QStringList unchanged{march1};
+    QTest::newRow("point file under de_DE") << u"de_DE"_qs << point << 0 << QString() << stored;
+    QTest::newRow("point file under sv_SE") << u"sv_SE"_qs << point << 0 << QString() << stored;
+    QTest::newRow("comma file under en_US") << u"en_US"_qs << comma << 0 << QString() << stored;
+    QTest::newRow("comma file under C") << u"C"_qs << comma << 0 << QString() << stored;
+    QTest::newRow("point file under en_US") << u"en_US"_qs << point << 0 << QString() << stored;
+    QTest::newRow("comma file under de_DE") << u"de_DE"_qs << comma << 0 << QString() << stored;
+    QTest::newRow("whole degrees under de_DE")
+        << u"de_DE"_qs << QStringList{u"12"_qs, u"-1"_qs, u"3"_qs} << 0 << QString()
+        << QStringList{march1, u"'2004-03-02'|2|12.0|-1.0|3.0|NULL"_qs};
+    // Only here is the separator a guess: the file is refused and says why.
+    QTest::newRow("both in one file")
+        << u"en_US"_qs << QStringList{u"12.5"_qs, u"-0,25"_qs, u"3"_qs} << 1
+        << u"The temperatures of 'in.txt' are written with more than one decimal separator, so "
+           "that no one way of reading them is sure; nothing was imported:\n  line 2: '12.5'\n"
+           "  line 2: '-0,25'\n"_qs
+        << unchanged;
+}
+
+void ToolExchangeTest::importFindsTheDecimalSeparator() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, temperatures);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    QFETCH(QStringList, rows);
+    JournalFolder folder;
+    addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
+    ExchangeFile::RecordTexts texts;
+    texts.date = u"2004-03-02"_qs;
+    texts.type = u"2"_qs;
+    texts.temp1 = temperatures.at(0);
+    texts.temp2 = temperatures.at(1);
+    texts.temp3 = temperatures.at(2);
+    QString line;
+    ExchangeFile::writeRecordLine(line, texts);
+    writeBytes(folder.filePath(u"in.txt"_qs), "SETUP 0\r\n" + line.toLatin1() + "\r\n");
+    const ToolRun run = runUnder(folder.path(), {u"import"_qs, u"in.txt"_qs}, locale);
+    QCOMPARE(run.err, told);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(folder.journalRows(), rows);
 }
 
 QTEST_GUILESS_MAIN(ToolExchangeTest)

@@ -147,18 +147,27 @@ QString describe(const ChildResult& result) {
 
 void FaultsTest::exportFaults_data() {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("full device") << QStringLiteral("device");
-    QTest::newRow("disk full part-way") << QStringLiteral("full");
-    QTest::newRow("disk full, small export") << QStringLiteral("full-small");
-    QTest::newRow("read-only folder") << QStringLiteral("readonly");
-    QTest::newRow("missing folder") << QStringLiteral("missing");
-    QTest::newRow("empty name") << QStringLiteral("empty");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full device") << QStringLiteral("device")
+                                 << QStringLiteral("No space left on device");
+    // The file size limit stands for a full disk; the system calls it so.
+    QTest::newRow("disk full part-way")
+        << QStringLiteral("full") << QStringLiteral("File too large");
+    QTest::newRow("disk full, small export")
+        << QStringLiteral("full-small") << QStringLiteral("File too large");
+    QTest::newRow("read-only folder")
+        << QStringLiteral("readonly") << QStringLiteral("Permission denied");
+    QTest::newRow("missing folder")
+        << QStringLiteral("missing") << QStringLiteral("No such file or directory");
+    QTest::newRow("empty name") << QStringLiteral("empty")
+                                << QStringLiteral("No such file or directory");
 }
 
-// The export of a journal whose file cannot be written shows "Error! Can not create file "
-// and the name, fails, and leaves an existing file as it was.
+// The export of a journal whose file cannot be written shows "Error! Can not create file ",
+// the name and the system's reason, fails, and leaves an existing file as it was.
 void FaultsTest::exportFaults() {
     QFETCH(QString, fault);
+    QFETCH(QString, reason);
     JournalFolder folder;
     fillJournal(folder);
     // 40 more days make an export of some 70 KB; a small one (3 days) is written in one piece.
@@ -218,7 +227,7 @@ void FaultsTest::exportFaults() {
     QVERIFY2(result.exited && !hasSanitizerReport(result.err), qPrintable(describe(result)));
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(QString::fromUtf8(result.err),
-             QStringLiteral("Error! Can not create file ") + target + QLatin1Char('\n'));
+             QStringLiteral("Error! Can not create file %1: %2.\n").arg(target, reason));
 
     if (fault == QStringLiteral("device"))
         QVERIFY2(isCharacterDevice(target), "the device was replaced by a regular file");
@@ -449,11 +458,13 @@ void FaultsTest::hostileImports_data() {
     // Peak memory allowed to the importing program, sanitizer overhead included.
     QTest::newRow("random bytes") << QStringLiteral("random") << qint64(600);
     QTest::newRow("NUL bytes") << QStringLiteral("nul") << qint64(600);
-    QTest::newRow("one 50 MB line") << QStringLiteral("line") << qint64(1200);
+    // Refused at its first mebibyte now, no longer held whole.
+    QTest::newRow("one 50 MB line") << QStringLiteral("line") << qint64(600);
 }
 
 // Importing a file that is no exchange file changes no day it does not name, and the
-// importing program neither crashes nor runs out of memory.
+// importing program neither crashes nor runs out of memory. A line longer than any journal's
+// (ImportLimits) is refused with the reason and changes nothing.
 void FaultsTest::hostileImports() {
     QFETCH(QString, kind);
     QFETCH(qint64, rssLimitMb);
@@ -500,17 +511,12 @@ void FaultsTest::hostileImports() {
 
     QList<QVariantList> rowsAfter = tableRows(journalPath(folder), Schema::journalTable());
     if (kind == QStringLiteral("line")) {
-        // The named day took the line's fields, its note cut to the 1,500 characters read.
-        QCOMPARE(rowsAfter.size(), rowsBefore.size());
-        const QVariantList first = rowsAfter.first();
-        QCOMPARE(first.value(1).toString(), QStringLiteral("2001-01-01"));
-        QCOMPARE(first.value(2).toInt(), 5);
-        QCOMPARE(first.value(3).toDouble(), 1.5);
-        QCOMPARE(first.value(6).toString(), QString(1500, QLatin1Char('x')));
-        rowsAfter.removeFirst();
-        QList<QVariantList> others = rowsBefore;
-        others.removeFirst();
-        QCOMPARE(rowsAfter, others);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("Line 2 of the file '" + QFile::encodeName(input) +
+                                     "' is longer than 1,048,576 bytes"),
+                 qPrintable(describe(result)));
+        QVERIFY2(result.err.endsWith(" Nothing was imported.\n"), qPrintable(describe(result)));
+        QCOMPARE(rowsAfter, rowsBefore);
     } else if (kind == QStringLiteral("nul")) {
         // The NULs are control characters around the fields: the line still names a day.
         QCOMPARE(rowsAfter.size(), rowsBefore.size());

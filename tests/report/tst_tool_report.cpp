@@ -162,7 +162,10 @@ private slots:
             << range("2024-01-01", "2024-12-31", "out.pdf") << true << 1 << "cu.mdb";
         QTest::newRow("folder missing")
             << range("2024-01-01", "2024-12-31", "missing-folder/out.pdf") << false << 1
-            << "missing-folder/out.pdf";
+            << "Cannot write 'missing-folder/out.pdf': No such file or directory.";
+        // A device is written in place: the write itself fails, and says why.
+        QTest::newRow("full device") << range("2024-01-01", "2024-12-31", "/dev/full") << false << 1
+                                     << "Cannot write '/dev/full': No space left on device.";
     }
 
     void failures() {
