@@ -9,7 +9,9 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +40,43 @@ void BM_StartUp(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A type chosen in the list on a day the journal has no record of: the day is stored and
+// shown among the others. Each pass takes the next unrecorded day after the journal's end.
+void BM_TypeOnNewDay(benchmark::State& state) {
+    // A copy: the stored days must not reach the journal the other benchmarks use.
+    QTemporaryDir copy;
+    const QString source = journalFolder(static_cast<int>(state.range(0)));
+    for (const QString& name : {QStringLiteral("cu.mdb"), QStringLiteral("setup.mdb")})
+        QFile::copy(QDir(source).filePath(name), copy.filePath(name));
+    QDir::setCurrent(copy.path());
+    auto form = std::make_unique<TMainForm>();
+    form->FormShow();
+    form->show();
+    auto* list = form->findChild<QComboBox*>(QStringLiteral("DayCB"));
+    QDate day = bench::lastGeneratedDay;
+    for (auto _ : state) {
+        state.PauseTiming();
+        day = day.addDays(1);
+        form->setSelectedDay(day);
+        form->selectDay();
+        const int code = 1 + static_cast<int>(day.toJulianDay() % 12);
+        list->setCurrentIndex(code);
+        state.ResumeTiming();
+        emit list->activated(code);
+    }
+    if (form->store().journal().FieldByName(QStringLiteral("Datum")).AsVariant().toDate() != day)
+        state.SkipWithError("the chosen day is not the current record");
+    form.reset();
+}
+BENCHMARK(BM_TypeOnNewDay)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3);
 
 // Page Down as the keyboard gives it, from the morning temperature box. With changed set,
 // a digit is typed into the box first (not timed), so the step stores the day it leaves.

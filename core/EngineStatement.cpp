@@ -79,6 +79,10 @@ bool EngineStatement::nextRow() {
     return false;
 }
 
+void EngineStatement::reset() {
+    sqlite3_reset(m_statement);
+}
+
 qint64 EngineStatement::columnInteger(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }

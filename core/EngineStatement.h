@@ -40,6 +40,8 @@ public:
 
     // Steps a query to its next row; false after the last. Throws what the engine reports.
     bool nextRow();
+    // Makes a query ready to run again from its first row, with the values bound to it.
+    void reset();
     qint64 columnInteger(int column) const;
     // A column of the current row as Qt's driver hands it over: an integer, a double, a
     // text, bytes or null.

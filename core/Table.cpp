@@ -99,6 +99,8 @@ void Table::Close() {
     m_state = DataSetState::Inactive;
     m_statements.clear();
     m_rows.clear();
+    m_asRead.clear();
+    m_posted.clear();
     m_order.clear();
     m_view.clear();
     m_viewPos.clear();
@@ -127,12 +129,12 @@ QDate Table::dayOfRow(int id) const {
 void Table::rebuildOrder() {
     m_order.clear();
     m_order.reserve(m_rows.size());
-    for (int id = 0; id < static_cast<int>(m_rows.size()); ++id) {
+    for (int id : m_asRead) {
         if (row(id).alive)
             m_order.push_back(id);
     }
-    // Ids grow with the order as read (appended rows come last), so m_order is in that
-    // order already and only a sort has to move anything.
+    // m_order is in the order as read (appended rows come last), and only a sort has to move
+    // anything.
     if (m_sortKeys.empty()) {
         rebuildView();
         return;
@@ -340,6 +342,7 @@ void Table::Post() {
     m_days.remove(dayOfRow(id), id);
     posted.values = m_buffer;
     m_days.add(dayOfRow(id), id);
+    m_posted.push_back(id);
     m_state = DataSetState::Browse;
     m_modified = false;
     notify(DataEvent::RecordChanged, nullptr);
@@ -372,6 +375,8 @@ void Table::appendPosted(qint64 rowid) {
     row.values = m_buffer;
     m_rows.push_back(std::move(row));
     const int id = static_cast<int>(m_rows.size()) - 1;
+    m_asRead.push_back(id);
+    m_posted.push_back(id);
     m_days.add(dayOfRow(id), id);
     m_order.push_back(id);
     m_view.push_back(id);
@@ -521,6 +526,12 @@ void Table::Refresh() {
     const int id = currentId();
     const qint64 rowid = id >= 0 ? row(id).rowid : -1;
     const int position = m_current;
+    if (!changedElsewhere()) {
+        refreshPosted();
+        setCurrentId(id >= 0 && row(id).alive ? id : -1, position);
+        notify(DataEvent::DataSetChanged, nullptr);
+        return;
+    }
     loadRows();
     int newId = -1;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {

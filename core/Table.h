@@ -19,6 +19,7 @@ namespace cumulet {
 
 class Connection;
 class DataSource;
+class EngineStatement;
 class RegionalSettings;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
@@ -78,7 +79,9 @@ public:
     void Cancel();
     // In Insert acts as Cancel; throws on an empty table.
     void Delete();
-    // Commits, then reads the rows again; the current record stays current.
+    // Commits, then reads the rows again; the current record stays current. When no other
+    // connection has changed the file since the rows were read, only the records this table
+    // posted meanwhile are read again and put in their place: the same rows, at once.
     void Refresh();
     void First();
     void Prior();
@@ -141,6 +144,15 @@ private:
 
     void validateAndBuildFields();
     void loadRows();
+    // The columns a row is read with, "rowid" first, and the row's values from a statement on
+    // such a row.
+    QString selectedColumns() const;
+    void readValues(Row& row, const EngineStatement& statement) const;
+    // Refresh when only this table changed the file: the posted rows are read back and put in
+    // the order as read.
+    void refreshPosted();
+    // Whether row a comes before row b in the order as read (by date, then rowid).
+    bool readBefore(int a, int b) const;
     void calculate(std::vector<QVariant>& values);
     void rebuildOrder();
     void rebuildView();
@@ -185,6 +197,8 @@ private:
     std::vector<int> m_storedFields;
 
     std::deque<Row> m_rows;
+    std::vector<int> m_asRead;  // every row in the order as read; posted rows appended
+    std::vector<int> m_posted;  // rows posted since the rows were read
     std::vector<int> m_order;   // alive rows in the current sort order
     std::vector<int> m_view;    // the visible part of m_order
     std::vector<int> m_viewPos; // per row: position in m_view, or -1

@@ -3,6 +3,7 @@
 #include "core/Table.h"
 
 #include "core/Connection.h"
+#include "core/EngineStatement.h"
 #include "core/Errors.h"
 #include "core/SqlValues.h"
 
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 
 namespace cumulet {
 
@@ -80,12 +82,25 @@ void Table::validateAndBuildFields() {
     m_nullRecord.assign(m_fields.size(), QVariant());
 }
 
-void Table::loadRows() {
-    QStringList columns;
+QString Table::selectedColumns() const {
+    QStringList columns{QStringLiteral("rowid")};
     for (int index : m_storedFields)
         columns << quoted(fieldAt(index).FieldName());
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
-                      .arg(columns.join(QStringLiteral(", ")), quoted(m_tableName));
+    return columns.join(QStringLiteral(", "));
+}
+
+void Table::readValues(Row& row, const EngineStatement& statement) const {
+    row.rowid = statement.columnInteger(0);
+    row.values.assign(m_fields.size(), QVariant());
+    for (std::size_t i = 0; i < m_storedFields.size(); ++i) {
+        const int index = m_storedFields[i];
+        row.values[column(index)] = sqlvalues::fromDatabase(
+            fieldAt(index).DataType(), statement.columnValue(static_cast<int>(i) + 1));
+    }
+}
+
+void Table::loadRows() {
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectedColumns(), quoted(m_tableName));
     // Without a sort the records come in ascending date order.
     if (m_dayField >= 0)
         sql += QStringLiteral(" ORDER BY %1, rowid").arg(quoted(fieldAt(m_dayField).FieldName()));
@@ -94,32 +109,76 @@ void Table::loadRows() {
 
     // Taken before the rows: a change committed in between is then seen as one more.
     m_seenVersion = m_connection.dataVersion();
-    QSqlQuery query(m_connection.database());
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        m_connection.fail(query.lastError());
-
+    // Read through the engine's own statement: a century of days is read in a fraction of the
+    // time Qt's generic values take.
+    EngineStatement query(m_connection, sql);
     std::deque<Row> rows;
-    while (query.next()) {
-        Row row;
-        row.rowid = query.value(0).toLongLong();
-        row.values.assign(m_fields.size(), QVariant());
-        for (std::size_t i = 0; i < m_storedFields.size(); ++i) {
-            const int index = m_storedFields[i];
-            row.values[column(index)] = sqlvalues::fromDatabase(
-                fieldAt(index).DataType(), query.value(static_cast<int>(i) + 1));
-        }
-        rows.push_back(std::move(row));
+    while (query.nextRow()) {
+        rows.emplace_back();
+        readValues(rows.back(), query);
     }
-    if (query.lastError().isValid())
-        m_connection.fail(query.lastError());
     for (Row& row : rows)
         calculate(row.values);
 
     m_rows = std::move(rows);
+    m_asRead.resize(m_rows.size());
+    std::iota(m_asRead.begin(), m_asRead.end(), 0);
+    m_posted.clear();
     m_days.clear();
     for (int id = 0; id < static_cast<int>(m_rows.size()); ++id)
         m_days.add(dayOfRow(id), id);
+    rebuildOrder();
+}
+
+bool Table::readBefore(int a, int b) const {
+    if (m_dayField >= 0) {
+        const QVariant& x = row(a).values[column(m_dayField)];
+        const QVariant& y = row(b).values[column(m_dayField)];
+        if (x.isNull() != y.isNull())
+            return x.isNull();
+        if (!x.isNull()) {
+            const qint64 momentA = sqlvalues::momentOf(x);
+            const qint64 momentB = sqlvalues::momentOf(y);
+            if (momentA != momentB)
+                return momentA < momentB;
+        }
+    }
+    return row(a).rowid < row(b).rowid;
+}
+
+void Table::refreshPosted() {
+    std::vector<int> posted = m_posted;
+    std::sort(posted.begin(), posted.end());
+    posted.erase(std::unique(posted.begin(), posted.end()), posted.end());
+    m_posted.clear();
+    if (!posted.empty()) {
+        // Read back as stored, as a new reading of every row would give them.
+        EngineStatement query(m_connection, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                .arg(selectedColumns(), quoted(m_tableName)));
+        for (int id : posted) {
+            Row& each = row(id);
+            if (!each.alive)
+                continue;
+            m_days.remove(dayOfRow(id), id);
+            query.bindRowid(1, each.rowid);
+            if (query.nextRow()) {
+                readValues(each, query);
+                calculate(each.values);
+                m_days.add(dayOfRow(id), id);
+            } else {
+                each.alive = false;
+            }
+            query.reset();
+        }
+        // Out of the order as read, and back in at their places in it.
+        std::erase_if(m_asRead,
+                      [&](int id) { return std::binary_search(posted.begin(), posted.end(), id); });
+        for (int id : posted) {
+            const auto place = std::upper_bound(m_asRead.begin(), m_asRead.end(), id,
+                                                [this](int a, int b) { return readBefore(a, b); });
+            m_asRead.insert(place, id);
+        }
+    }
     rebuildOrder();
 }
 

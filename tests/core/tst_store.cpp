@@ -77,6 +77,8 @@ private slots:
     void sortRejectsUnknownText();
     void filterShowsAcceptedRecordsOnly();
     void refreshSeesOtherConnectionsRows();
+    void refreshAfterOwnPostsMatchesAFreshRead_data();
+    void refreshAfterOwnPostsMatchesAFreshRead();
     void settingsLookup();
     void postRefusedKeepsChanges();
     void onlyChangedColumnsAreWritten();
@@ -497,6 +499,85 @@ void StoreTest::refreshSeesOtherConnectionsRows() {
     QCOMPARE(field(table, JournalField::Typ).EditText(),
              QStringLiteral("5")); // current stays current
     QVERIFY(Lookups::locateDay(table, QDate(2020, 1, 1)));
+}
+
+void StoreTest::refreshAfterOwnPostsMatchesAFreshRead_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("sort");
+    for (const char* change : {"insert between", "insert first", "insert twice", "move a day",
+                               "insert then delete", "edit a note", "outside change too"})
+        for (const char* sort : {"", "Temp1 DESC", "Notering ASC, Datum DESC"})
+            QTest::addRow("%s, sort '%s'", change, sort)
+                << QString::fromLatin1(change) << QString::fromLatin1(sort);
+}
+
+// A refresh after this table's own posts reads back only what it posted: the rows, their
+// order and the current record must be what a table opened afresh shows.
+void StoreTest::refreshAfterOwnPostsMatchesAFreshRead() {
+    QFETCH(QString, change);
+    QFETCH(QString, sort);
+    JournalFolder folder;
+    for (int day : {3, 5, 7, 9, 11})
+        addDay(folder, QDate(2020, 1, day), QString::number(day), QString::number(day * 1.5), {},
+               {}, QStringLiteral("note %1").arg(day));
+    JournalStore store;
+    Table& table = store.journal();
+    table.Open();
+    table.setSort(sort);
+    auto insertDay = [&](int day, const QString& temp) {
+        table.Insert();
+        field(table, JournalField::Datum).setAsVariant(QDate(2020, 1, day));
+        field(table, JournalField::Typ).setEditText(QStringLiteral("4"));
+        field(table, JournalField::Temp1).setEditText(temp);
+        field(table, JournalField::Notering).setEditText(QStringLiteral(" typed  "));
+        table.Post();
+    };
+    if (change == QStringLiteral("insert between")) {
+        insertDay(6, QStringLiteral("2.50"));
+    } else if (change == QStringLiteral("insert first")) {
+        insertDay(1, QStringLiteral("-4"));
+    } else if (change == QStringLiteral("insert twice")) {
+        insertDay(10, QStringLiteral("0"));
+        insertDay(4, QString());
+    } else if (change == QStringLiteral("move a day")) {
+        QVERIFY(Lookups::locateDay(table, QDate(2020, 1, 3)));
+        table.Edit();
+        field(table, JournalField::Datum).setAsVariant(QDate(2020, 1, 10));
+        table.Post();
+    } else if (change == QStringLiteral("insert then delete")) {
+        insertDay(8, QStringLiteral("1"));
+        QVERIFY(Lookups::locateDay(table, QDate(2020, 1, 5)));
+        table.Delete();
+    } else if (change == QStringLiteral("edit a note")) {
+        QVERIFY(Lookups::locateDay(table, QDate(2020, 1, 7)));
+        table.Edit();
+        field(table, JournalField::Notering).setEditText(QStringLiteral("A"));
+        table.Post();
+    } else {
+        insertDay(2, QStringLiteral("3"));
+        addDay(folder, QDate(2020, 1, 8), QStringLiteral("8"));
+    }
+    const QDate current = field(table, JournalField::Datum).AsVariant().toDate();
+    table.Refresh();
+
+    JournalStore fresh;
+    Table& reread = fresh.journal();
+    reread.Open();
+    reread.setSort(sort);
+    auto rows = [](const Table& each) {
+        QStringList texts;
+        for (int row = 0; row < each.RecordCount(); ++row) {
+            QStringList values;
+            for (int index = 0; index < each.fieldCount(); ++index)
+                values << each.textAt(row, index);
+            texts << values.join(QLatin1Char('|'));
+        }
+        return texts;
+    };
+    QCOMPARE(rows(table), rows(reread));
+    QCOMPARE(field(table, JournalField::Datum).AsVariant().toDate(), current);
+    QVERIFY(Lookups::locateDay(reread, current));
+    QCOMPARE(table.RecNo(), reread.RecNo());
 }
 
 void StoreTest::settingsLookup() {
