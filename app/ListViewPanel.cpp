@@ -233,14 +233,10 @@ void ListViewPanel::DBGrid1KeyUp(QKeyEvent* event) {
 }
 
 bool ListViewPanel::ADOTable1FilterRecord(Table& table) {
-    // The calendar day of Datum is what its text form would give back, without rendering
-    // and parsing every record of a long journal on every pass. A record without a date
-    // belongs to no range.
-    if (m_datumOf != &table) {
-        m_datum = &table.FieldByName(JournalField::Datum);
-        m_datumOf = &table;
-    }
-    const QDate day = Field::dayOf(m_datum->AsVariant());
+    // The calendar day of Datum (the journal's one date field) is what its text form would
+    // give back, without rendering and parsing every record of a long journal on every pass.
+    // A record without a date belongs to no range.
+    const QDate day = table.recordDay();
     return day.isValid() && day >= FDatum->date() && day <= TDatum->date();
 }
 

@@ -69,9 +69,6 @@ private:
 
     MainWindowServices& m_main;
     ViewModeServices& m_modes;
-    // The journal's Datum, found once: the filter asks for it for every record.
-    const Table* m_datumOf = nullptr;
-    const Field* m_datum = nullptr;
 };
 
 } // namespace cumulet

@@ -28,18 +28,23 @@ using namespace cumulet;
 
 namespace {
 
-constexpr int Years = 100;
+// The size of the journal, in years: each benchmark runs at 10, 100 and 1,000 (its argument
+// `at`).
+int yearsOf(const benchmark::State& state, int at = 0) {
+    return static_cast<int>(state.range(at));
+}
 
 // List mode with the range widened to the whole journal through the From picker and
 // "Refresh", as a user would.
-void widenRange(TMainForm& form) {
+void widenRange(TMainForm& form, int years) {
     auto* from = form.findChild<QDateEdit*>(QStringLiteral("FDatum"));
-    from->setDate(bench::lastGeneratedDay.addDays(1 - bench::generatedDays(Years)));
+    from->setDate(bench::lastGeneratedDay.addDays(1 - bench::generatedDays(years)));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
 }
 
 void BM_EnterListMode(benchmark::State& state) {
-    auto form = bench::startMainWindow(Years);
+    const int years = yearsOf(state);
+    auto form = bench::startMainWindow(years);
     for (auto _ : state) {
         form->List1Click();
         state.PauseTiming();
@@ -49,27 +54,40 @@ void BM_EnterListMode(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EnterListMode)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_EnterListMode)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 // Space released in the grid: the next sort in the cycle, with its current record.
 void BM_SortBySpace(benchmark::State& state) {
-    auto form = bench::startMainWindow(Years);
+    const int years = yearsOf(state);
+    auto form = bench::startMainWindow(years);
     form->List1Click();
-    widenRange(*form);
+    widenRange(*form, years);
     DBGrid* grid = form->listView().DBGrid1;
-    if (grid->model()->rowCount() != bench::generatedDays(Years))
+    if (grid->model()->rowCount() != bench::generatedDays(years))
         state.SkipWithError("the range does not cover the journal");
     grid->setFocus();
     for (auto _ : state)
         QTest::keyClick(grid, Qt::Key_Space);
 }
-BENCHMARK(BM_SortBySpace)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(BM_SortBySpace)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5);
 
 // One sort selector clicked: cb1 (date) from the morning sort, the others from the date sort.
 void BM_SortByBox(benchmark::State& state) {
-    auto form = bench::startMainWindow(Years);
+    const int years = yearsOf(state, 1);
+    auto form = bench::startMainWindow(years);
     form->List1Click();
-    widenRange(*form);
+    widenRange(*form, years);
     const int chosen = static_cast<int>(state.range(0));
     auto* before =
         form->findChild<QCheckBox*>(chosen == 1 ? QStringLiteral("cb3") : QStringLiteral("cb1"));
@@ -81,17 +99,27 @@ void BM_SortByBox(benchmark::State& state) {
         QTest::mouseClick(box, Qt::LeftButton);
     }
 }
-BENCHMARK(BM_SortByBox)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SortByBox)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {10, 100, 1000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_Refresh(benchmark::State& state) {
-    auto form = bench::startMainWindow(Years);
+    const int years = yearsOf(state);
+    auto form = bench::startMainWindow(years);
     form->List1Click();
-    widenRange(*form);
+    widenRange(*form, years);
     auto* refresh = form->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
     for (auto _ : state)
         QTest::mouseClick(refresh, Qt::LeftButton);
 }
-BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_Refresh)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5);
 
 double threadCpuMs() {
     timespec now{};
@@ -103,9 +131,10 @@ double threadCpuMs() {
 // Reports the median and the slowest page of the whole way down, in processor time of this
 // thread: on a shared machine the wall clock also counts the time other programs ran.
 void BM_ScrollGrid(benchmark::State& state) {
-    auto form = bench::startMainWindow(Years);
+    const int years = yearsOf(state);
+    auto form = bench::startMainWindow(years);
     form->List1Click();
-    widenRange(*form);
+    widenRange(*form, years);
     DBGrid* grid = form->listView().DBGrid1;
     QScrollBar* bar = grid->verticalScrollBar();
     std::vector<double> pages;
@@ -126,7 +155,7 @@ void BM_ScrollGrid(benchmark::State& state) {
     state.counters["median page ms"] = pages[pages.size() / 2];
     state.counters["slowest page ms"] = pages.back();
 }
-BENCHMARK(BM_ScrollGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollGrid)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -19,6 +19,10 @@ bool Field::IsNull() const {
 }
 
 QVariant Field::AsVariant() const {
+    return value();
+}
+
+const QVariant& Field::value() const {
     return m_table.activeValues()[static_cast<std::size_t>(m_index)];
 }
 

@@ -51,6 +51,8 @@ public:
     void setEditText(const QString& text);
     // The typed value: null, QDate/QDateTime, int, double or QString.
     QVariant AsVariant() const;
+    // The same value in place, without a copy: for a pass over every record, such as a filter.
+    const QVariant& value() const;
     // A text is converted as setEditText does, except that a memo keeps an empty text.
     void setAsVariant(const QVariant& value);
 

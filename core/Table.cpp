@@ -105,6 +105,7 @@ void Table::Close() {
     m_view.clear();
     m_viewPos.clear();
     m_days.clear();
+    m_rowDays.clear();
     m_buffer.clear();
     m_changed.clear();
     m_modified = false;
@@ -121,6 +122,22 @@ void Table::setActive(bool active) {
 }
 
 // ---- order, filter and the day index ----
+
+void Table::indexDay(int id) {
+    const QDate day = dayOfRow(id);
+    m_days.add(day, id);
+    if (static_cast<std::size_t>(id) >= m_rowDays.size())
+        m_rowDays.resize(m_rows.size(), NoDay);
+    m_rowDays[static_cast<std::size_t>(id)] = day.isValid() ? day.toJulianDay() : NoDay;
+}
+
+QDate Table::recordDay() const {
+    if (m_callbackId >= 0) {
+        const qint64 day = m_rowDays[static_cast<std::size_t>(m_callbackId)];
+        return day == NoDay ? QDate() : QDate::fromJulianDay(day);
+    }
+    return m_dayField >= 0 ? Field::dayOf(activeValues()[column(m_dayField)]) : QDate();
+}
 
 QDate Table::dayOfRow(int id) const {
     return m_dayField < 0 ? QDate() : Field::dayOf(row(id).values[column(m_dayField)]);
@@ -156,8 +173,10 @@ void Table::rebuildView() {
     m_viewPos.assign(m_rows.size(), -1);
     if (m_filtered && OnFilterRecord) {
         std::vector<QVariant>* previous = m_callbackRow;
+        const QScopedValueRollback callbackId(m_callbackId);
         for (int id : m_order) {
             m_callbackRow = &row(id).values;
+            m_callbackId = id;
             bool accepted = false;
             try {
                 accepted = OnFilterRecord(*this);
@@ -336,12 +355,12 @@ void Table::Post() {
             const qint64 rowid = insertRow();
             posted.rowid = rowid;
             posted.alive = true;
-            m_days.add(dayOfRow(id), id);
+            indexDay(id);
         }
     }
     m_days.remove(dayOfRow(id), id);
     posted.values = m_buffer;
-    m_days.add(dayOfRow(id), id);
+    indexDay(id);
     m_posted.push_back(id);
     m_state = DataSetState::Browse;
     m_modified = false;
@@ -377,7 +396,7 @@ void Table::appendPosted(qint64 rowid) {
     const int id = static_cast<int>(m_rows.size()) - 1;
     m_asRead.push_back(id);
     m_posted.push_back(id);
-    m_days.add(dayOfRow(id), id);
+    indexDay(id);
     m_order.push_back(id);
     m_view.push_back(id);
     m_viewPos.push_back(static_cast<int>(m_view.size()) - 1);

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,10 @@ public:
     void setSort(const QString& sort);
     const QString& Sort() const { return m_sort; }
 
+    // The calendar day of the active record's first date field (invalid when it has none):
+    // during a filter pass read from the day index, without touching the record.
+    QDate recordDay() const;
+
     // While filtered, only records that OnFilterRecord accepts are visible.
     void setFiltered(bool filtered);
     bool Filtered() const { return m_filtered; }
@@ -158,6 +163,8 @@ private:
     void rebuildView();
     // The calendar day of a row's date field; invalid when it has none.
     QDate dayOfRow(int id) const;
+    // Enters a row's day in the day index and in m_rowDays.
+    void indexDay(int id);
     int currentId() const;
     void setCurrentId(int id, int fallbackPosition);
     int findDate(const QDateTime& key, bool wholeDay) const;
@@ -203,6 +210,9 @@ private:
     std::vector<int> m_view;    // the visible part of m_order
     std::vector<int> m_viewPos; // per row: position in m_view, or -1
     DayIndex m_days;            // by the first date field, m_dayField
+    static constexpr qint64 NoDay = std::numeric_limits<qint64>::min();
+    std::vector<qint64> m_rowDays; // per row: the Julian day of m_dayField, or NoDay
+    int m_callbackId = -1;         // the row a filter pass is on
     int m_dayField = -1;
 
     DataSetState m_state = DataSetState::Inactive;

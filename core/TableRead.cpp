@@ -125,8 +125,9 @@ void Table::loadRows() {
     std::iota(m_asRead.begin(), m_asRead.end(), 0);
     m_posted.clear();
     m_days.clear();
+    m_rowDays.clear();
     for (int id = 0; id < static_cast<int>(m_rows.size()); ++id)
-        m_days.add(dayOfRow(id), id);
+        indexDay(id);
     rebuildOrder();
 }
 
@@ -164,7 +165,7 @@ void Table::refreshPosted() {
             if (query.nextRow()) {
                 readValues(each, query);
                 calculate(each.values);
-                m_days.add(dayOfRow(id), id);
+                indexDay(id);
             } else {
                 each.alive = false;
             }

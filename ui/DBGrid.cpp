@@ -56,6 +56,11 @@ int DBGrid::columnRightEdge(int column) const {
     return viewport()->x() + columnViewportPosition(column) + columnWidth(column);
 }
 
+void DBGrid::keyboardSearch(const QString& search) {
+    if (!search.trimmed().isEmpty())
+        QTableView::keyboardSearch(search);
+}
+
 void DBGrid::focusInEvent(QFocusEvent* event) {
     // Coming in must not move the record: Qt would make the first row current when none is.
     followTable(m_model.currentRow());

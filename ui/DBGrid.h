@@ -24,6 +24,10 @@ public:
     // The x of the right edge of a column's title cell, in the grid's own coordinates.
     int columnRightEdge(int column) const;
 
+    // A search for blanks finds nothing: the Space key is the sort cycle's, and searching a
+    // long journal for it would render the text of every row on each press.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // The grid received the focus (OnEnter).
     void entered();
