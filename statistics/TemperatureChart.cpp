@@ -1,10 +1,12 @@
 #include "statistics/TemperatureChart.h"
 
 #include "statistics/ChartLook.h"
+#include "statistics/LineReduction.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGradient>
 #include <QHash>
 #include <QLineSeries>
 #include <QSet>
@@ -36,8 +38,9 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
-    // The segment colours follow the plot area; nothing here changes the layout again.
-    connect(chart(), &QChart::plotAreaChanged, this, [this] { colourLineSegments(); });
+    // The points drawn and the segment colours follow the plot area; nothing here changes the
+    // layout again.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { drawLine(); });
     fitValueAxis();
     m_axisX->setRange(-0.5, 0.5);
 }
@@ -48,30 +51,24 @@ void TemperatureChart::fitToSize() {
 }
 
 void TemperatureChart::showPoints(const QList<ChartPoint>& points) {
+    m_points = points;
     m_labels.clear();
-    m_colours.clear();
-    QList<QPointF> values;
-    values.reserve(points.size());
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> colours;
+    m_labels.reserve(points.size());
     double low = 0;
     double high = 0;
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ChartPoint& point = points[i];
-        values.append(QPointF(static_cast<double>(i), point.Value));
         m_labels.append(point.Label);
-        m_colours.append(point.Colour);
-        colours[static_cast<int>(i)][QXYSeries::PointConfiguration::Color] = colourOf(point.Colour);
         low = i == 0 ? point.Value : std::min(low, point.Value);
         high = i == 0 ? point.Value : std::max(high, point.Value);
     }
-    m_series->replace(values);
-    m_series->setPointsConfiguration(colours);
     m_range = points.isEmpty() ? std::pair(1.0, 0.0) : std::pair(low, high);
     fitValueAxis();
     m_axisX->setRange(-0.5, std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
     m_labelStep = 0;
     layOutLabels();
-    colourLineSegments();
+    m_drawnColumns = 0;
+    drawLine();
 }
 
 void TemperatureChart::fitValueAxis() {
@@ -125,29 +122,52 @@ void TemperatureChart::layOutLabels() {
     }
 }
 
-void TemperatureChart::colourLineSegments() {
-    QPen pen = m_series->pen();
-    const qsizetype count = m_colours.size();
+void TemperatureChart::drawLine() {
     const double width = chart()->plotArea().width();
-    if (count < 2 || width <= 0) {
-        pen.setColor(colourOf(count > 0 ? m_colours.first() : StatisticsColours::Green));
+    // Before the first layout the plot area is empty; the estimate is replaced once it is not.
+    const double columnWidth = width > 0 ? width : chartlook::plotWidth(this);
+    const int columns = std::max(1, static_cast<int>(std::ceil(columnWidth * devicePixelRatioF())));
+    if (columns != m_drawnColumns) {
+        m_drawnColumns = columns;
+        m_drawn = pointsToDraw(m_points, columns);
+        QList<QPointF> values;
+        values.reserve(m_drawn.size());
+        for (const qsizetype i : std::as_const(m_drawn))
+            values.append(QPointF(static_cast<double>(i), m_points[i].Value));
+        m_series->replace(values);
+    }
+    colourLineSegments(width);
+}
+
+void TemperatureChart::colourLineSegments(double width) {
+    QPen pen = m_series->pen();
+    const qsizetype drawn = m_drawn.size();
+    auto colour = [&](qsizetype k) { return m_points[m_drawn[k]].Colour; };
+    if (drawn < 2 || width <= 0) {
+        pen.setColor(colourOf(drawn > 0 ? colour(0) : StatisticsColours::Green));
         m_series->setPen(pen);
         return;
     }
-    // The series has one pen; a horizontal gradient with a hard step at each point where the
-    // colour changes gives every segment the colour of its right-hand point. The line is drawn
-    // in the plot area's coordinates, whose axis runs from -0.5 to count - 0.5.
-    QLinearGradient gradient(0, 0, width, 0);
-    auto colour = [&](qsizetype i) { return colourOf(m_colours[i]); };
-    gradient.setColorAt(0, colour(1));
-    for (qsizetype i = 1; i + 1 < count; ++i) {
-        if (m_colours[i] == m_colours[i + 1])
+    // The series has one pen; a horizontal gradient with a hard step at each drawn point where
+    // the colour changes gives every segment the colour of its right-hand point. The line is
+    // drawn in the plot area's coordinates, whose axis runs from -0.5 to count - 0.5. The stops
+    // are made in ascending order and handed over at once: inserting them one by one costs a
+    // search of those already there for each.
+    const auto count = static_cast<double>(m_points.size());
+    const double hardStep = std::min(1e-7, 0.25 / count);
+    QGradientStops stops;
+    stops.reserve(2 * drawn);
+    stops.append({0.0, colourOf(colour(1))});
+    for (qsizetype k = 1; k + 1 < drawn; ++k) {
+        if (colour(k) == colour(k + 1))
             continue;
-        const double at = (static_cast<double>(i) + 0.5) / static_cast<double>(count);
-        gradient.setColorAt(at, colour(i));
-        gradient.setColorAt(at + 1e-7, colour(i + 1));
+        const double at = (static_cast<double>(m_drawn[k]) + 0.5) / count;
+        stops.append({at, colourOf(colour(k))});
+        stops.append({at + hardStep, colourOf(colour(k + 1))});
     }
-    gradient.setColorAt(1, colour(count - 1));
+    stops.append({1.0, colourOf(colour(drawn - 1))});
+    QLinearGradient gradient(0, 0, width, 0);
+    gradient.setStops(stops);
     pen.setBrush(gradient);
     m_series->setPen(pen);
 }
