@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineSeries>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -194,13 +195,20 @@ void BM_DrawWholeJournal(benchmark::State& state) {
     TStatForm& form = window.form();
     TableDayLookup lookup(form.ADOTable1);
     const StatisticsResult result = BuildStatistics(form.currentRequest(), lookup);
+    double paintMs = 0;
     for (auto _ : state) {
         form.Chart1->showPoints(result.TemperaturePoints);
         QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
         const QPixmap drawn = form.Chart1->grab();
+        paintMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
         benchmark::DoNotOptimize(drawn.cacheKey());
     }
     state.counters["points"] = static_cast<double>(result.TemperaturePoints.size());
+    state.counters["drawn"] = static_cast<double>(form.Series1->count());
+    // The part of the time that is the paint alone, the rest being showPoints and the layout.
+    state.counters["paint_ms"] = paintMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawWholeJournal)
     ->ArgNames({"years", "period"})

@@ -65,6 +65,7 @@ void TemperatureChart::showPoints(const QList<ChartPoint>& points) {
     m_range = points.isEmpty() ? std::pair(1.0, 0.0) : std::pair(low, high);
     fitValueAxis();
     m_axisX->setRange(-0.5, std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
+    m_widestLabel = widestLabel();
     m_labelStep = 0;
     layOutLabels();
     m_drawnColumns = 0;
@@ -76,6 +77,26 @@ void TemperatureChart::fitValueAxis() {
                                                           chartlook::plotHeight(this)));
 }
 
+double TemperatureChart::widestLabel() const {
+    // Shaping every label of 100,000 days costs far more than drawing them: a label is measured
+    // only when no label of the same form has been, its digits taken for one another, as the
+    // digits of an interface font all have the width of a figure.
+    const QFontMetricsF metrics(m_axisX->labelsFont());
+    double widest = 0;
+    QSet<QString> measured;
+    QString form;
+    for (const QString& label : std::as_const(m_labels)) {
+        form.resize(label.size());
+        for (qsizetype i = 0; i < label.size(); ++i)
+            form[i] = label[i].isDigit() ? QLatin1Char('0') : label[i];
+        if (!measured.contains(form)) {
+            measured.insert(form);
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        }
+    }
+    return widest;
+}
+
 void TemperatureChart::layOutLabels() {
     const qsizetype count = m_labels.size();
     const double width = chartlook::plotWidth(this);
@@ -83,14 +104,7 @@ void TemperatureChart::layOutLabels() {
     int angle = 0;
     if (count > 0) {
         const QFontMetricsF metrics(m_axisX->labelsFont());
-        double widest = 0;
-        QSet<QString> measured;
-        for (const QString& label : m_labels) {
-            if (!measured.contains(label)) {
-                measured.insert(label);
-                widest = std::max(widest, metrics.horizontalAdvance(label));
-            }
-        }
+        const double widest = m_widestLabel;
         const double spacing = width / static_cast<double>(count);
         const double needed = widest + metrics.averageCharWidth() * 2;
         if (needed <= spacing) {
@@ -133,7 +147,7 @@ void TemperatureChart::drawLine() {
         QList<QPointF> values;
         values.reserve(m_drawn.size());
         for (const qsizetype i : std::as_const(m_drawn))
-            values.append(QPointF(static_cast<double>(i), m_points[i].Value));
+            values.append(QPointF(static_cast<double>(i), m_points.at(i).Value));
         m_series->replace(values);
     }
     colourLineSegments(width);
@@ -142,7 +156,7 @@ void TemperatureChart::drawLine() {
 void TemperatureChart::colourLineSegments(double width) {
     QPen pen = m_series->pen();
     const qsizetype drawn = m_drawn.size();
-    auto colour = [&](qsizetype k) { return m_points[m_drawn[k]].Colour; };
+    auto colour = [&](qsizetype k) { return m_points.at(m_drawn.at(k)).Colour; };
     if (drawn < 2 || width <= 0) {
         pen.setColor(colourOf(drawn > 0 ? colour(0) : StatisticsColours::Green));
         m_series->setPen(pen);

@@ -37,6 +37,8 @@ private:
     void fitToSize() override;
     void fitValueAxis();
     void layOutLabels();
+    // The width of the widest label in the axis' font.
+    double widestLabel() const;
     // Chooses the points to draw for the plot area's width (when the points or the number of
     // columns changed) and colours the line for it.
     void drawLine();
@@ -50,6 +52,7 @@ private:
     QList<qsizetype> m_drawn;                    // indices into m_points of the series' points
     int m_drawnColumns = 0;                      // what m_drawn was chosen for; 0: not chosen yet
     std::pair<double, double> m_range{1.0, 0.0}; // lowest and highest value
+    double m_widestLabel = 0;
     int m_labelStep = 0;
     int m_labelAngle = 0;
 };
