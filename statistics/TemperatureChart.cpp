@@ -2,11 +2,11 @@
 
 #include "statistics/ChartLook.h"
 #include "statistics/LineReduction.h"
+#include "statistics/SignColouredLine.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
-#include <QGradient>
 #include <QHash>
 #include <QLineSeries>
 #include <QSet>
@@ -22,13 +22,16 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     : StatisticsChartView(parent)
     , m_series(new QLineSeries)
     , m_axisX(new QCategoryAxis)
-    , m_axisY(new QValueAxis) {
+    , m_axisY(new QValueAxis)
+    , m_line(nullptr) {
     setObjectName(QStringLiteral("Chart1"));
     m_series->setObjectName(QStringLiteral("Series1"));
     QPen line(colourOf(StatisticsColours::Green), 2);
     line.setCapStyle(Qt::RoundCap);
     line.setJoinStyle(Qt::RoundJoin);
     m_series->setPen(line);
+    // The series holds the points drawn in the axes' terms; m_line paints them.
+    m_series->setVisible(false);
     m_series->setPointsVisible(false);
     m_series->setPointLabelsVisible(false);
     chart()->addSeries(m_series);
@@ -38,9 +41,13 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
-    // The points drawn and the segment colours follow the plot area; nothing here changes the
-    // layout again.
+    m_line = new SignColouredLine(chart());
+    m_line->setPen(line);
+    // The points drawn follow the plot area's width, and where they are painted follows the
+    // plot area and the axes' ranges; nothing here changes the layout again.
     connect(chart(), &QChart::plotAreaChanged, this, [this] { drawLine(); });
+    connect(m_axisX, &QValueAxis::rangeChanged, this, [this] { placeLine(); });
+    connect(m_axisY, &QValueAxis::rangeChanged, this, [this] { placeLine(); });
     fitValueAxis();
     m_axisX->setRange(-0.5, 0.5);
 }
@@ -52,6 +59,8 @@ void TemperatureChart::fitToSize() {
 
 void TemperatureChart::showPoints(const QList<ChartPoint>& points) {
     m_points = points;
+    // The axes move below, and the indices drawn so far may lie past the new points.
+    m_drawn.clear();
     m_labels.clear();
     m_labels.reserve(points.size());
     double low = 0;
@@ -150,40 +159,27 @@ void TemperatureChart::drawLine() {
             values.append(QPointF(static_cast<double>(i), m_points.at(i).Value));
         m_series->replace(values);
     }
-    colourLineSegments(width);
+    placeLine();
 }
 
-void TemperatureChart::colourLineSegments(double width) {
-    QPen pen = m_series->pen();
-    const qsizetype drawn = m_drawn.size();
-    auto colour = [&](qsizetype k) { return m_points.at(m_drawn.at(k)).Colour; };
-    if (drawn < 2 || width <= 0) {
-        pen.setColor(colourOf(drawn > 0 ? colour(0) : StatisticsColours::Green));
-        m_series->setPen(pen);
-        return;
+void TemperatureChart::placeLine() {
+    // Each segment is in the colour of its right-hand point; a run of segments of one colour
+    // is one polyline, starting where the run before it ended.
+    QList<SignColouredLine::Run> runs;
+    QPointF previous;
+    for (qsizetype k = 0; k < m_drawn.size(); ++k) {
+        const ChartPoint& point = m_points.at(m_drawn.at(k));
+        const QPointF at = chart()->mapToPosition(
+            QPointF(static_cast<double>(m_drawn.at(k)), point.Value), m_series);
+        if (k > 0) {
+            const QColor colour = colourOf(point.Colour);
+            if (runs.isEmpty() || runs.last().colour != colour)
+                runs.append({QPolygonF{previous}, colour});
+            runs.last().points.append(at);
+        }
+        previous = at;
     }
-    // The series has one pen; a horizontal gradient with a hard step at each drawn point where
-    // the colour changes gives every segment the colour of its right-hand point. The line is
-    // drawn in the plot area's coordinates, whose axis runs from -0.5 to count - 0.5. The stops
-    // are made in ascending order and handed over at once: inserting them one by one costs a
-    // search of those already there for each.
-    const auto count = static_cast<double>(m_points.size());
-    const double hardStep = std::min(1e-7, 0.25 / count);
-    QGradientStops stops;
-    stops.reserve(2 * drawn);
-    stops.append({0.0, colourOf(colour(1))});
-    for (qsizetype k = 1; k + 1 < drawn; ++k) {
-        if (colour(k) == colour(k + 1))
-            continue;
-        const double at = (static_cast<double>(m_drawn[k]) + 0.5) / count;
-        stops.append({at, colourOf(colour(k))});
-        stops.append({at + hardStep, colourOf(colour(k + 1))});
-    }
-    stops.append({1.0, colourOf(colour(drawn - 1))});
-    QLinearGradient gradient(0, 0, width, 0);
-    gradient.setStops(stops);
-    pen.setBrush(gradient);
-    m_series->setPen(pen);
+    m_line->setRuns(std::move(runs), chart()->plotArea());
 }
 
 } // namespace cumulet
