@@ -1,6 +1,8 @@
 // The statistics over generated journals: BuildStatistics over 100 years for each mode and
 // period through the store's indexed day lookup, the same run with one SQL query per day
-// against the same file, and the window's LoadData with the chart drawn, by day over 10 years.
+// against the same file, the window's LoadData with the chart drawn, by day over 10 years,
+// and the temperature chart over whole journals of 10, 100 and 1,000 years by day, week and
+// month: drawn alone from points built once, and rebuilt from the journal and drawn.
 #include "bench/BenchMain.h"
 #include "bench/JournalGenerator.h"
 #include "core/Clock.h"
@@ -11,12 +13,15 @@
 #include "statistics/DayLookup.h"
 #include "statistics/StatF.h"
 #include "statistics/Statistics.h"
+#include "ui/DatePicker.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineSeries>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -158,6 +163,74 @@ void BM_LoadDataDayPeriod10Years(benchmark::State& state) {
     Clock::setToday(QDate());
 }
 BENCHMARK(BM_LoadDataDayPeriod10Years)->Unit(benchmark::kMillisecond);
+
+// The window open on the whole of a journal of `years` years, charting temperatures by
+// `period` (0 day, 1 week, 2 month).
+class WholeJournalWindow {
+public:
+    WholeJournalWindow(int years, int period) {
+        QDir::setCurrent(bench::journalFolder(years));
+        Clock::setToday(lastDay);
+        m_form.show();
+        QApplication::processEvents();
+        m_form.FDatum->setDate(lastDay.addDays(1 - bench::generatedDays(years)));
+        QRadioButton* periods[] = {m_form.RbDay, m_form.rbWeek, m_form.rbMonth};
+        periods[period]->setChecked(true);
+    }
+    ~WholeJournalWindow() {
+        m_form.close();
+        Clock::setToday(QDate());
+    }
+    TStatForm& form() { return m_form; }
+
+private:
+    TStatForm m_form;
+};
+
+// From the points to the painted chart: what a change of range costs once the journal has
+// been read.
+void BM_DrawWholeJournal(benchmark::State& state) {
+    const int years = static_cast<int>(state.range(0));
+    WholeJournalWindow window(years, static_cast<int>(state.range(1)));
+    TStatForm& form = window.form();
+    TableDayLookup lookup(form.ADOTable1);
+    const StatisticsResult result = BuildStatistics(form.currentRequest(), lookup);
+    double paintMs = 0;
+    for (auto _ : state) {
+        form.Chart1->showPoints(result.TemperaturePoints);
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        const QPixmap drawn = form.Chart1->grab();
+        paintMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(drawn.cacheKey());
+    }
+    state.counters["points"] = static_cast<double>(result.TemperaturePoints.size());
+    state.counters["drawn"] = static_cast<double>(form.Series1->count());
+    // The part of the time that is the paint alone, the rest being showPoints and the layout.
+    state.counters["paint_ms"] = paintMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawWholeJournal)
+    ->ArgNames({"years", "period"})
+    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// LoadData as a click runs it over the whole journal, then the chart painted.
+void BM_LoadAndDrawWholeJournal(benchmark::State& state) {
+    WholeJournalWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    TStatForm& form = window.form();
+    for (auto _ : state) {
+        form.LoadData();
+        QApplication::processEvents();
+        const QPixmap drawn = form.Chart1->grab();
+        benchmark::DoNotOptimize(drawn.cacheKey());
+    }
+    state.counters["points"] = static_cast<double>(form.temperatureLabels().size());
+}
+BENCHMARK(BM_LoadAndDrawWholeJournal)
+    ->ArgNames({"years", "period"})
+    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

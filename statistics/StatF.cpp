@@ -166,8 +166,14 @@ void TStatForm::buildCharts() {
 
     grid->addWidget(Chart1, 0, 0);
     grid->addWidget(Chart2, 0, 0);
-    ChartContextMenu::attach(
-        Chart1, [this] { return ChartContextMenu::fromLine(Chart1->labels(), Series1->points()); });
+    // The data saved are the points as built, not the fewer the line is drawn through.
+    ChartContextMenu::attach(Chart1, [this] {
+        QList<ChartContextMenu::Point> points;
+        points.reserve(Chart1->points().size());
+        for (const ChartPoint& point : Chart1->points())
+            points.append({point.Label.trimmed(), point.Value});
+        return points;
+    });
     ChartContextMenu::attach(Chart2, [this] { return ChartContextMenu::fromBarSets(LineSeries1); });
 }
 

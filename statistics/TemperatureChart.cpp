@@ -1,6 +1,8 @@
 #include "statistics/TemperatureChart.h"
 
 #include "statistics/ChartLook.h"
+#include "statistics/LineReduction.h"
+#include "statistics/SignColouredLine.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -20,13 +22,16 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     : StatisticsChartView(parent)
     , m_series(new QLineSeries)
     , m_axisX(new QCategoryAxis)
-    , m_axisY(new QValueAxis) {
+    , m_axisY(new QValueAxis)
+    , m_line(nullptr) {
     setObjectName(QStringLiteral("Chart1"));
     m_series->setObjectName(QStringLiteral("Series1"));
     QPen line(colourOf(StatisticsColours::Green), 2);
     line.setCapStyle(Qt::RoundCap);
     line.setJoinStyle(Qt::RoundJoin);
     m_series->setPen(line);
+    // The series holds the points drawn in the axes' terms; m_line paints them.
+    m_series->setVisible(false);
     m_series->setPointsVisible(false);
     m_series->setPointLabelsVisible(false);
     chart()->addSeries(m_series);
@@ -36,8 +41,13 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
-    // The segment colours follow the plot area; nothing here changes the layout again.
-    connect(chart(), &QChart::plotAreaChanged, this, [this] { colourLineSegments(); });
+    m_line = new SignColouredLine(chart());
+    m_line->setPen(line);
+    // The points drawn follow the plot area's width, and where they are painted follows the
+    // plot area and the axes' ranges; nothing here changes the layout again.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { drawLine(); });
+    connect(m_axisX, &QValueAxis::rangeChanged, this, [this] { placeLine(); });
+    connect(m_axisY, &QValueAxis::rangeChanged, this, [this] { placeLine(); });
     fitValueAxis();
     m_axisX->setRange(-0.5, 0.5);
 }
@@ -48,35 +58,52 @@ void TemperatureChart::fitToSize() {
 }
 
 void TemperatureChart::showPoints(const QList<ChartPoint>& points) {
+    m_points = points;
+    // The axes move below, and the indices drawn so far may lie past the new points.
+    m_drawn.clear();
     m_labels.clear();
-    m_colours.clear();
-    QList<QPointF> values;
-    values.reserve(points.size());
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> colours;
+    m_labels.reserve(points.size());
     double low = 0;
     double high = 0;
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ChartPoint& point = points[i];
-        values.append(QPointF(static_cast<double>(i), point.Value));
         m_labels.append(point.Label);
-        m_colours.append(point.Colour);
-        colours[static_cast<int>(i)][QXYSeries::PointConfiguration::Color] = colourOf(point.Colour);
         low = i == 0 ? point.Value : std::min(low, point.Value);
         high = i == 0 ? point.Value : std::max(high, point.Value);
     }
-    m_series->replace(values);
-    m_series->setPointsConfiguration(colours);
     m_range = points.isEmpty() ? std::pair(1.0, 0.0) : std::pair(low, high);
     fitValueAxis();
     m_axisX->setRange(-0.5, std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
+    m_widestLabel = widestLabel();
     m_labelStep = 0;
     layOutLabels();
-    colourLineSegments();
+    m_drawnColumns = 0;
+    drawLine();
 }
 
 void TemperatureChart::fitValueAxis() {
     chartlook::applyFit(m_axisY, chartlook::fitValueRange(m_range.first, m_range.second, false,
                                                           chartlook::plotHeight(this)));
+}
+
+double TemperatureChart::widestLabel() const {
+    // Shaping every label of 100,000 days costs far more than drawing them: a label is measured
+    // only when no label of the same form has been, its digits taken for one another, as the
+    // digits of an interface font all have the width of a figure.
+    const QFontMetricsF metrics(m_axisX->labelsFont());
+    double widest = 0;
+    QSet<QString> measured;
+    QString form;
+    for (const QString& label : std::as_const(m_labels)) {
+        form.resize(label.size());
+        for (qsizetype i = 0; i < label.size(); ++i)
+            form[i] = label[i].isDigit() ? QLatin1Char('0') : label[i];
+        if (!measured.contains(form)) {
+            measured.insert(form);
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        }
+    }
+    return widest;
 }
 
 void TemperatureChart::layOutLabels() {
@@ -86,14 +113,7 @@ void TemperatureChart::layOutLabels() {
     int angle = 0;
     if (count > 0) {
         const QFontMetricsF metrics(m_axisX->labelsFont());
-        double widest = 0;
-        QSet<QString> measured;
-        for (const QString& label : m_labels) {
-            if (!measured.contains(label)) {
-                measured.insert(label);
-                widest = std::max(widest, metrics.horizontalAdvance(label));
-            }
-        }
+        const double widest = m_widestLabel;
         const double spacing = width / static_cast<double>(count);
         const double needed = widest + metrics.averageCharWidth() * 2;
         if (needed <= spacing) {
@@ -125,31 +145,41 @@ void TemperatureChart::layOutLabels() {
     }
 }
 
-void TemperatureChart::colourLineSegments() {
-    QPen pen = m_series->pen();
-    const qsizetype count = m_colours.size();
+void TemperatureChart::drawLine() {
     const double width = chart()->plotArea().width();
-    if (count < 2 || width <= 0) {
-        pen.setColor(colourOf(count > 0 ? m_colours.first() : StatisticsColours::Green));
-        m_series->setPen(pen);
-        return;
+    // Before the first layout the plot area is empty; the estimate is replaced once it is not.
+    const double columnWidth = width > 0 ? width : chartlook::plotWidth(this);
+    const int columns = std::max(1, static_cast<int>(std::ceil(columnWidth * devicePixelRatioF())));
+    if (columns != m_drawnColumns) {
+        m_drawnColumns = columns;
+        m_drawn = pointsToDraw(m_points, columns);
+        QList<QPointF> values;
+        values.reserve(m_drawn.size());
+        for (const qsizetype i : std::as_const(m_drawn))
+            values.append(QPointF(static_cast<double>(i), m_points.at(i).Value));
+        m_series->replace(values);
     }
-    // The series has one pen; a horizontal gradient with a hard step at each point where the
-    // colour changes gives every segment the colour of its right-hand point. The line is drawn
-    // in the plot area's coordinates, whose axis runs from -0.5 to count - 0.5.
-    QLinearGradient gradient(0, 0, width, 0);
-    auto colour = [&](qsizetype i) { return colourOf(m_colours[i]); };
-    gradient.setColorAt(0, colour(1));
-    for (qsizetype i = 1; i + 1 < count; ++i) {
-        if (m_colours[i] == m_colours[i + 1])
-            continue;
-        const double at = (static_cast<double>(i) + 0.5) / static_cast<double>(count);
-        gradient.setColorAt(at, colour(i));
-        gradient.setColorAt(at + 1e-7, colour(i + 1));
+    placeLine();
+}
+
+void TemperatureChart::placeLine() {
+    // Each segment is in the colour of its right-hand point; a run of segments of one colour
+    // is one polyline, starting where the run before it ended.
+    QList<SignColouredLine::Run> runs;
+    QPointF previous;
+    for (qsizetype k = 0; k < m_drawn.size(); ++k) {
+        const ChartPoint& point = m_points.at(m_drawn.at(k));
+        const QPointF at = chart()->mapToPosition(
+            QPointF(static_cast<double>(m_drawn.at(k)), point.Value), m_series);
+        if (k > 0) {
+            const QColor colour = colourOf(point.Colour);
+            if (runs.isEmpty() || runs.last().colour != colour)
+                runs.append({QPolygonF{previous}, colour});
+            runs.last().points.append(at);
+        }
+        previous = at;
     }
-    gradient.setColorAt(1, colour(count - 1));
-    pen.setBrush(gradient);
-    m_series->setPen(pen);
+    m_line->setRuns(std::move(runs), chart()->plotArea());
 }
 
 } // namespace cumulet

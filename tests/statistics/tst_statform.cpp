@@ -1,13 +1,16 @@
 // The statistics window driven as a user drives it, offscreen: the opening defaults, which
 // actions rebuild the charts and how often, the mode switch, the context menu of the check
-// boxes, the drawn charts, and the same points as `cumulet-tool stats`.
+// boxes, the drawn charts, long ranges drawn through each pixel column's extremes while the
+// saved data stay exact, and the same points as `cumulet-tool stats`.
 #include "core/Clock.h"
 #include "core/RegionalSettings.h"
+#include "core/Schema.h"
 #include "statistics/StatF.h"
 #include "statistics/Statistics.h"
 #include "tests/support/ModalCloser.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Dialogs.h"
+#include "ui/ImageExport.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -18,6 +21,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QFile>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -30,9 +34,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedBarSeries>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
 #include <memory>
 
 using namespace cumulet;
@@ -85,16 +94,13 @@ QStringList shownPoints(const TStatForm& form) {
                                sets[i]->color().name());
         return result;
     }
-    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
-    const QList<QPointF> points = line->points();
+    // The chart's exact points: the line may be drawn through fewer.
+    const QList<ChartPoint>& points = form.Chart1->points();
     const QStringList labels = lineLabels(form);
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const QColor colour = line->pointConfiguration(static_cast<int>(i))
-                                  .value(QXYSeries::PointConfiguration::Color)
-                                  .value<QColor>();
+    for (qsizetype i = 0; i < points.size(); ++i)
         result << QStringLiteral("%1|%2|%3")
-                      .arg(labels.value(i), settings.floatText(points[i].y()), colour.name());
-    }
+                      .arg(labels.value(i), settings.floatText(points[i].Value),
+                           points[i].colourName());
     return result;
 }
 
@@ -147,6 +153,105 @@ int drawnHorizontalAxisLines(QChartView* view) {
     return lines;
 }
 
+// The day temperatures of the days from `first` on, one a day, type 1.
+void addTemperatures(const JournalFolder& folder, QDate first, const QList<double>& values) {
+    const QString name = QStringLiteral("test-temperatures");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder.filePath(Schema::journalFileName()));
+        QVERIFY(db.open());
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        QVERIFY(
+            insert.prepare(QStringLiteral("INSERT INTO CU (Datum, Typ, Temp2) VALUES (?, 1, ?)")));
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            insert.addBindValue(first.addDays(i).toString(Qt::ISODate));
+            insert.addBindValue(values[i]);
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The seasons' swing over `days` days in tenths, with a warm and a cold day that no other
+// day comes near, at two thirds and one third of the range.
+QList<double> seasonsWithExtremes(int days) {
+    QList<double> values;
+    for (int i = 0; i < days; ++i)
+        values.append(std::round(std::sin(i / 58.0) * 150) / 10);
+    values[days * 2 / 3] = 42.5;
+    values[days / 3 + 1] = -37.5;
+    return values;
+}
+
+// Opens the window `width` wide on the days from `first` to today, temperatures by day.
+void openOnRange(TStatForm& form, int width, QDate first) {
+    form.resize(width, 412);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control<QDateEdit>(form, "FDatum")->setDate(first);
+    click(control<QPushButton>(form, "BitBtn1"));
+    QTest::qWait(50);
+}
+
+// The line drawn holds, in each pixel column of the plot area, the lowest and the highest of
+// the values that fall in it, each at its own day; no more values than columns are drawn
+// point for point.
+void verifyDrawnLine(QChartView* view, QLineSeries* line, const QList<double>& values) {
+    const auto count = values.size();
+    const int columns =
+        static_cast<int>(std::ceil(view->chart()->plotArea().width() * view->devicePixelRatioF()));
+    QVERIFY(columns > 50);
+    const QList<QPointF> drawn = line->points();
+    if (count <= columns) {
+        QCOMPARE(drawn.size(), count);
+        for (qsizetype i = 0; i < count; ++i)
+            QCOMPARE(drawn[i], QPointF(static_cast<double>(i), values[i]));
+        return;
+    }
+    QVERIFY2(drawn.size() <= 2 * columns,
+             qPrintable(QStringLiteral("%1 points in %2 columns").arg(drawn.size()).arg(columns)));
+    auto columnOf = [&](qsizetype i) {
+        return static_cast<int>(std::floor((static_cast<double>(i) + 0.5) * columns / count));
+    };
+    std::map<int, std::pair<double, double>> wanted;
+    for (qsizetype i = 0; i < count; ++i) {
+        auto [at, added] = wanted.try_emplace(columnOf(i), values[i], values[i]);
+        at->second = {std::min(at->second.first, values[i]),
+                      std::max(at->second.second, values[i])};
+    }
+    std::map<int, std::pair<double, double>> shown;
+    for (const QPointF& point : drawn) {
+        const auto day = static_cast<qsizetype>(point.x());
+        QCOMPARE(static_cast<double>(day), point.x());
+        QVERIFY(day >= 0 && day < count);
+        QCOMPARE(point.y(), values[day]);
+        auto [at, added] = shown.try_emplace(columnOf(day), point.y(), point.y());
+        at->second = {std::min(at->second.first, point.y()),
+                      std::max(at->second.second, point.y())};
+    }
+    QVERIFY(shown == wanted);
+}
+
+// Chooses an item of the menu a right click on `target` opens.
+void chooseFromContextMenu(QWidget* target, QPoint at, const QString& item) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (QAction* action = menu->findChild<QAction*>(item)) {
+            chosen = true;
+            action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QVERIFY2(chosen, qPrintable(QStringLiteral("no menu item %1").arg(item)));
+}
+
 int colourDistance(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
            std::abs(a.blue() - b.blue());
@@ -180,6 +285,11 @@ private slots:
     void samePointsAsTheTool();
     void closeButtonEndsTheModalRunAndClosesTheTable();
     void missingJournalIsReportedAndTheWindowStillWorks();
+    void longRangeIsDrawnThroughEachColumnsExtremes_data();
+    void longRangeIsDrawnThroughEachColumnsExtremes();
+    void savedDataAreTheExactPoints();
+    void signColouringSplitsAtZero_data();
+    void signColouringSplitsAtZero();
 
 private:
     std::unique_ptr<ScopedRegionalSettings> m_regional;
@@ -672,7 +782,7 @@ void StatFormTest::axisLabelsStayLegible() {
     auto* axis = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     const QStringList labels = form.temperatureLabels();
-    QCOMPARE(labels.size(), line->count());
+    QCOMPARE(labels.size(), form.Chart1->points().size());
     const QStringList shown = axis->categoriesLabels();
     QVERIFY(!shown.isEmpty());
     if (everyLabel)
@@ -812,6 +922,139 @@ void StatFormTest::missingJournalIsReportedAndTheWindowStillWorks() {
     QCOMPARE(Dialogs::takeShownTexts().size(), 1);
     click(control<QPushButton>(form, "Button1"));
     QVERIFY(!form.isVisible());
+}
+
+void StatFormTest::longRangeIsDrawnThroughEachColumnsExtremes_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("width");
+    QTest::newRow("ten years") << 3653 << 607;
+    QTest::newRow("ten years, wide") << 3653 << 1400;
+    QTest::newRow("a hundred days, point for point") << 100 << 900;
+}
+
+void StatFormTest::longRangeIsDrawnThroughEachColumnsExtremes() {
+    QFETCH(int, days);
+    QFETCH(int, width);
+    const QList<double> values = seasonsWithExtremes(days);
+    const QDate first = today.addDays(1 - days);
+    addTemperatures(*m_folder, first, values);
+    TStatForm form;
+    openOnRange(form, width, first);
+    QCOMPARE(form.Chart1->points().size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QCOMPARE(form.Chart1->points()[i].Value, values[i]);
+
+    auto* view = control<QChartView>(form, "Chart1");
+    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
+    verifyDrawnLine(view, line, values);
+    if (QTest::currentTestFailed())
+        return;
+    // The warm and the cold day are drawn: the line crosses the height that no other day
+    // reaches between their neighbours' places, in one colour or the other (at several days
+    // to the pixel a segment is narrower than a pixel, and a pixel takes the colour of one).
+    const QImage image = view->grab().toImage();
+    for (const auto& [day, value] :
+         {std::pair(days * 2 / 3, 30.0), std::pair(days / 3 + 1, -28.0)}) {
+        auto at = [&](int where) {
+            return view->mapFromScene(view->chart()->mapToPosition(QPointF(where, value), line));
+        };
+        int best = 1000;
+        for (int x = std::min(at(day - 1).x(), at(day).x() - 2);
+             x <= std::max(at(day + 1).x(), at(day).x() + 2); ++x) {
+            const QColor pixel = image.pixelColor(x, at(day).y());
+            best = std::min({best, colourDistance(pixel, QColor(0x008000)),
+                             colourDistance(pixel, QColor(0x0000FF))});
+        }
+        QVERIFY2(best < 90, qPrintable(QStringLiteral("day %1: %2").arg(day).arg(best)));
+    }
+
+    // A wider plot area draws through the extremes of its own columns.
+    const qsizetype drawnBefore = line->count();
+    form.resize(width + 333, 412);
+    QTest::qWait(50);
+    verifyDrawnLine(view, line, values);
+    if (values.size() > 2 * width)
+        QVERIFY(line->count() != drawnBefore);
+}
+
+void StatFormTest::savedDataAreTheExactPoints() {
+    const int days = 3653;
+    const QList<double> values = seasonsWithExtremes(days);
+    const QDate first = today.addDays(1 - days);
+    addTemperatures(*m_folder, first, values);
+    TStatForm form;
+    openOnRange(form, 607, first);
+    QVERIFY(series<QLineSeries>(form, "Chart1", "Series1")->count() < days / 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("points.csv"));
+    ImageExport::setNextSaveFileName(path);
+    chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50), QStringLiteral("SaveChartData"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeFirst(), QStringLiteral("label,value"));
+    QCOMPARE(lines.size(), days);
+    for (qsizetype i = 0; i < days; ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields[0], first.addDays(i).toString(Qt::ISODate));
+        bool number = false;
+        QCOMPARE(fields[1].toDouble(&number), values[i]);
+        QVERIFY(number);
+    }
+}
+
+void StatFormTest::signColouringSplitsAtZero_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("block");
+    QTest::newRow("blocks of 6 days, point for point") << 120 << 6;
+    QTest::newRow("blocks of 45 days over three years") << 1096 << 45;
+    QTest::newRow("blocks of 200 days over ten years") << 3653 << 200;
+}
+
+void StatFormTest::signColouringSplitsAtZero() {
+    QFETCH(int, days);
+    QFETCH(int, block);
+    // Blocks of days at one temperature each, in turn above, below, at and just below zero.
+    const QList<double> levels = {8, -8, 0, -0.5, 3};
+    QList<double> values;
+    for (int i = 0; i < days; ++i)
+        values.append(levels[(i / block) % levels.size()]);
+    const QDate first = today.addDays(1 - days);
+    addTemperatures(*m_folder, first, values);
+    TStatForm form;
+    openOnRange(form, 900, first);
+    QCOMPARE(form.Chart1->points().size(), values.size());
+    auto* view = control<QChartView>(form, "Chart1");
+    auto* line = series<QLineSeries>(form, "Chart1", "Series1");
+    const QImage image = view->grab().toImage();
+    int checked = 0;
+    for (int start = 0; start + block <= days; start += block) {
+        const int middle = start + block / 2;
+        const double value = values[middle];
+        const QPoint at =
+            view->mapFromScene(view->chart()->mapToPosition(QPointF(middle, value), line));
+        const QColor wanted = value >= 0 ? QColor(0x008000) : QColor(0x0000FF);
+        const QColor other = value >= 0 ? QColor(0x0000FF) : QColor(0x008000);
+        int best = 1000;
+        int bestOther = 1000;
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor pixel = image.pixelColor(at + QPoint(dx, dy));
+                best = std::min(best, colourDistance(pixel, wanted));
+                bestOther = std::min(bestOther, colourDistance(pixel, other));
+            }
+        }
+        QVERIFY2(best < 60 && bestOther > 120, qPrintable(QStringLiteral("day %1 at %2: %3 / %4")
+                                                              .arg(middle)
+                                                              .arg(value)
+                                                              .arg(best)
+                                                              .arg(bestOther)));
+        ++checked;
+    }
+    QCOMPARE(checked, days / block);
 }
 
 QTEST_MAIN(StatFormTest)

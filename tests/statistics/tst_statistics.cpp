@@ -1,16 +1,19 @@
 // The aggregation over a real journal file: the week rule, the order of its steps and their
 // consequences (weeks told apart by number, months merged across years, a missing day
-// temperature as 0, the two status texts), read through the store's day lookup.
+// temperature as 0, the two status texts), read through the store's day lookup; and the
+// choice of the points a long line is drawn through.
 #include "core/Connection.h"
 #include "core/JournalFields.h"
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "core/WeatherTypes.h"
 #include "statistics/DayLookup.h"
+#include "statistics/LineReduction.h"
 #include "statistics/Statistics.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+#include <random>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -98,6 +101,8 @@ private slots:
     void oneLookupPerDay_data();
     void oneLookupPerDay();
     void dayLookupFollowsTheTablesChanges();
+    void drawnPointsKeepEachColumnsExtremes_data();
+    void drawnPointsKeepEachColumnsExtremes();
 };
 
 void StatisticsTest::weekRule_data() {
@@ -431,6 +436,109 @@ void StatisticsTest::dayLookupFollowsTheTablesChanges() {
     journal.Refresh();
     QCOMPARE(temperatureOf(QDate(2031, 7, 4)), u"2"_s);
     QCOMPARE(temperatureOf(QDate(2024, 3, 10)), u"none"_s);
+}
+
+namespace {
+
+QList<ChartPoint> pointsOf(const QList<double>& values) {
+    QList<ChartPoint> points;
+    for (const double value : values)
+        points.append({QString(), value, 0});
+    return points;
+}
+
+// `count` values of `level` with the given days changed to other values.
+QList<double> flat(qsizetype count, double level, const QList<std::pair<qsizetype, double>>& days) {
+    QList<double> values(count, level);
+    for (const auto& [day, value] : days)
+        values[day] = value;
+    return values;
+}
+
+} // namespace
+
+void StatisticsTest::drawnPointsKeepEachColumnsExtremes_data() {
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("columns");
+    // Days that must be among the points drawn, whatever else is.
+    QTest::addColumn<QList<qsizetype>>("kept");
+
+    std::mt19937 random(7);
+    std::normal_distribution<double> weather(5.0, 9.0);
+    QList<double> noisy;
+    for (int i = 0; i < 36'525; ++i)
+        noisy.append(std::round(weather(random) * 10) / 10);
+    QList<double> falling;
+    for (int i = 0; i < 10'000; ++i)
+        falling.append(100.0 - i * 0.01);
+    QList<double> wave;
+    for (int i = 0; i < 300; ++i)
+        wave.append(std::sin(i / 7.0) * 10);
+
+    QTest::newRow("fewer days than columns: every day")
+        << wave << 500 << QList<qsizetype>{0, 150, 299};
+    QTest::newRow("as many days as columns: every day")
+        << wave << 300 << QList<qsizetype>{0, 1, 298, 299};
+    QTest::newRow("one warm day in 100,000")
+        << flat(100'000, 5.0, {{54'321, 31.5}}) << 500 << QList<qsizetype>{54'321};
+    QTest::newRow("one cold day in 100,000")
+        << flat(100'000, 5.0, {{77'777, -28.0}}) << 487 << QList<qsizetype>{77'777};
+    QTest::newRow("warm and cold on the first and last day")
+        << flat(100'000, 0.0, {{0, 12.0}, {99'999, -12.0}}) << 500 << QList<qsizetype>{0, 99'999};
+    QTest::newRow("a warm and a cold day side by side")
+        << flat(50'000, 1.0, {{20'000, 9.0}, {20'001, -9.0}}) << 250
+        << QList<qsizetype>{20'000, 20'001};
+    QTest::newRow("a hundred years of weather") << noisy << 487 << QList<qsizetype>{};
+    QTest::newRow("a falling line") << falling << 333 << QList<qsizetype>{0, 9'999};
+    QTest::newRow("the same value every day")
+        << flat(1'000, -3.0, {}) << 100 << QList<qsizetype>{0};
+    QTest::newRow("a column and a half per day") << wave.mid(0, 200) << 300 << QList<qsizetype>{};
+    QTest::newRow("two days per column") << wave << 150 << QList<qsizetype>{};
+}
+
+void StatisticsTest::drawnPointsKeepEachColumnsExtremes() {
+    QFETCH(QList<double>, values);
+    QFETCH(int, columns);
+    QFETCH(QList<qsizetype>, kept);
+    const QList<qsizetype> drawn = pointsToDraw(pointsOf(values), columns);
+    const auto count = values.size();
+
+    for (const qsizetype day : kept)
+        QVERIFY2(drawn.contains(day), qPrintable(QStringLiteral("day %1 not drawn").arg(day)));
+    for (qsizetype k = 1; k < drawn.size(); ++k)
+        QVERIFY(drawn[k - 1] < drawn[k]);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY(drawn.first() >= 0 && drawn.last() < count);
+
+    if (count <= columns) {
+        QCOMPARE(drawn.size(), count);
+        for (qsizetype i = 0; i < count; ++i)
+            QCOMPARE(drawn[i], i);
+        return;
+    }
+    // Each column, where the axis puts its days: the days drawn in it are its first lowest and
+    // first highest day and nothing else.
+    auto columnOf = [&](qsizetype i) { return std::floor((i + 0.5) * columns / double(count)); };
+    qsizetype next = 0;
+    for (qsizetype start = 0; start < count;) {
+        qsizetype end = start;
+        while (end < count && columnOf(end) == columnOf(start))
+            ++end;
+        qsizetype lowest = start;
+        qsizetype highest = start;
+        for (qsizetype i = start; i < end; ++i) {
+            lowest = values[i] < values[lowest] ? i : lowest;
+            highest = values[i] > values[highest] ? i : highest;
+        }
+        QList<qsizetype> wanted{std::min(lowest, highest)};
+        if (lowest != highest)
+            wanted.append(std::max(lowest, highest));
+        QCOMPARE(drawn.mid(next, wanted.size()), wanted);
+        next += wanted.size();
+        start = end;
+    }
+    QCOMPARE(next, drawn.size());
+    QVERIFY(drawn.size() <= 2 * static_cast<qsizetype>(columns));
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)
