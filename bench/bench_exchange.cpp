@@ -230,7 +230,7 @@ public:
     JournalStore m_store;
 };
 
-// Opening the panel: the export lines are built and shown in the preview.
+// Opening the panel: the export lines are set up and the first screenful shown in the preview.
 void BM_OpenPanel(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
@@ -248,7 +248,7 @@ void BM_OpenPanel(benchmark::State& state) {
     }
     reportPeakMemory(state);
 }
-BENCHMARK(BM_OpenPanel)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenPanel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // An import through the panel: the file is loaded into the preview, then merged.
 void BM_PanelImport(benchmark::State& state) {

@@ -10,6 +10,8 @@
 #include "exchange/ExchangeLineReader.h"
 #include "exchange/ExchangeWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -103,6 +105,50 @@ void ExchangeFile::generateLines(JournalStore& store,
             return true;
         },
         progress, fit);
+}
+
+ExchangeText ExchangeFile::journalText(JournalStore& store) {
+    Table& journal = store.journal();
+    journal.CheckBrowseMode();
+    const QString setup = setupLine(unitOf(store.settings()));
+    const std::array<int, 6> fields = {
+        journal.FieldByName(JournalField::Datum).index(),
+        journal.FieldByName(JournalField::Typ).index(),
+        journal.FieldByName(JournalField::Temp1).index(),
+        journal.FieldByName(JournalField::Temp2).index(),
+        journal.FieldByName(JournalField::Temp3).index(),
+        journal.FieldByName(JournalField::Notering).index(),
+    };
+    const qsizetype count = journal.RecordCount() + 1;
+    // Where making every line would have left it.
+    journal.Last();
+    auto lineAt = [&journal, fields, setup](qsizetype index) {
+        if (index == 0)
+            return setup;
+        const int row = static_cast<int>(index - 1);
+        if (row >= journal.RecordCount())
+            return QString();
+        RecordTexts texts;
+        texts.date = journal.textAt(row, fields[0]);
+        texts.type = journal.textAt(row, fields[1]);
+        texts.temp1 = journal.textAt(row, fields[2]);
+        texts.temp2 = journal.textAt(row, fields[3]);
+        texts.temp3 = journal.textAt(row, fields[4]);
+        texts.note = journal.valueAt(row, fields[5]).toString();
+        ExchangeFit fit;
+        fit.fit(texts, index + 1);
+        QString line;
+        writeRecordLine(line, texts);
+        return line;
+    };
+    return ExchangeText::generated(count, std::max<qsizetype>(setup.size(), RecordLineWidth),
+                                   std::move(lineAt));
+}
+
+void ExchangeFile::findLosses(JournalStore& store, ExchangeFit& losses, const Progress& progress) {
+    losses.clear();
+    forEachRecord(
+        store, [](const RecordTexts&) { return true; }, progress, losses);
 }
 
 QStringList ExchangeFile::WriteExchangeLines(JournalStore& store, const Progress& progress) {

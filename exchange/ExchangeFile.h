@@ -5,6 +5,7 @@
 #include "exchange/ExchangeFit.h"
 #include "exchange/ExchangeLineFormat.h"
 #include "exchange/ExchangeMerge.h"
+#include "exchange/ExchangeText.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,12 @@ public:
     // table must be open; a journal table that is not open is read straight from the
     // database, in the order it would open in.
     static QStringList WriteExchangeLines(JournalStore& store, const Progress& progress = {});
+    // The same lines, made only when asked for, from the open journal table as it stands when
+    // each is asked for (a line past its records is empty). Commits a pending record and
+    // leaves the table on its last record. Throws what the commit throws.
+    static ExchangeText journalText(JournalStore& store);
+    // Tells losses what making the lines would shorten, making none.
+    static void findLosses(JournalStore& store, ExchangeFit& losses, const Progress& progress = {});
     // The same lines one at a time: sink(line) gets each, in a buffer that the next line
     // reuses. losses, when given, is told what had to be shortened (and nothing else).
     static void generateLines(JournalStore& store, const std::function<void(const QString&)>& sink,

@@ -4,10 +4,20 @@
 
 namespace cumulet {
 
+ExchangeText ExchangeText::generated(qsizetype count, qsizetype longest, LineAt lineAt) {
+    ExchangeText text;
+    text.m_count = count;
+    text.m_longest = longest;
+    text.m_lineAt = std::move(lineAt);
+    return text;
+}
+
 void ExchangeText::clear() {
     m_bytes = QByteArray();
     m_ends = {};
     m_longest = 0;
+    m_lineAt = nullptr;
+    m_count = 0;
 }
 
 void ExchangeText::append(const QString& line) {
@@ -27,6 +37,8 @@ void ExchangeText::append(const QString& line) {
 }
 
 QString ExchangeText::line(qsizetype index) const {
+    if (m_lineAt)
+        return m_lineAt(index);
     const auto at = static_cast<std::size_t>(index);
     const qsizetype start = at == 0 ? 0 : m_ends[at - 1];
     return QString::fromUtf8(QByteArrayView(m_bytes).sliced(start, m_ends[at] - start));

@@ -140,12 +140,11 @@ void ImportPanel::Importdata1Click() {
         BitBtn4->setText(QStringLiteral("Export"));
         Edit2->setText(defaultFileName());
         clearLines();
-        ProgressFeedback progress(m_main.mainWidget(), QStringLiteral("Reading weather data..."));
-        ExchangeText lines;
-        ExchangeFile::generateLines(
-            m_main.store(), [&](const QString& line) { lines.append(line); },
-            [&](qsizetype done, qsizetype total) { progress.report(done, total); }, &m_losses);
-        // Counted once the lines are made: making them commits a pending day.
+        // Each line is made when the preview shows it, and again when Export writes it: a
+        // long journal's lines would take hundreds of megabytes held whole.
+        ExchangeText lines = ExchangeFile::journalText(m_main.store());
+        m_journalLines = true;
+        // Counted once the lines are set up: that commits a pending day.
         const QString notice = listedDaysNotice();
         ListNotice->setText(notice);
         placePreview(!notice.isEmpty());
@@ -213,6 +212,12 @@ void ImportPanel::BitBtn4Click() {
             return;
         importFile(fileName);
     } else if (rbExport->isChecked()) {
+        if (m_journalLines) {
+            ProgressFeedback checking(window, QStringLiteral("Reading weather data..."));
+            ExchangeFile::findLosses(
+                m_main.store(), m_losses,
+                [&](qsizetype done, qsizetype total) { checking.report(done, total); });
+        }
         if (m_losses.lossCount() > 0) {
             const QString question =
                 QStringLiteral("Some values are longer than their columns in the file, which "
@@ -372,6 +377,7 @@ void ImportPanel::showLines(ExchangeText lines) {
 void ImportPanel::clearLines() {
     RichEdit1->clear();
     m_losses.clear();
+    m_journalLines = false;
 }
 
 } // namespace cumulet

@@ -75,6 +75,9 @@ private:
     // What the journal's lines in the preview had to shorten; nothing once a file's lines
     // replace them.
     ExchangeFit m_losses;
+    // The preview shows the journal's own lines, made as they are shown: what they shorten is
+    // found when Export is pressed.
+    bool m_journalLines = false;
 };
 
 } // namespace cumulet
