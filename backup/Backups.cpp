@@ -69,7 +69,7 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
     JournalLock& lock = held ? *held : own;
     lock.holdExclusive();
     const auto release = qScopeGuard([&] { lock.release(); });
-    JournalSwap::recover(folder);
+    JournalSwap::recover(folder, &lock);
     const BackupReader reader(backupFile);
 
     JournalSwap swap(folder);

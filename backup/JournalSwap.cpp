@@ -137,7 +137,7 @@ void JournalSwap::discard() {
     QFile::remove(m_settingsTemp);
 }
 
-void JournalSwap::recover(const QString& folder) {
+void JournalSwap::recover(const QString& folder, JournalLock* held) {
     const QString absolute = QDir(folder).absolutePath();
     const QString plan = QDir(absolute).filePath(planFileName());
     const JournalSwap probe(absolute, QStringLiteral("0-0"));
@@ -147,15 +147,17 @@ void JournalSwap::recover(const QString& folder) {
         // A restore or an import under way holds the lock until it is done; anyone else
         // holding it started after the stop and did this at its start. Held until done, so
         // that two programs starting at once do not both do it.
-        JournalLock lock(absolute);
-        try {
-            lock.holdExclusive();
-        } catch (const BusyError&) {
-            return;
-        } catch (const CumuletError&) {
-            if (planned)
-                throw;
-            return;
+        JournalLock own(absolute);
+        if (!held || held->mode() != JournalLock::Mode::Exclusive) {
+            try {
+                own.holdExclusive();
+            } catch (const BusyError&) {
+                return;
+            } catch (const CumuletError&) {
+                if (planned)
+                    throw;
+                return;
+            }
         }
         if (planned)
             carryOut(absolute, plan);

@@ -5,6 +5,8 @@
 
 namespace cumulet {
 
+class JournalLock;
+
 // Puts two new databases in the place of a journal folder's "cu.mdb" and "setup.mdb" as one
 // step. The new files are written first under temporary names beside the files they replace;
 // commit() then writes a plan naming them, which is the point of no return, and renames them
@@ -32,7 +34,8 @@ public:
     // Carries out the plan a stopped program left, unless the program that wrote it still
     // runs, and removes the temporary files that stopped programs left (theirs and the
     // engine's). Throws when the plan cannot be carried out; the plan stays for the next try.
-    static void recover(const QString& folder);
+    // `held`: the caller's own lock on the folder, when it holds it exclusive already.
+    static void recover(const QString& folder, JournalLock* held = nullptr);
     static QString planFileName() { return QStringLiteral(".cumulet-restore.plan"); }
 
 private:

@@ -218,6 +218,10 @@ qint64 Connection::dataVersion() {
     return query.value(0).toLongLong();
 }
 
+qint64 Connection::changesMade() const {
+    return isOpen() ? sqlite3_total_changes64(engineHandle()) : 0;
+}
+
 bool Connection::inTransaction() const {
     return isOpen() && sqlite3_get_autocommit(engineHandle()) == 0;
 }

@@ -38,6 +38,9 @@ public:
     // A number that changes whenever another connection, of this program or another one,
     // commits a change to the file. Throws DatabaseError.
     qint64 dataVersion();
+    // The number of rows this connection has inserted, changed or deleted since it opened,
+    // whoever used it; 0 while it is closed.
+    qint64 changesMade() const;
     // Whether a transaction is open on the connection.
     bool inTransaction() const;
 

@@ -94,7 +94,7 @@ QVariant EngineStatement::columnValue(int column) const {
     case SQLITE_FLOAT:
         return sqlite3_column_double(m_statement, column);
     case SQLITE_TEXT:
-        return QString::fromUtf8(columnUtf8(column));
+        return QString(m_fromUtf8.decode(columnUtf8(column)));
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
                           sqlite3_column_bytes(m_statement, column));

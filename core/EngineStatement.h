@@ -3,6 +3,7 @@
 #include "core/Field.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QVariant>
 #include <array>
@@ -57,6 +58,11 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     std::array<QByteArray, 8> m_texts; // the bound texts, by parameter number
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    // Texts come back as stored, a leading U+FEFF included: QString::fromUtf8 would take it
+    // for a byte-order mark and drop it.
+    mutable QStringDecoder m_fromUtf8{QStringDecoder::Utf8,
+                                      QStringConverter::Flag::ConvertInitialBom |
+                                          QStringConverter::Flag::Stateless};
 };
 
 } // namespace cumulet

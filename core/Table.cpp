@@ -259,6 +259,10 @@ bool Table::changedElsewhere() {
     return Active() && m_connection.dataVersion() != m_seenVersion;
 }
 
+bool Table::changedOnlyByPosts() {
+    return !changedElsewhere() && m_connection.changesMade() == m_seenChanges;
+}
+
 bool Table::holdsNoContent() const {
     bool hasContentFields = false;
     for (const auto& field : m_fields) {
@@ -362,6 +366,7 @@ void Table::Post() {
     posted.values = m_buffer;
     indexDay(id);
     m_posted.push_back(id);
+    m_seenChanges = m_connection.changesMade();
     m_state = DataSetState::Browse;
     m_modified = false;
     notify(DataEvent::RecordChanged, nullptr);
@@ -396,6 +401,7 @@ void Table::appendPosted(qint64 rowid) {
     const int id = static_cast<int>(m_rows.size()) - 1;
     m_asRead.push_back(id);
     m_posted.push_back(id);
+    m_seenChanges = m_connection.changesMade();
     indexDay(id);
     m_order.push_back(id);
     m_view.push_back(id);
@@ -525,6 +531,7 @@ void Table::Delete() {
 
     m_days.remove(dayOfRow(id), id);
     row(id).alive = false;
+    m_seenChanges = m_connection.changesMade();
     m_order.erase(std::find(m_order.begin(), m_order.end(), id));
     const int position = m_current;
     m_view.erase(m_view.begin() + position);
@@ -545,7 +552,7 @@ void Table::Refresh() {
     const int id = currentId();
     const qint64 rowid = id >= 0 ? row(id).rowid : -1;
     const int position = m_current;
-    if (!changedElsewhere()) {
+    if (changedOnlyByPosts()) {
         refreshPosted();
         setCurrentId(id >= 0 && row(id).alive ? id : -1, position);
         notify(DataEvent::DataSetChanged, nullptr);

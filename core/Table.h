@@ -156,6 +156,10 @@ private:
     // Refresh when only this table changed the file: the posted rows are read back and put in
     // the order as read.
     void refreshPosted();
+    // Whether the file is as the rows read and this table's posts since left it: no other
+    // connection committed a change, and no one else wrote through this one (a bulk import
+    // does).
+    bool changedOnlyByPosts();
     // Whether row a comes before row b in the order as read (by date, then rowid).
     bool readBefore(int a, int b) const;
     void calculate(std::vector<QVariant>& values);
@@ -223,6 +227,7 @@ private:
     std::vector<bool> m_changed;
     bool m_modified = false;
     qint64 m_seenVersion = 0;
+    qint64 m_seenChanges = 0; // the connection's changesMade() after this table's last write
     std::vector<QVariant>* m_callbackRow = nullptr;
     bool m_inCalc = false;
 

@@ -120,6 +120,7 @@ void Table::loadRows() {
     for (Row& row : rows)
         calculate(row.values);
 
+    m_seenChanges = m_connection.changesMade();
     m_rows = std::move(rows);
     m_asRead.resize(m_rows.size());
     std::iota(m_asRead.begin(), m_asRead.end(), 0);
