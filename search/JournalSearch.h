@@ -7,10 +7,12 @@
 #include <QPair>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace cumulet {
 
+class DayReader;
 class Table;
 
 // One day found: its values as the journal table holds them (the note is shared with the
@@ -37,6 +39,10 @@ public:
     // in date order; records without a date are never found. An empty criteria finds nothing.
     // Reads the table's records in memory; the current record does not move.
     static std::vector<SearchHit> search(const Table& journal, const SearchCriteria& criteria);
+    // The same over the records a DayReader hands over, each hit handed to `found` as it is
+    // met, in the reader's (date) order: a search of a whole millennium holds one record.
+    static void search(DayReader& days, const SearchCriteria& criteria,
+                       const std::function<void(const SearchHit&)>& found);
 
     // Sorts in place: by date, or by a temperature with the days that have none last and
     // equal temperatures in date order.

@@ -1,6 +1,7 @@
 // Finding days: words folded for case and accents, phrases, every filter, the 29 February
 // rule, the order of the hits, the note line shown and the tool's line form.
 #include "core/Connection.h"
+#include "core/DayReader.h"
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "search/JournalSearch.h"
@@ -171,11 +172,27 @@ void SearchTest::finds_data() {
     QTest::newRow("on this day and a word") << aprilWithWord << list({"2020-04-14", "2023-04-14"});
 }
 
+namespace {
+
+// The same search over the records read straight from the database, as the tool searches.
+std::vector<SearchHit> searchRead(Table& journal, const SearchCriteria& criteria) {
+    DayReader days(journal, {criteria.from, criteria.to, false, true});
+    std::vector<SearchHit> hits;
+    JournalSearch::search(days, criteria, [&hits](const SearchHit& hit) { hits.push_back(hit); });
+    return hits;
+}
+
+} // namespace
+
 void SearchTest::finds() {
     QFETCH(SearchCriteria, criteria);
     QFETCH(QStringList, expected);
     const std::vector<SearchHit> hits = JournalSearch::search(*m_journal, criteria);
     QCOMPARE(isoDays(hits), expected);
+    const std::vector<SearchHit> read = searchRead(*m_journal, criteria);
+    QCOMPARE(isoDays(read), expected);
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        QCOMPARE(JournalSearch::toolLine(read[i]), JournalSearch::toolLine(hits[i]));
 }
 
 void SearchTest::ignoresTheListRangeAndOrder() {
@@ -283,6 +300,9 @@ void SearchTest::toolLine() {
     const std::vector<SearchHit> hits = JournalSearch::search(*m_journal, words_(words));
     QCOMPARE(hits.size(), std::size_t(1));
     QCOMPARE(JournalSearch::toolLine(hits[0]), line);
+    const std::vector<SearchHit> read = searchRead(*m_journal, words_(words));
+    QCOMPARE(read.size(), std::size_t(1));
+    QCOMPARE(JournalSearch::toolLine(read[0]), line);
 }
 
 void SearchTest::folding_data() {
