@@ -1,5 +1,6 @@
 #include "climate/ClimateJournal.h"
 
+#include "core/Day.h"
 #include "core/Errors.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
@@ -69,6 +70,23 @@ ClimateJournal ClimateJournal::fromTable(const Table& journal, bool fahrenheit) 
                     [](const ClimateDay& a, const ClimateDay& b) { return a.date == b.date; }),
         result.days.end());
     return result;
+}
+
+ClimateDay ClimateJournal::climateDay(const Day& day) {
+    const auto finite = [](const std::optional<double>& value) -> std::optional<double> {
+        if (value && std::isfinite(*value))
+            return value;
+        return std::nullopt;
+    };
+    ClimateDay made;
+    made.date = day.date;
+    made.type = day.weatherType();
+    made.morning = finite(day.morning);
+    made.day = finite(day.day);
+    made.evening = finite(day.evening);
+    const qsizetype end = day.note.indexOf(u'\n');
+    made.noteLine = (end < 0 ? day.note : day.note.left(end)).trimmed();
+    return made;
 }
 
 bool ClimateJournal::fahrenheitSetting(Table& settings) {

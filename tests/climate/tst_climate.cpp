@@ -3,6 +3,7 @@
 #include "climate/ClimateJournal.h"
 #include "climate/ClimateSummary.h"
 #include "climate/YearGlance.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/ImportLimits.h"
 #include "core/JournalFields.h"
@@ -113,6 +114,7 @@ private slots:
     void monthsOfAYear();
     void thresholdsByUnit_data();
     void thresholdsByUnit();
+    void summaryOfTheDaysReadFromTheDatabase();
     void csvAndDisplayCells();
     void glance();
 
@@ -253,6 +255,43 @@ void ClimateTest::thresholdsByUnit() {
     QTEST(row.summerDays.value_or(-1), "summer");
     QTEST(row.lastFrost, "lastFrost");
     QTEST(row.firstFrost, "firstFrost");
+}
+
+void ClimateTest::summaryOfTheDaysReadFromTheDatabase() {
+    const JournalFolder folder;
+    const ClimateJournal journal = handMade();
+    const auto text = [](const std::optional<double>& value) {
+        return value ? QString::number(*value, 'g', 17) : QString();
+    };
+    for (const ClimateDay& each : journal.days)
+        addDay(folder, each.date, QString::number(each.type), text(each.morning), text(each.day),
+               text(each.evening), each.noteLine);
+    // A later record of a day counts for nothing, nor does one without a readable date.
+    folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3) VALUES "
+                                      "('2023-05-20 18:00:00', 3, 40, 40, 40)"));
+    folder.execJournal(
+        QStringLiteral("INSERT INTO CU (Datum, Typ, Temp2) VALUES ('someday', 3, 99)"));
+    const auto lines = [](const QList<SummaryRow>& rows) {
+        QStringList made;
+        for (const SummaryRow& row : rows)
+            made << ClimateSummary::csvCells(row).join(u'|');
+        return made;
+    };
+    JournalStore store;
+    for (const bool fahrenheit : {false, true}) {
+        ClimateJournal inUnit = journal;
+        inUnit.fahrenheit = fahrenheit;
+        {
+            DayReader days(store.journal(), {{}, {}, true, false});
+            const QStringList read = lines(ClimateSummary::allYears(days, fahrenheit));
+            QCOMPARE(read.size(), 2);
+            QCOMPARE(read, lines(ClimateSummary::allYears(inUnit)));
+        }
+        DayReader days(store.journal(), {{}, {}, true, false});
+        const QStringList read = lines(ClimateSummary::year(days, fahrenheit, 2023));
+        QCOMPARE(read.size(), 13);
+        QCOMPARE(read, lines(ClimateSummary::year(inUnit, 2023)));
+    }
 }
 
 void ClimateTest::csvAndDisplayCells() {
