@@ -1,6 +1,7 @@
 #include "csv/JournalCsv.h"
 
 #include "core/DayMerge.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
@@ -113,6 +114,39 @@ WriteResult JournalCsv::exportFile(const QString& fileName, const Table& journal
     if (!file.open())
         return WriteResult::failed(file.errorString());
     return file.finish(ReplacingFile::writeAll(file.device(), bytes));
+}
+
+WriteResult JournalCsv::exportJournal(const QString& fileName, Table& journal) {
+    DayReader days(journal, {});
+    ReplacingFile file(fileName);
+    if (!file.open())
+        return WriteResult::failed(file.errorString());
+    // Written a piece at a time, so that a millennium takes no more memory than a year.
+    constexpr qsizetype pieceChars = 1 << 19;
+    QString text;
+    text.reserve(pieceChars + 4096);
+    QByteArray bytes;
+    const auto flush = [&] {
+        bytes = text.toUtf8();
+        text.resize(0);
+        return ReplacingFile::writeAll(file.device(), bytes);
+    };
+    const auto temperature = [](const std::optional<double>& value) {
+        return value ? csv::number(*value) : QString();
+    };
+    text += csv::record(headerFields());
+    bool written = true;
+    while (written && days.next()) {
+        const Day& day = days.day();
+        text += csv::record(
+            {day.date.toString(Qt::ISODate), day.type ? QString::number(*day.type) : QString(),
+             day.type ? WeatherTypes::name(*day.type) : QString(), temperature(day.morning),
+             temperature(day.day), temperature(day.evening), day.note});
+        if (text.size() >= pieceChars)
+            written = flush();
+    }
+    written = written && flush();
+    return file.finish(written);
 }
 
 QString JournalCsv::Report::summary() const {
