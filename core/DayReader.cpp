@@ -1,5 +1,6 @@
 #include "core/DayReader.h"
 
+#include "core/Connection.h"
 #include "core/EngineStatement.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
@@ -9,6 +10,10 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <sqlite3.h>
 
 namespace cumulet {
 
@@ -55,8 +60,54 @@ std::optional<int> typeCode(const QVariant& value) {
 
 } // namespace
 
+// The readers whose filter a statement runs, by the number the statement passes; the SQL
+// function is one per connection, the readers many.
+struct DayReaderFilter {
+    static constexpr const char* name = "cumulet_note_accepted";
+
+    static std::mutex& lock() {
+        static std::mutex made;
+        return made;
+    }
+    static std::map<qint64, DayReader*>& readers() {
+        static std::map<qint64, DayReader*> made;
+        return made;
+    }
+
+    static void run(sqlite3_context* context, int, sqlite3_value** values) {
+        DayReader* reader = nullptr;
+        {
+            const std::lock_guard<std::mutex> held(lock());
+            const auto found = readers().find(sqlite3_value_int64(values[0]));
+            if (found != readers().end())
+                reader = found->second;
+        }
+        if (!reader) {
+            sqlite3_result_error(context, "no note filter", -1);
+            return;
+        }
+        sqlite3_value* note = values[1];
+        const int type = sqlite3_value_type(note);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(note));
+        const QByteArrayView bytes =
+            text ? QByteArrayView(text, sqlite3_value_bytes(note)) : QByteArrayView();
+        try {
+            const bool accepted = type == SQLITE_NULL
+                                      ? reader->noteAccepted({}, false)
+                                      : reader->noteAccepted(bytes, type == SQLITE_TEXT);
+            sqlite3_result_int(context, accepted ? 1 : 0);
+        } catch (...) {
+            // Nothing may be thrown through the engine.
+            sqlite3_result_error_nomem(context);
+        }
+    }
+};
+
 DayReader::DayReader(Table& journal, const Options& options)
     : m_options(options) {
+    m_options.withNote = m_options.withNote || bool(m_options.noteFilter);
+    // The first record of a day is the first whatever its note: that one is found first.
+    m_filterInStatement = m_options.noteFilter && !m_options.firstOfDay;
     journal.checkStructure();
     const QDate last(9999, 12, 31);
     // A range no stored date can fall in reads nothing.
@@ -116,10 +167,22 @@ DayReader::DayReader(Table& journal, const Options& options)
                       .arg(quoted(JournalField::Datum), quoted(JournalField::Typ),
                            quoted(JournalField::Temp1), quoted(JournalField::Temp2),
                            quoted(JournalField::Temp3),
-                           options.withNote ? QStringLiteral(", %1, typeof(%1) = 'text'")
-                                                  .arg(quoted(JournalField::Notering))
-                                            : QString(),
+                           m_options.withNote ? QStringLiteral(", %1, typeof(%1) = 'text'")
+                                                    .arg(quoted(JournalField::Notering))
+                                              : QString(),
                            quoted(Schema::journalTable()));
+    QStringList filter;
+    if (m_filterInStatement) {
+        // Already made on this connection when another reader's statement runs it: the
+        // engine then refuses to make it again, which is no failure.
+        sqlite3_create_function_v2(journal.connection().engineHandle(), DayReaderFilter::name, 2,
+                                   SQLITE_UTF8, nullptr, &DayReaderFilter::run, nullptr, nullptr,
+                                   nullptr);
+        static std::atomic<qint64> lastId{0};
+        m_filterId = ++lastId;
+        filter << QStringLiteral("%1(?5, %2)")
+                      .arg(QLatin1String(DayReaderFilter::name), quoted(JournalField::Notering));
+    }
     if (inOrder) {
         // The records of the range are those between its first and last in the table that
         // fall in the range; the date is compared without the index ("+"), so that the engine
@@ -127,10 +190,12 @@ DayReader::DayReader(Table& journal, const Options& options)
         QStringList scan{QStringLiteral("rowid BETWEEN ?3 AND ?4")};
         for (const QString& condition : conditions)
             scan << QLatin1Char('+') + condition;
+        scan << filter;
         sql += QStringLiteral(" WHERE %1 ORDER BY rowid").arg(scan.join(QStringLiteral(" AND ")));
     } else {
-        if (!conditions.isEmpty())
-            sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        const QStringList where = conditions + filter;
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
         sql += QStringLiteral(" ORDER BY %1, rowid").arg(quoted(JournalField::Datum));
     }
     m_rows = std::make_unique<EngineStatement>(journal.connection(), sql);
@@ -139,9 +204,34 @@ DayReader::DayReader(Table& journal, const Options& options)
         m_rows->bindRowid(3, firstRowid);
         m_rows->bindRowid(4, lastRowid);
     }
+    if (m_filterInStatement) {
+        m_rows->bindRowid(5, m_filterId);
+        // Last, once nothing can fail: the destructor takes it out again.
+        const std::lock_guard<std::mutex> held(DayReaderFilter::lock());
+        DayReaderFilter::readers()[m_filterId] = this;
+    }
 }
 
-DayReader::~DayReader() = default;
+DayReader::~DayReader() {
+    // The statement goes first: nothing runs the filter after this.
+    m_rows.reset();
+    if (m_filterId != 0) {
+        const std::lock_guard<std::mutex> held(DayReaderFilter::lock());
+        DayReaderFilter::readers().erase(m_filterId);
+    }
+}
+
+bool DayReader::noteAccepted(QByteArrayView utf8, bool isText) {
+    if (isText) {
+        m_filterNote.resize(utf8.size());
+        QChar* const end = m_utf8.appendToBuffer(m_filterNote.data(), utf8);
+        m_filterNote.truncate(end - m_filterNote.constData());
+    } else {
+        // No note, or bytes that are read as text as the table reads them.
+        m_filterNote = utf8.isNull() ? QString() : QString::fromUtf8(utf8);
+    }
+    return m_options.noteFilter(m_filterNote);
+}
 
 bool DayReader::next() {
     if (!m_rows)
@@ -155,6 +245,9 @@ bool DayReader::next() {
 }
 
 bool DayReader::readRow() {
+    // A note the filter refuses in the statement never comes here; the first record of a
+    // day is the first whatever its note, so that one is chosen before its note is seen.
+    const bool noteFirst = m_filterInStatement;
     const QByteArrayView dateText = m_rows->columnUtf8(0);
     QDate date = plainDay(dateText);
     QTime time;
@@ -173,26 +266,30 @@ bool DayReader::readRow() {
     if (m_options.firstOfDay && date == m_previous)
         return false;
     m_previous = date;
+    if (m_options.withNote) {
+        readNote();
+        if (!noteFirst && m_options.noteFilter && !m_options.noteFilter(m_day.note))
+            return false;
+    }
     m_day.date = date;
     m_day.time = time;
     m_day.type = typeCode(m_rows->columnValue(1));
     m_day.morning = temperature(m_rows->columnValue(2));
     m_day.day = temperature(m_rows->columnValue(3));
     m_day.evening = temperature(m_rows->columnValue(4));
-    if (m_options.withNote) {
-        if (m_rows->columnInteger(6) != 0) {
-            // Into the text of the last record, whose room is kept when nobody holds on to it:
-            // no allocation for most records.
-            const QByteArrayView text = m_rows->columnUtf8(5);
-            m_day.note.resize(text.size());
-            QChar* const end = m_utf8.appendToBuffer(m_day.note.data(), text);
-            m_day.note.truncate(end - m_day.note.constData());
-        } else {
-            m_day.note =
-                sqlvalues::fromDatabase(FieldType::Memo, m_rows->columnValue(5)).toString();
-        }
-    }
     return true;
 }
 
+void DayReader::readNote() {
+    if (m_rows->columnInteger(6) != 0) {
+        // Into the text of the last record, whose room is kept when nobody holds on to it:
+        // no allocation for most records.
+        const QByteArrayView text = m_rows->columnUtf8(5);
+        m_day.note.resize(text.size());
+        QChar* const end = m_utf8.appendToBuffer(m_day.note.data(), text);
+        m_day.note.truncate(end - m_day.note.constData());
+    } else {
+        m_day.note = sqlvalues::fromDatabase(FieldType::Memo, m_rows->columnValue(5)).toString();
+    }
+}
 } // namespace cumulet

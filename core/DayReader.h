@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringDecoder>
+#include <functional>
 #include <memory>
 
 namespace cumulet {
@@ -27,6 +28,10 @@ public:
         bool firstOfDay = false;
         // The note is read only when asked: it is most of what a record holds.
         bool withNote = true;
+        // When given, only the records whose note it accepts are handed over (the note is
+        // then read). Most of a search's records fail on their note: the rest of each is
+        // then never read.
+        std::function<bool(const QString& note)> noteFilter = {};
     };
 
     // Checks the journal table's fields (a closed table is only checked, not read) and starts
@@ -42,11 +47,20 @@ public:
 
 private:
     bool readRow();
+    void readNote();
+    // Decodes a note the engine hands to the filter's SQL function into the filter's own text.
+    bool noteAccepted(QByteArrayView utf8, bool isText);
+    friend struct DayReaderFilter;
 
     Options m_options;
     std::unique_ptr<EngineStatement> m_rows;
     Day m_day;
     QDate m_previous;
+    // The filter runs in the statement itself, so that the engine passes over a refused
+    // record without taking out its other values; its number there finds this reader.
+    bool m_filterInStatement = false;
+    qint64 m_filterId = 0;
+    QString m_filterNote;
     // As the engine's text is read everywhere else (QString::fromUtf8): a byte-order mark at
     // the start is kept, a broken sequence is a replacement character.
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |

@@ -131,6 +131,14 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchC
     return hits;
 }
 
+DayReader::Options JournalSearch::readerOptions(const SearchCriteria& criteria) {
+    DayReader::Options options{criteria.from, criteria.to, false, true};
+    const QStringList terms = searchTerms(criteria.text);
+    if (!terms.isEmpty())
+        options.noteFilter = [terms](const QString& note) { return noteMatches(note, terms); };
+    return options;
+}
+
 void JournalSearch::search(DayReader& days, const SearchCriteria& criteria,
                            const std::function<void(const SearchHit&)>& found) {
     if (criteria.isEmpty())
@@ -226,19 +234,61 @@ NoteLine JournalSearch::matchingLine(const QString& note, const QStringList& ter
 
 QString JournalSearch::toolLine(const SearchHit& hit) {
     const RegionalSettings& settings = RegionalSettings::current();
-    QStringList columns;
-    columns << hit.day.toString(Qt::ISODate)
-            << (hit.type >= 0 ? RegionalSettings::integerText(hit.type) : QString());
-    for (std::size_t i = 0; i < hit.temps.size(); ++i)
-        columns << (hit.hasTemp[i] ? settings.floatText(hit.temps[i]) : QString());
-    QString note = hit.note;
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\u00b6"));
-    note.replace(QLatin1Char('\n'), QChar(0x00b6));
-    note.replace(QLatin1Char('\r'), QChar(0x00b6));
-    // A tab in a note would shift the columns after it.
-    note.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    columns << note;
-    return columns.join(QLatin1Char('\t'));
+    // Made in one string: a search of a millennium writes a line for half its days.
+    QString line;
+    line.reserve(40 + hit.note.size());
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    hit.day.getDate(&year, &month, &day);
+    if (year >= 1 && year <= 9999) {
+        const char16_t iso[10] = {char16_t(u'0' + year / 1000),
+                                  char16_t(u'0' + year / 100 % 10),
+                                  char16_t(u'0' + year / 10 % 10),
+                                  char16_t(u'0' + year % 10),
+                                  u'-',
+                                  char16_t(u'0' + month / 10),
+                                  char16_t(u'0' + month % 10),
+                                  u'-',
+                                  char16_t(u'0' + day / 10),
+                                  char16_t(u'0' + day % 10)};
+        line.append(reinterpret_cast<const QChar*>(iso), 10);
+    } else {
+        line += hit.day.toString(Qt::ISODate);
+    }
+    line += QLatin1Char('\t');
+    if (hit.type >= 0)
+        line += RegionalSettings::integerText(hit.type);
+    for (std::size_t i = 0; i < hit.temps.size(); ++i) {
+        line += QLatin1Char('\t');
+        if (hit.hasTemp[i])
+            line += settings.floatText(hit.temps[i]);
+    }
+    line += QLatin1Char('\t');
+    // Each line break ("\r\n" once) is a pilcrow; a tab in a note would shift the columns
+    // after it.
+    const QChar* const note = hit.note.constData();
+    const qsizetype size = hit.note.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = note[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < size && note[i + 1] == u'\n')
+                ++i;
+            line += QChar(0x00b6);
+        } else if (c == u'\n') {
+            line += QChar(0x00b6);
+        } else if (c == u'\t') {
+            line += QLatin1Char(' ');
+        } else {
+            // The run up to the next character to replace, in one copy.
+            qsizetype end = i + 1;
+            while (end < size && note[end] != u'\r' && note[end] != u'\n' && note[end] != u'\t')
+                ++end;
+            line.append(note + i, end - i);
+            i = end - 1;
+        }
+    }
+    return line;
 }
 
 } // namespace cumulet

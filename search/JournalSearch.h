@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayReader.h"
 #include "search/SearchCriteria.h"
 
 #include <QDate>
@@ -12,7 +13,6 @@
 
 namespace cumulet {
 
-class DayReader;
 class Table;
 
 // One day found: its values as the journal table holds them (the note is shared with the
@@ -43,6 +43,9 @@ public:
     // met, in the reader's (date) order: a search of a whole millennium holds one record.
     static void search(DayReader& days, const SearchCriteria& criteria,
                        const std::function<void(const SearchHit&)>& found);
+    // What a DayReader for that search reads: the days of its dates, and only the records
+    // whose note holds its words, so that the others are passed over unread.
+    static DayReader::Options readerOptions(const SearchCriteria& criteria);
 
     // Sorts in place: by date, or by a temperature with the days that have none last and
     // equal temperatures in date order.

@@ -61,7 +61,7 @@ int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out
     try {
         Connection connection(Schema::journalFileName());
         Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
-        DayReader days(journal, {criteria.from, criteria.to, false, true});
+        DayReader days(journal, JournalSearch::readerOptions(criteria));
         std::size_t count = 0;
         std::vector<SearchHit> hits;
         JournalSearch::search(days, criteria, [&](const SearchHit& hit) {
