@@ -84,7 +84,8 @@ public:
         const StatisticsPeriod period = m_request.Period;
         if (period == StatisticsPeriod::Week && m_currentWeek != m_previousWeek &&
             m_weekCount > 0) {
-            m_point(weekPoint(m_previousWeek, m_weekSum, m_weekCount));
+            if (m_point)
+                m_point(weekPoint(m_previousWeek, m_weekSum, m_weekCount));
             m_weekSum = 0;
             m_weekCount = 0;
         }
@@ -92,7 +93,8 @@ public:
         ++m_weekCount;
 
         if (period == StatisticsPeriod::Day) {
-            m_point({QLatin1Char(' ') + label(), t, signColour(t)});
+            if (m_point)
+                m_point({QLatin1Char(' ') + label(), t, signColour(t)});
         } else if (period == StatisticsPeriod::Month) {
             m_monthSum[static_cast<std::size_t>(month)] += t;
             ++m_monthCount[static_cast<std::size_t>(month)];
@@ -102,11 +104,11 @@ public:
 
     StatisticsResult finish() {
         const StatisticsPeriod period = m_request.Period;
-        if (period == StatisticsPeriod::Week && m_weekCount > 0)
+        if (period == StatisticsPeriod::Week && m_weekCount > 0 && m_point)
             m_point(weekPoint(m_currentWeek, m_weekSum, m_weekCount));
         if (!m_found)
             m_result.StatusText = noDataText();
-        if (period == StatisticsPeriod::Month && m_found) {
+        if (period == StatisticsPeriod::Month && m_found && m_point) {
             for (std::size_t month = 1; month <= 12; ++month) {
                 if (m_monthCount[month] > 0)
                     m_point({MonthLabel(static_cast<int>(month)),

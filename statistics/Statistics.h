@@ -65,7 +65,8 @@ StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lo
 // The same from the journal's days of the range in date order, one per calendar day (a
 // DayReader over the request's range, the first record of each day), with the same points.
 // Each temperature point is handed to `point` as it is made instead of being kept, so that
-// a point per day of a millennium takes no memory; TemperaturePoints stays empty.
+// a point per day of a millennium takes no memory; TemperaturePoints stays empty. Without
+// `point` no temperature point is made, for a caller that wants only the type bars.
 StatisticsResult BuildStatistics(const StatisticsRequest& request, DayReader& days,
                                  const std::function<void(const ChartPoint&)>& point);
 // A temperature as the statistics read it from the journal's text form of it: rounded to the

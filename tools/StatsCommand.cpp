@@ -124,11 +124,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
             out << point.Label << '\t' << settings.floatText(point.Value) << '\t'
                 << point.colourName() << '\n';
         };
+        // The type bars need no temperature point.
         const StatisticsResult result =
-            BuildStatistics(request, days, [&](const ChartPoint& point) {
-                if (!typeMode)
-                    write(point);
-            });
+            typeMode ? BuildStatistics(request, days, {}) : BuildStatistics(request, days, write);
         for (const ChartPoint& point : result.TypePoints)
             write(point);
         if (!result.StatusText.isEmpty())
