@@ -124,6 +124,8 @@ private slots:
 
     void journalCsvRoundTrip();
     void journalCsvImportReport();
+    void journalCsvTemperatureForms_data();
+    void journalCsvTemperatureForms();
     void journalCsvListedDaysOnly();
     void journalCsvReadInPieces_data();
     void journalCsvReadInPieces();
@@ -475,6 +477,62 @@ void ClimateTest::journalCsvRoundTrip() {
     JournalStore reopened;
     reopened.journal().Open();
     QCOMPARE(JournalCsv::write(reopened.journal()), exported);
+}
+
+void ClimateTest::journalCsvTemperatureForms_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"12.5",
+                             "-0.1",
+                             "0",
+                             "-0",
+                             "0.5",
+                             "-12.25",
+                             "123456789012345",
+                             "0.123456789012345",
+                             "1234567890123456",
+                             "0.30000000000000004",
+                             "1e3",
+                             "-1.5E-2",
+                             "007.5",
+                             "00",
+                             "1.",
+                             ".5",
+                             "-.5",
+                             "+2.5",
+                             " 3.5 ",
+                             "2x",
+                             "-",
+                             ".",
+                             "1.2.3",
+                             "1,5",
+                             "inf",
+                             "nan"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void ClimateTest::journalCsvTemperatureForms() {
+    // Every form is read as QString::toDouble reads it, exactly, or refused as it refuses.
+    QFETCH(QString, text);
+    JournalFolder folder;
+    JournalStore store;
+    const JournalCsv::Report report =
+        JournalCsv::read(QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
+                                        "2024-03-01,1,,\"%1\",,,x\r\n")
+                             .arg(text),
+                         store);
+    bool ok = false;
+    const double expected = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(expected)) {
+        QCOMPARE(report.skipped, 1);
+        return;
+    }
+    QCOMPARE(report.added, 1);
+    JournalStore reopened;
+    reopened.journal().Open();
+    const double stored =
+        reopened.journal().FieldByName(JournalField::Temp1).AsVariant().toDouble();
+    // Exactly, not within QCOMPARE's tolerance for doubles.
+    QVERIFY2(stored == expected, qPrintable(QString::number(stored, 'g', 17)));
 }
 
 void ClimateTest::journalCsvImportReport() {
