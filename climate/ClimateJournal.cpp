@@ -4,9 +4,8 @@
 #include "core/Errors.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
-#include "core/Lookups.h"
-#include "core/RegionalSettings.h"
 #include "core/Table.h"
+#include "core/UnitSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,11 +89,7 @@ ClimateDay ClimateJournal::climateDay(const Day& day) {
 }
 
 bool ClimateJournal::fahrenheitSetting(Table& settings) {
-    if (!Lookups::locateSettings(settings))
-        return false;
-    const std::optional<qint64> unit = RegionalSettings::parseInteger(
-        settings.FieldByName(SettingsField::Gradformat).EditText(), -2147483648LL, 2147483647LL);
-    return unit && *unit == 1;
+    return UnitSetting::fahrenheit(settings);
 }
 
 std::size_t ClimateJournal::lowerBound(QDate day) const {
