@@ -75,12 +75,17 @@ struct DayReaderFilter {
     }
 
     static void run(sqlite3_context* context, int, sqlite3_value** values) {
-        DayReader* reader = nullptr;
-        {
-            const std::lock_guard<std::mutex> held(lock());
-            const auto found = readers().find(sqlite3_value_int64(values[0]));
-            if (found != readers().end())
-                reader = found->second;
+        // Found once per run of the statement: the engine keeps it with the bound number.
+        auto* reader = static_cast<DayReader*>(sqlite3_get_auxdata(context, 0));
+        if (!reader) {
+            {
+                const std::lock_guard<std::mutex> held(lock());
+                const auto found = readers().find(sqlite3_value_int64(values[0]));
+                if (found != readers().end())
+                    reader = found->second;
+            }
+            if (reader)
+                sqlite3_set_auxdata(context, 0, reader, nullptr);
         }
         if (!reader) {
             sqlite3_result_error(context, "no note filter", -1);
