@@ -1,11 +1,11 @@
 #include "climate/ClimateJournal.h"
 
+#include "core/Day.h"
 #include "core/Errors.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
-#include "core/Lookups.h"
-#include "core/RegionalSettings.h"
 #include "core/Table.h"
+#include "core/UnitSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,12 +71,25 @@ ClimateJournal ClimateJournal::fromTable(const Table& journal, bool fahrenheit) 
     return result;
 }
 
+ClimateDay ClimateJournal::climateDay(const Day& day) {
+    const auto finite = [](const std::optional<double>& value) -> std::optional<double> {
+        if (value && std::isfinite(*value))
+            return value;
+        return std::nullopt;
+    };
+    ClimateDay made;
+    made.date = day.date;
+    made.type = day.weatherType();
+    made.morning = finite(day.morning);
+    made.day = finite(day.day);
+    made.evening = finite(day.evening);
+    const qsizetype end = day.note.indexOf(u'\n');
+    made.noteLine = (end < 0 ? day.note : day.note.left(end)).trimmed();
+    return made;
+}
+
 bool ClimateJournal::fahrenheitSetting(Table& settings) {
-    if (!Lookups::locateSettings(settings))
-        return false;
-    const std::optional<qint64> unit = RegionalSettings::parseInteger(
-        settings.FieldByName(SettingsField::Gradformat).EditText(), -2147483648LL, 2147483647LL);
-    return unit && *unit == 1;
+    return UnitSetting::fahrenheit(settings);
 }
 
 std::size_t ClimateJournal::lowerBound(QDate day) const {

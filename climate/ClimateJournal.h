@@ -8,6 +8,7 @@
 
 namespace cumulet {
 
+struct Day;
 class Table;
 class JournalStore;
 
@@ -32,6 +33,9 @@ struct ClimateJournal {
     // records the first in the table's order counts, as the day lookup finds it; records
     // without a date are passed over. Throws CumuletError when a field is missing.
     static ClimateJournal fromTable(const Table& journal, bool fahrenheit);
+    // A record as the summary counts it: a type outside the catalogue is none, a temperature
+    // that is not finite is missing.
+    static ClimateDay climateDay(const Day& day);
     // The unit of the settings record (Fahrenheit when Gradformat reads 1); Celsius when
     // there is no settings record. Moves the settings table to its settings record.
     static bool fahrenheitSetting(Table& settings);

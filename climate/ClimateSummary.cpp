@@ -1,11 +1,13 @@
 #include "climate/ClimateSummary.h"
 
+#include "core/DayReader.h"
 #include "core/RegionalSettings.h"
 #include "core/WeatherTypes.h"
 #include "csv/Csv.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <vector>
 
 namespace cumulet {
 
@@ -104,31 +106,91 @@ private:
     QDate m_previous;
 };
 
-struct Normals {
-    std::array<std::optional<double>, 13> month; // by month 1..12
-    std::optional<double> all;
+// The normals' sums, gathered in the same pass as the rows.
+class NormalSums {
+public:
+    void add(const ClimateDay& day) {
+        if (!day.day)
+            return;
+        const auto m = static_cast<std::size_t>(day.date.month());
+        m_sums[m] += *day.day;
+        ++m_counts[m];
+        m_sums[0] += *day.day;
+        ++m_counts[0];
+    }
+    // By month 1..12, and of all days at 0.
+    std::optional<double> normal(std::size_t month) const {
+        if (m_counts[month] == 0)
+            return std::nullopt;
+        return m_sums[month] / m_counts[month];
+    }
+
+private:
+    std::array<double, 13> m_sums{};
+    std::array<int, 13> m_counts{};
 };
 
-Normals normalsOf(const ClimateJournal& journal) {
-    std::array<double, 13> sums{};
-    std::array<int, 13> counts{};
-    for (const ClimateDay& day : journal.days) {
-        if (!day.day)
-            continue;
-        const auto m = static_cast<std::size_t>(day.date.month());
-        sums[m] += *day.day;
-        ++counts[m];
-        sums[0] += *day.day;
-        ++counts[0];
-    }
-    Normals normals;
-    for (std::size_t m = 1; m <= 12; ++m) {
-        if (counts[m] > 0)
-            normals.month[m] = sums[m] / counts[m];
-    }
-    if (counts[0] > 0)
-        normals.all = sums[0] / counts[0];
-    return normals;
+// One row per year from the first year to the last that has a day, in one pass over the
+// days in date order, which forEachDay hands to its callback.
+template <typename ForEachDay>
+QList<SummaryRow> allYearsOf(bool fahrenheit, ForEachDay&& forEachDay) {
+    NormalSums normals;
+    std::vector<Accumulator> years;
+    int first = 0;
+    forEachDay([&](const ClimateDay& day) {
+        normals.add(day);
+        const int y = day.date.year();
+        if (years.empty())
+            first = y;
+        while (first + static_cast<int>(years.size()) <= y)
+            years.emplace_back(fahrenheit, true);
+        years[static_cast<std::size_t>(y - first)].add(day);
+    });
+    QList<SummaryRow> rows;
+    rows.reserve(static_cast<qsizetype>(years.size()));
+    for (std::size_t i = 0; i < years.size(); ++i)
+        rows.append(years[i].finish(SummaryRow::Kind::Year, first + static_cast<int>(i), 0,
+                                    normals.normal(0)));
+    return rows;
+}
+
+// The twelve months of a year and its total, with the normals of the whole journal, in one
+// pass over the days in date order.
+template <typename ForEachDay>
+QList<SummaryRow> yearOf(bool fahrenheit, int year, ForEachDay&& forEachDay) {
+    NormalSums normals;
+    Accumulator total(fahrenheit, true);
+    // A run that crosses a month's end counts in each month for its days there, and whole in
+    // the total.
+    std::vector<Accumulator> months(12, Accumulator(fahrenheit, false));
+    forEachDay([&](const ClimateDay& day) {
+        normals.add(day);
+        if (day.date.year() != year)
+            return;
+        months[static_cast<std::size_t>(day.date.month() - 1)].add(day);
+        total.add(day);
+    });
+    QList<SummaryRow> rows;
+    for (int m = 1; m <= 12; ++m)
+        rows.append(months[static_cast<std::size_t>(m - 1)].finish(
+            SummaryRow::Kind::Month, year, m, normals.normal(static_cast<std::size_t>(m))));
+    rows.append(total.finish(SummaryRow::Kind::Total, year, 0, normals.normal(0)));
+    return rows;
+}
+
+// The days a reader hands over, as the summary counts them.
+auto readerDays(DayReader& days) {
+    return [&days](auto&& visit) {
+        while (days.next())
+            visit(ClimateJournal::climateDay(days.day()));
+    };
+}
+
+auto journalDays(const ClimateJournal& journal) {
+    return [&journal](auto&& visit) {
+        for (const ClimateDay& day : journal.days)
+            visit(day);
+    };
 }
 
 QString oneDecimal(double value, const RegionalSettings& settings) {
@@ -154,42 +216,19 @@ QString SummaryRow::period() const {
 }
 
 QList<SummaryRow> ClimateSummary::allYears(const ClimateJournal& journal) {
-    QList<SummaryRow> rows;
-    const auto [first, last] = journal.yearSpan();
-    if (first > last)
-        return rows;
-    const Normals normals = normalsOf(journal);
-    rows.reserve(last - first + 1);
-    std::size_t i = 0;
-    for (int y = first; y <= last; ++y) {
-        Accumulator acc(journal.fahrenheit, true);
-        for (; i < journal.days.size() && journal.days[i].date.year() == y; ++i)
-            acc.add(journal.days[i]);
-        rows.append(acc.finish(SummaryRow::Kind::Year, y, 0, normals.all));
-    }
-    return rows;
+    return allYearsOf(journal.fahrenheit, journalDays(journal));
+}
+
+QList<SummaryRow> ClimateSummary::allYears(DayReader& days, bool fahrenheit) {
+    return allYearsOf(fahrenheit, readerDays(days));
 }
 
 QList<SummaryRow> ClimateSummary::year(const ClimateJournal& journal, int year) {
-    QList<SummaryRow> rows;
-    const Normals normals = normalsOf(journal);
-    Accumulator total(journal.fahrenheit, true);
-    std::size_t i = journal.lowerBound(QDate(year, 1, 1));
-    for (int m = 1; m <= 12; ++m) {
-        // A run that crosses a month's end counts in each month for its days there, and
-        // whole in the total.
-        Accumulator acc(journal.fahrenheit, false);
-        for (; i < journal.days.size() && journal.days[i].date.year() == year &&
-               journal.days[i].date.month() == m;
-             ++i) {
-            acc.add(journal.days[i]);
-            total.add(journal.days[i]);
-        }
-        rows.append(acc.finish(SummaryRow::Kind::Month, year, m,
-                               normals.month[static_cast<std::size_t>(m)]));
-    }
-    rows.append(total.finish(SummaryRow::Kind::Total, year, 0, normals.all));
-    return rows;
+    return yearOf(journal.fahrenheit, year, journalDays(journal));
+}
+
+QList<SummaryRow> ClimateSummary::year(DayReader& days, bool fahrenheit, int year) {
+    return yearOf(fahrenheit, year, readerDays(days));
 }
 
 const QList<ClimateSummary::Column>& ClimateSummary::columns() {

@@ -11,6 +11,7 @@
 
 namespace cumulet {
 
+class DayReader;
 class RegionalSettings;
 
 // A temperature extreme and the first day it was reached.
@@ -65,6 +66,10 @@ public:
     static QList<SummaryRow> allYears(const ClimateJournal& journal);
     // Twelve month rows, then the total row of the year.
     static QList<SummaryRow> year(const ClimateJournal& journal, int year);
+    // The same from the days a reader hands over in date order, one per calendar day (the
+    // first record of each), in a journal of the given unit: one pass, holding no day.
+    static QList<SummaryRow> allYears(DayReader& days, bool fahrenheit);
+    static QList<SummaryRow> year(DayReader& days, bool fahrenheit, int year);
 
     // The columns: their CSV names, captions and tooltips, in order.
     struct Column {

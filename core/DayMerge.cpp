@@ -12,6 +12,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <limits>
 
 namespace cumulet {
 
@@ -134,9 +136,44 @@ void DayMerge::readDays() {
     while (days.nextRow()) {
         const QDate day =
             Field::dayOf(sqlvalues::fromDatabase(FieldType::Date, days.columnValue(1)));
-        if (day.isValid() && !m_rowOfDay.contains(day.toJulianDay()))
-            m_rowOfDay.insert(day.toJulianDay(), days.columnInteger(0));
+        if (day.isValid() && !rowOf(day.toJulianDay()))
+            setRowOf(day.toJulianDay(), days.columnInteger(0));
     }
+}
+
+namespace {
+
+// A day without a record: no row id can be this one (the engine makes none below 1 itself,
+// and this one would have to be chosen by hand).
+constexpr qint64 noRow = std::numeric_limits<qint64>::min();
+
+} // namespace
+
+std::optional<qint64> DayMerge::rowOf(qint64 julianDay) const {
+    const qint64 slot = julianDay - m_firstDay;
+    if (slot < 0 || slot >= static_cast<qint64>(m_rowOfDay.size()) ||
+        m_rowOfDay[static_cast<std::size_t>(slot)] == noRow)
+        return std::nullopt;
+    return m_rowOfDay[static_cast<std::size_t>(slot)];
+}
+
+void DayMerge::setRowOf(qint64 julianDay, qint64 rowid) {
+    if (m_rowOfDay.empty())
+        m_firstDay = julianDay;
+    if (julianDay < m_firstDay) {
+        // Room before the first day as well, as much as there is (but never before the first
+        // day of year 1): days that come backwards are not moved one at a time.
+        const qint64 floor = std::min(julianDay, QDate(1, 1, 1).toJulianDay());
+        const qint64 more =
+            std::min(std::max(m_firstDay - julianDay, static_cast<qint64>(m_rowOfDay.size())),
+                     m_firstDay - floor);
+        m_rowOfDay.insert(m_rowOfDay.begin(), static_cast<std::size_t>(more), noRow);
+        m_firstDay -= more;
+    }
+    const auto slot = static_cast<std::size_t>(julianDay - m_firstDay);
+    if (slot >= m_rowOfDay.size())
+        m_rowOfDay.resize(slot + 1, noRow);
+    m_rowOfDay[slot] = rowid;
 }
 
 bool DayMerge::write(const Day& day) {
@@ -149,11 +186,12 @@ bool DayMerge::write(const Day& day) {
         statement.bind(first + 3, FieldType::Float, day.temp3);
         statement.bind(first + 4, FieldType::Memo, day.note);
     };
+    // An invalid date (which no importer hands over) has no place in the day index.
+    const bool indexed = day.day.isValid();
     const qint64 key = day.day.toJulianDay();
-    const auto found = m_rowOfDay.constFind(key);
-    if (found != m_rowOfDay.constEnd()) {
+    if (const std::optional<qint64> found = indexed ? rowOf(key) : std::nullopt) {
         bindValues(*m_update, 1);
-        m_update->bindRowid(6, found.value());
+        m_update->bindRowid(6, *found);
         m_update->run();
         ++m_daysWritten;
         return false;
@@ -162,7 +200,8 @@ bool DayMerge::write(const Day& day) {
     bindValues(*m_insert, 2);
     m_insert->run();
     ++m_daysWritten;
-    m_rowOfDay.insert(key, m_insert->lastRowid());
+    if (indexed)
+        setRowOf(key, m_insert->lastRowid());
     return true;
 }
 

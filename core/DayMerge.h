@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDate>
-#include <QHash>
 #include <QVariant>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace cumulet {
 
@@ -82,8 +82,14 @@ private:
     Connection& m_connection;
     std::unique_ptr<EngineStatement> m_insert;
     std::unique_ptr<EngineStatement> m_update;
-    // The record each calendar day is written to, by Julian day number.
-    QHash<qint64, qint64> m_rowOfDay;
+    // The record each calendar day is written to, by Julian day number from
+    // m_firstDay. An array rather than a hash: filling a hash with a millennium's days cost a
+    // tenth of the import. The days of four-digit years bound it (at most 29 MB for a journal
+    // that spans them all; 3 MB for a millennium).
+    std::optional<qint64> rowOf(qint64 julianDay) const;
+    void setRowOf(qint64 julianDay, qint64 rowid);
+    std::vector<qint64> m_rowOfDay;
+    qint64 m_firstDay = 0;
     std::optional<Unit> m_unit;
     qsizetype m_daysWritten = 0;
     bool m_open = false;

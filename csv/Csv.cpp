@@ -114,12 +114,17 @@ Reader::Parsed Reader::parse(QStringList& fields, QString& error) {
         if (m_pos < size && m_text[m_pos] == u'"') {
             ++m_pos;
             bool closed = false;
+            // Taken over in runs up to the next quote: a field is copied once, not grown by
+            // the character.
+            qsizetype run = m_pos;
             while (m_pos < size) {
                 const QChar c = m_text[m_pos];
                 if (c == u'"') {
+                    current.append(m_text.sliced(run, m_pos - run));
                     if (m_pos + 1 < size && m_text[m_pos + 1] == u'"') {
                         current.append(u'"');
                         m_pos += 2;
+                        run = m_pos;
                         continue;
                     }
                     // A quote that ends the text at hand may be the first of a doubled one.
@@ -131,10 +136,10 @@ Reader::Parsed Reader::parse(QStringList& fields, QString& error) {
                 }
                 if (c == u'\n' || (c == u'\r' && !(m_pos + 1 < size && m_text[m_pos + 1] == u'\n')))
                     ++m_line;
-                current.append(c);
                 ++m_pos;
             }
             if (!closed) {
+                current.append(m_text.sliced(run, m_pos - run));
                 fail(QStringLiteral("a quoted field is not closed"));
                 fields.append(current);
                 return atTextEnd;
@@ -148,15 +153,17 @@ Reader::Parsed Reader::parse(QStringList& fields, QString& error) {
                     current.append(m_text[m_pos++]);
             }
         } else {
+            const qsizetype begin = m_pos;
             while (m_pos < size) {
                 const QChar c = m_text[m_pos];
                 if (c == u',' || c == u'\r' || c == u'\n')
                     break;
                 if (c == u'"')
                     fail(QStringLiteral("a quote inside an unquoted field"));
-                current.append(c);
                 ++m_pos;
             }
+            if (m_pos > begin)
+                current = m_text.sliced(begin, m_pos - begin).toString();
         }
         fields.append(current);
         if (m_pos >= size)

@@ -1,6 +1,7 @@
 #include "csv/JournalCsv.h"
 
 #include "core/DayMerge.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
@@ -45,11 +46,49 @@ QString temperatureText(const QVariant& value) {
     return csv::number(value.toDouble());
 }
 
+// "-12.5": an optional minus, at most 15 digits with a point among them. Its integer and the
+// power of ten are exact doubles, so one division rounds it correctly, as the general reading
+// does at many times the cost; nothing for any other form.
+std::optional<double> plainDecimal(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++i;
+    qint64 mantissa = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; -1 before it
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == u'.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Forms every reader takes alike only: digits on both sides of a point, no leading zero.
+    const qsizetype first = negative ? 1 : 0;
+    if (digits == 0 || digits > 15 || fraction == 0 || text[first] == u'.' ||
+        (text[first] == u'0' && first + 1 < text.size() && text[first + 1] != u'.'))
+        return std::nullopt;
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = static_cast<double>(mantissa) /
+                             powersOfTen[static_cast<std::size_t>(std::max(fraction, 0))];
+    return negative ? -magnitude : magnitude;
+}
+
 // Reads a temperature written with a point; empty gives null.
 std::optional<QVariant> temperatureValue(const QString& text, const char* what, QString& problem) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return QVariant();
+    if (const std::optional<double> plain = plainDecimal(trimmed))
+        return QVariant(*plain);
     bool ok = false;
     const double value = trimmed.toDouble(&ok); // QString::toDouble always reads the C form
     if (!ok || !std::isfinite(value)) {
@@ -113,6 +152,39 @@ WriteResult JournalCsv::exportFile(const QString& fileName, const Table& journal
     if (!file.open())
         return WriteResult::failed(file.errorString());
     return file.finish(ReplacingFile::writeAll(file.device(), bytes));
+}
+
+WriteResult JournalCsv::exportJournal(const QString& fileName, Table& journal) {
+    DayReader days(journal, {});
+    ReplacingFile file(fileName);
+    if (!file.open())
+        return WriteResult::failed(file.errorString());
+    // Written a piece at a time, so that a millennium takes no more memory than a year.
+    constexpr qsizetype pieceChars = 1 << 19;
+    QString text;
+    text.reserve(pieceChars + 4096);
+    QByteArray bytes;
+    const auto flush = [&] {
+        bytes = text.toUtf8();
+        text.resize(0);
+        return ReplacingFile::writeAll(file.device(), bytes);
+    };
+    const auto temperature = [](const std::optional<double>& value) {
+        return value ? csv::number(*value) : QString();
+    };
+    text += csv::record(headerFields());
+    bool written = true;
+    while (written && days.next()) {
+        const Day& day = days.day();
+        text += csv::record(
+            {day.date.toString(Qt::ISODate), day.type ? QString::number(*day.type) : QString(),
+             day.type ? WeatherTypes::name(*day.type) : QString(), temperature(day.morning),
+             temperature(day.day), temperature(day.evening), day.note});
+        if (text.size() >= pieceChars)
+            written = flush();
+    }
+    written = written && flush();
+    return file.finish(written);
 }
 
 QString JournalCsv::Report::summary() const {

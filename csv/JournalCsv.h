@@ -28,6 +28,10 @@ public:
     // write() to a file, replaced only once all of it is written; failed, with the system's
     // reason, when it cannot be.
     static WriteResult exportFile(const QString& fileName, const Table& journal);
+    // Every record of the journal (a table that need not be open: it is only checked) in date
+    // order, read straight from the database and written as it is read, to a file replaced
+    // only once all of it is written. The same text as write() over the open, unfiltered table.
+    static WriteResult exportJournal(const QString& fileName, Table& journal);
 
     struct Report {
         qsizetype lines = 0; // records read after the header

@@ -189,7 +189,8 @@ DateOrderDetector::DateOrderDetector(const RegionalSettings& system)
 
 void DateOrderDetector::add(const QString& text) {
     if (std::any_of(text.begin(), text.end(), isDigit)) {
-        m_texts.push_back(text);
+        m_texts += text;
+        m_ends.push_back(m_texts.size());
         m_added.push_back(m_count);
     }
     ++m_count;
@@ -202,8 +203,8 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
     // so a list looked through beats hashing a key made for every text.
     std::vector<std::pair<DateOrder::Separators, qsizetype>> seen;
     qsizetype most = 0;
-    for (const QString& text : m_texts) {
-        const std::optional<DateOrder::Shape> shape = DateOrder::shapeOf(text);
+    for (std::size_t i = 0; i < m_ends.size(); ++i) {
+        const std::optional<DateOrder::Shape> shape = DateOrder::shapeOf(textAt(i));
         if (!shape)
             continue;
         auto kind = std::find_if(seen.begin(), seen.end(), [&](const auto& each) {
@@ -219,25 +220,25 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
 
     struct Reading {
         DateOrder::Kind kind;
-        std::vector<std::optional<QDate>> days;
+        std::vector<QDate> days; // invalid where the order reads no day
         qsizetype count = 0;
     };
     std::vector<Reading> readings;
     for (const DateOrder::Kind kind : DateOrder::AllKinds) {
         const DateOrder order(kind, m_system, choice.separators);
         Reading reading{kind, {}, 0};
-        reading.days.reserve(m_texts.size());
-        for (const QString& text : m_texts) {
-            reading.days.push_back(order.read(text));
-            if (reading.days.back())
+        reading.days.reserve(m_ends.size());
+        for (std::size_t i = 0; i < m_ends.size(); ++i) {
+            reading.days.push_back(order.read(textAt(i)).value_or(QDate()));
+            if (reading.days.back().isValid())
                 ++reading.count;
         }
         readings.push_back(std::move(reading));
         // The system's order reading every text is the choice whatever the others read, as
         // for every file written on this machine: the others need not be tried.
         const Reading& first = readings.front();
-        if (first.kind == DateOrder::Kind::System && !m_texts.empty() &&
-            first.count == static_cast<qsizetype>(m_texts.size()))
+        if (first.kind == DateOrder::Kind::System && !m_ends.empty() &&
+            first.count == static_cast<qsizetype>(m_ends.size()))
             break;
     }
     qsizetype best = 0;
@@ -259,8 +260,8 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
         choice.candidates.push_back(candidate(*leader));
     const auto chosen = [&](const Reading& reading) {
         choice.kind = reading.kind;
-        choice.days.assign(static_cast<std::size_t>(m_count), std::nullopt);
-        for (std::size_t i = 0; i < m_texts.size(); ++i)
+        choice.days.assign(static_cast<std::size_t>(m_count), QDate());
+        for (std::size_t i = 0; i < m_ends.size(); ++i)
             choice.days[static_cast<std::size_t>(m_added[i])] = reading.days[i];
         return choice;
     };
@@ -268,16 +269,16 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
         return chosen(*leaders.front());
     // Several orders, none the system's: they are the same order for this file when every
     // text that all of them read gives the same day in each.
-    for (std::size_t i = 0; i < m_texts.size(); ++i) {
-        const std::optional<QDate>& first = leaders.front()->days[i];
+    for (std::size_t i = 0; i < m_ends.size(); ++i) {
+        const QDate first = leaders.front()->days[i];
         const bool differ = std::any_of(leaders.begin() + 1, leaders.end(), [&](const Reading* r) {
-            return first && r->days[i] && *r->days[i] != *first;
+            return first.isValid() && r->days[i].isValid() && r->days[i] != first;
         });
         if (!differ)
             continue;
         for (std::size_t k = 0; k < leaders.size(); ++k) {
-            choice.candidates[k].exampleText = m_texts[i];
-            choice.candidates[k].exampleDate = leaders[k]->days[i].value_or(QDate());
+            choice.candidates[k].exampleText = textAt(i).toString();
+            choice.candidates[k].exampleDate = leaders[k]->days[i];
         }
         return choice; // ambiguous: no kind
     }

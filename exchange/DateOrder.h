@@ -102,8 +102,9 @@ public:
         // The separators the fixed orders expect.
         DateOrder::Separators separators;
         // When kind is chosen: the day of each text in the order added, as that order
-        // reads it, so that the texts need not be read again.
-        std::vector<std::optional<QDate>> days;
+        // reads it (an invalid date where it reads none), so that the texts need not be read
+        // again.
+        std::vector<QDate> days;
     };
     Choice choose() const;
 
@@ -118,8 +119,15 @@ public:
 private:
     RegionalSettings m_system;
     // The texts are kept only as far as needed: all of them until the separators are known
-    // and the readings compared, which is the whole point; a century is 36,525 short texts.
-    std::vector<QString> m_texts;
+    // and the readings compared, which is the whole point; a millennium is 365,250 short
+    // texts, kept one after the other in one string rather than as a string each, which
+    // would take three times the memory.
+    QStringView textAt(std::size_t i) const {
+        const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];
+        return QStringView(m_texts).sliced(begin, m_ends[i] - begin);
+    }
+    QString m_texts;
+    std::vector<qsizetype> m_ends;  // where each text kept ends in m_texts
     std::vector<qsizetype> m_added; // the place in the order added of each text kept
     qsizetype m_count = 0;
 };

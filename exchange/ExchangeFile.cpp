@@ -4,15 +4,13 @@
 #include "core/JournalFields.h"
 #include "core/JournalRows.h"
 #include "core/JournalStore.h"
-#include "core/Lookups.h"
-#include "core/RegionalSettings.h"
 #include "core/Table.h"
+#include "core/UnitSetting.h"
 #include "exchange/ExchangeLineReader.h"
 #include "exchange/ExchangeWriter.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
 namespace cumulet {
@@ -22,12 +20,7 @@ namespace {
 constexpr qsizetype progressInterval = 256;
 
 int unitOf(Table& settings) {
-    if (!Lookups::locateSettings(settings))
-        return 0;
-    return static_cast<int>(RegionalSettings::parseInteger(
-                                settings.FieldByName(SettingsField::Gradformat).EditText(),
-                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
-                                .value_or(0));
+    return UnitSetting::storedCode(settings).value_or(0);
 }
 
 using RecordTexts = ExchangeLineFormat::RecordTexts;

@@ -94,8 +94,13 @@ bool ExchangeLineReader::open() {
             if (!keeping)
                 continue;
             keeping = m_keptBytes + raw.size() <= m_keptBytesLimit;
-            if (keeping)
+            if (keeping) {
                 keep(raw);
+            } else {
+                // Given back at once: the rest of the file is read without them.
+                m_keptBlocks.clear();
+                m_keptLines.clear();
+            }
         }
     } catch (const TooLargeError&) {
         throw;

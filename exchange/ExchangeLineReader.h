@@ -26,7 +26,8 @@ public:
     enum class Trailing { Keep, DropSpaces };
 
     // The most bytes of lines kept in memory; a file whose lines take more is read again.
-    static constexpr qsizetype KeptBytesLimit = qsizetype(32) << 20;
+    // With the rest an import holds, a millennium's import stays under 50 MB.
+    static constexpr qsizetype KeptBytesLimit = qsizetype(24) << 20;
 
     explicit ExchangeLineReader(const QString& fileName, Trailing trailing = Trailing::Keep,
                                 qsizetype keptBytesLimit = KeptBytesLimit,

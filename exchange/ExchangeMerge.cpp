@@ -192,8 +192,8 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
     const RegionalSettings numbers = system.withDecimalSeparator(*separator.separator);
     const DateOrder order = detector.order(choice, *kind);
     // The days as the detection read them, when it read them in the order used.
-    const std::vector<std::optional<QDate>> noDays;
-    const std::vector<std::optional<QDate>>& readDays = kind == choice.kind ? choice.days : noDays;
+    const std::vector<QDate> noDays;
+    const std::vector<QDate>& readDays = kind == choice.kind ? choice.days : noDays;
     report.order = kind;
     report.orderDescription = order.description();
 
@@ -220,7 +220,8 @@ ImportReport ExchangeMerge::merge(Lines& lines, JournalStore& store,
                 const auto index = static_cast<std::size_t>(lineNumber - 2);
                 std::optional<std::optional<QDate>> known;
                 if (index < readDays.size())
-                    known.emplace(readDays[index]);
+                    known.emplace(readDays[index].isValid() ? std::optional<QDate>(readDays[index])
+                                                            : std::nullopt);
                 ++(days.write(dayOfLine(line, order, known, numbers)) ? report.added
                                                                       : report.replaced);
             } catch (const StorageError&) {

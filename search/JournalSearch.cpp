@@ -1,5 +1,6 @@
 #include "search/JournalSearch.h"
 
+#include "core/DayReader.h"
 #include "core/Field.h"
 #include "core/JournalFields.h"
 #include "core/RegionalSettings.h"
@@ -54,6 +55,37 @@ bool JournalSearch::noteMatches(const QString& note, const QStringList& terms) {
     return true;
 }
 
+namespace {
+
+// The checks of the criteria on a record's day and type, which cost least: first.
+bool dayAndTypePass(const SearchCriteria& criteria, bool typeFilter, QDate day, int type) {
+    if (criteria.from.isValid() && day < criteria.from)
+        return false;
+    if (criteria.to.isValid() && day > criteria.to)
+        return false;
+    if (criteria.onThisDay.isValid() &&
+        (day.month() != criteria.onThisDay.month() || day.day() != criteria.onThisDay.day()))
+        return false;
+    return !typeFilter ||
+           (type >= 1 && type <= 12 && criteria.types.test(static_cast<std::size_t>(type)));
+}
+
+bool temperaturePasses(const SearchCriteria& criteria, const SearchHit& hit) {
+    if (criteria.condition == TemperatureCondition::None)
+        return true;
+    bool met = false;
+    for (std::size_t i = 0; i < hit.temps.size(); ++i) {
+        if (!hit.hasTemp[i])
+            continue;
+        met = met ||
+              (criteria.condition == TemperatureCondition::Below ? hit.temps[i] < criteria.value
+                                                                 : hit.temps[i] > criteria.value);
+    }
+    return met;
+}
+
+} // namespace
+
 std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchCriteria& criteria) {
     std::vector<SearchHit> hits;
     if (!journal.Active() || criteria.isEmpty())
@@ -74,16 +106,8 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchC
         const QDate day = Field::dayOf(journal.storedValueAt(position, datum));
         if (!day.isValid())
             continue;
-        if (criteria.from.isValid() && day < criteria.from)
-            continue;
-        if (criteria.to.isValid() && day > criteria.to)
-            continue;
-        if (criteria.onThisDay.isValid() &&
-            (day.month() != criteria.onThisDay.month() || day.day() != criteria.onThisDay.day()))
-            continue;
         const int type = typ >= 0 ? typeIn(journal.storedValueAt(position, typ)) : -1;
-        if (typeFilter &&
-            (type < 1 || type > 12 || !criteria.types.test(static_cast<std::size_t>(type))))
+        if (!dayAndTypePass(criteria, typeFilter, day, type))
             continue;
         const QString* note =
             notering >= 0 ? stringIn(journal.storedValueAt(position, notering)) : nullptr;
@@ -93,18 +117,8 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchC
         for (std::size_t i = 0; i < temp.size(); ++i)
             hit.hasTemp[i] =
                 temp[i] >= 0 && numberIn(journal.storedValueAt(position, temp[i]), hit.temps[i]);
-        if (criteria.condition != TemperatureCondition::None) {
-            bool met = false;
-            for (std::size_t i = 0; i < temp.size(); ++i) {
-                if (!hit.hasTemp[i])
-                    continue;
-                met = met || (criteria.condition == TemperatureCondition::Below
-                                  ? hit.temps[i] < criteria.value
-                                  : hit.temps[i] > criteria.value);
-            }
-            if (!met)
-                continue;
-        }
+        if (!temperaturePasses(criteria, hit))
+            continue;
         if (note)
             hit.note = *note;
         hit.day = day;
@@ -115,6 +129,42 @@ std::vector<SearchHit> JournalSearch::search(const Table& journal, const SearchC
     std::stable_sort(hits.begin(), hits.end(),
                      [](const SearchHit& a, const SearchHit& b) { return a.day < b.day; });
     return hits;
+}
+
+DayReader::Options JournalSearch::readerOptions(const SearchCriteria& criteria) {
+    DayReader::Options options{criteria.from, criteria.to, false, true};
+    const QStringList terms = searchTerms(criteria.text);
+    if (!terms.isEmpty())
+        options.noteFilter = [terms](const QString& note) { return noteMatches(note, terms); };
+    return options;
+}
+
+void JournalSearch::search(DayReader& days, const SearchCriteria& criteria,
+                           const std::function<void(const SearchHit&)>& found) {
+    if (criteria.isEmpty())
+        return;
+    const QStringList terms = searchTerms(criteria.text);
+    const bool typeFilter = criteria.typeFilter();
+    SearchHit hit;
+    while (days.next()) {
+        const Day& day = days.day();
+        const int type = day.type.value_or(-1);
+        if (!dayAndTypePass(criteria, typeFilter, day.date, type))
+            continue;
+        if (!terms.isEmpty() && !noteMatches(day.note, terms))
+            continue;
+        const std::optional<double> temps[3] = {day.morning, day.day, day.evening};
+        for (std::size_t i = 0; i < hit.temps.size(); ++i) {
+            hit.hasTemp[i] = temps[i].has_value();
+            hit.temps[i] = temps[i].value_or(0.0);
+        }
+        if (!temperaturePasses(criteria, hit))
+            continue;
+        hit.day = day.date;
+        hit.type = type;
+        hit.note = day.note;
+        found(hit);
+    }
 }
 
 void JournalSearch::sort(std::vector<SearchHit>& hits, HitOrder order, bool descending) {
@@ -184,19 +234,61 @@ NoteLine JournalSearch::matchingLine(const QString& note, const QStringList& ter
 
 QString JournalSearch::toolLine(const SearchHit& hit) {
     const RegionalSettings& settings = RegionalSettings::current();
-    QStringList columns;
-    columns << hit.day.toString(Qt::ISODate)
-            << (hit.type >= 0 ? RegionalSettings::integerText(hit.type) : QString());
-    for (std::size_t i = 0; i < hit.temps.size(); ++i)
-        columns << (hit.hasTemp[i] ? settings.floatText(hit.temps[i]) : QString());
-    QString note = hit.note;
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\u00b6"));
-    note.replace(QLatin1Char('\n'), QChar(0x00b6));
-    note.replace(QLatin1Char('\r'), QChar(0x00b6));
-    // A tab in a note would shift the columns after it.
-    note.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    columns << note;
-    return columns.join(QLatin1Char('\t'));
+    // Made in one string: a search of a millennium writes a line for half its days.
+    QString line;
+    line.reserve(40 + hit.note.size());
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    hit.day.getDate(&year, &month, &day);
+    if (year >= 1 && year <= 9999) {
+        const char16_t iso[10] = {char16_t(u'0' + year / 1000),
+                                  char16_t(u'0' + year / 100 % 10),
+                                  char16_t(u'0' + year / 10 % 10),
+                                  char16_t(u'0' + year % 10),
+                                  u'-',
+                                  char16_t(u'0' + month / 10),
+                                  char16_t(u'0' + month % 10),
+                                  u'-',
+                                  char16_t(u'0' + day / 10),
+                                  char16_t(u'0' + day % 10)};
+        line.append(reinterpret_cast<const QChar*>(iso), 10);
+    } else {
+        line += hit.day.toString(Qt::ISODate);
+    }
+    line += QLatin1Char('\t');
+    if (hit.type >= 0)
+        line += RegionalSettings::integerText(hit.type);
+    for (std::size_t i = 0; i < hit.temps.size(); ++i) {
+        line += QLatin1Char('\t');
+        if (hit.hasTemp[i])
+            line += settings.floatText(hit.temps[i]);
+    }
+    line += QLatin1Char('\t');
+    // Each line break ("\r\n" once) is a pilcrow; a tab in a note would shift the columns
+    // after it.
+    const QChar* const note = hit.note.constData();
+    const qsizetype size = hit.note.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = note[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < size && note[i + 1] == u'\n')
+                ++i;
+            line += QChar(0x00b6);
+        } else if (c == u'\n') {
+            line += QChar(0x00b6);
+        } else if (c == u'\t') {
+            line += QLatin1Char(' ');
+        } else {
+            // The run up to the next character to replace, in one copy.
+            qsizetype end = i + 1;
+            while (end < size && note[end] != u'\r' && note[end] != u'\n' && note[end] != u'\t')
+                ++end;
+            line.append(note + i, end - i);
+            i = end - 1;
+        }
+    }
+    return line;
 }
 
 } // namespace cumulet

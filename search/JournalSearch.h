@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayReader.h"
 #include "search/SearchCriteria.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace cumulet {
@@ -37,6 +39,13 @@ public:
     // in date order; records without a date are never found. An empty criteria finds nothing.
     // Reads the table's records in memory; the current record does not move.
     static std::vector<SearchHit> search(const Table& journal, const SearchCriteria& criteria);
+    // The same over the records a DayReader hands over, each hit handed to `found` as it is
+    // met, in the reader's (date) order: a search of a whole millennium holds one record.
+    static void search(DayReader& days, const SearchCriteria& criteria,
+                       const std::function<void(const SearchHit&)>& found);
+    // What a DayReader for that search reads: the days of its dates, and only the records
+    // whose note holds its words, so that the others are passed over unread.
+    static DayReader::Options readerOptions(const SearchCriteria& criteria);
 
     // Sorts in place: by date, or by a temperature with the days that have none last and
     // equal temperatures in date order.

@@ -1,11 +1,13 @@
 #include "statistics/Statistics.h"
 
+#include "core/DayReader.h"
 #include "core/RegionalSettings.h"
 #include "core/WeatherTypes.h"
 #include "statistics/DayLookup.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace cumulet {
 
@@ -54,88 +56,153 @@ QString MonthLabel(int month) {
     return QString::fromLatin1(labels[static_cast<std::size_t>(month - 1)]);
 }
 
+namespace {
+
+// Gathers the points of both charts from the days found, in date order, whichever way they
+// are read.
+class Builder {
+public:
+    Builder(const StatisticsRequest& request, const std::function<void(const ChartPoint&)>& point)
+        : m_request(request)
+        , m_point(point)
+        , m_typeMode(request.Mode == StatisticsMode::Type)
+        , m_currentWeek(WeekNumber(request.From))
+        , m_previousWeek(m_currentWeek) {
+        if (request.From.daysTo(request.To) > 365 && !m_typeMode)
+            m_result.StatusText = allYearsText();
+    }
+
+    // A day that has a record: the month its record reads, its weather type 1..12 (0 for none
+    // or any other code), its day temperature as the journal shows it, and its label, asked
+    // only for a point per day.
+    template <typename Label> void add(QDate day, int month, int type, double t, Label&& label) {
+        m_found = true;
+        m_currentWeek = WeekNumber(day);
+        if (m_typeMode && type >= WeatherTypes::First && type <= WeatherTypes::Last)
+            ++m_typeCount[static_cast<std::size_t>(type)];
+
+        const StatisticsPeriod period = m_request.Period;
+        if (period == StatisticsPeriod::Week && m_currentWeek != m_previousWeek &&
+            m_weekCount > 0) {
+            if (m_point)
+                m_point(weekPoint(m_previousWeek, m_weekSum, m_weekCount));
+            m_weekSum = 0;
+            m_weekCount = 0;
+        }
+        m_weekSum += t;
+        ++m_weekCount;
+
+        if (period == StatisticsPeriod::Day) {
+            if (m_point)
+                m_point({QLatin1Char(' ') + label(), t, signColour(t)});
+        } else if (period == StatisticsPeriod::Month) {
+            m_monthSum[static_cast<std::size_t>(month)] += t;
+            ++m_monthCount[static_cast<std::size_t>(month)];
+        }
+        m_previousWeek = m_currentWeek;
+    }
+
+    StatisticsResult finish() {
+        const StatisticsPeriod period = m_request.Period;
+        if (period == StatisticsPeriod::Week && m_weekCount > 0 && m_point)
+            m_point(weekPoint(m_currentWeek, m_weekSum, m_weekCount));
+        if (!m_found)
+            m_result.StatusText = noDataText();
+        if (period == StatisticsPeriod::Month && m_found && m_point) {
+            for (std::size_t month = 1; month <= 12; ++month) {
+                if (m_monthCount[month] > 0)
+                    m_point({MonthLabel(static_cast<int>(month)),
+                             m_monthSum[month] / m_monthCount[month], StatisticsColours::Green});
+            }
+        }
+        if (m_typeMode) {
+            for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
+                if (!m_request.CheckedTypes.contains(code))
+                    continue;
+                const WeatherTypeInfo* info = WeatherTypes::find(code);
+                m_result.TypePoints.append(
+                    {info->name, static_cast<double>(m_typeCount[static_cast<std::size_t>(code)]),
+                     info->rgb});
+            }
+        }
+        return std::move(m_result);
+    }
+
+private:
+    const StatisticsRequest& m_request;
+    const std::function<void(const ChartPoint&)>& m_point;
+    bool m_typeMode;
+    StatisticsResult m_result;
+    bool m_found = false;
+    int m_currentWeek;
+    int m_previousWeek;
+    double m_weekSum = 0;
+    int m_weekCount = 0;
+    std::array<double, 13> m_monthSum{};
+    std::array<int, 13> m_monthCount{};
+    std::array<int, 13> m_typeCount{};
+};
+
+} // namespace
+
+double shownTemperature(double value) {
+    // A hundredth of a degree is shown exactly, so it reads back as itself: nearly every
+    // value, spared the text.
+    if (value == 0)
+        return 0.0;
+    const double hundredths = std::nearbyint(value * 100);
+    if (std::fabs(hundredths) < 1e15 && hundredths / 100 == value)
+        return value;
+    const RegionalSettings& settings = RegionalSettings::current();
+    return settings.parseFloat(settings.floatText(value)).value_or(0.0);
+}
+
 StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lookup) {
     const RegionalSettings& settings = RegionalSettings::current();
-    const bool typeMode = request.Mode == StatisticsMode::Type;
-    const StatisticsPeriod period = request.Period;
-    const qint64 n = request.From.daysTo(request.To);
-
     StatisticsResult result;
-    if (n > 365 && !typeMode)
-        result.StatusText = allYearsText();
-
-    bool found = false;
-    int currentWeek = WeekNumber(request.From);
-    int previousWeek = currentWeek;
-    double weekSum = 0;
-    int weekCount = 0;
-    std::array<double, 13> monthSum{};
-    std::array<int, 13> monthCount{};
-    std::array<int, 13> typeCount{};
-    if (period == StatisticsPeriod::Day && n >= 0)
+    const std::function<void(const ChartPoint&)> keep = [&result](const ChartPoint& point) {
+        result.TemperaturePoints.append(point);
+    };
+    Builder builder(request, keep);
+    const qint64 n = request.From.daysTo(request.To);
+    if (request.Period == StatisticsPeriod::Day && n >= 0)
         result.TemperaturePoints.reserve(static_cast<qsizetype>(std::min<qint64>(n + 1, 1 << 16)));
 
     for (qint64 offset = 0; offset <= n; ++offset) {
         const QDate day = request.From.addDays(offset);
         if (!lookup.find(day))
             continue;
-        found = true;
-        currentWeek = WeekNumber(day);
-
-        if (typeMode) {
-            const std::optional<qint64> code = RegionalSettings::parseInteger(
-                lookup.typText(), WeatherTypes::First, WeatherTypes::Last);
-            if (code)
-                ++typeCount[static_cast<std::size_t>(*code)];
-        }
-
-        if (period == StatisticsPeriod::Week && currentWeek != previousWeek && weekCount > 0) {
-            result.TemperaturePoints.append(weekPoint(previousWeek, weekSum, weekCount));
-            weekSum = 0;
-            weekCount = 0;
-        }
-
+        const int type =
+            static_cast<int>(RegionalSettings::parseInteger(lookup.typText(), WeatherTypes::First,
+                                                            WeatherTypes::Last)
+                                 .value_or(0));
         // An empty or unreadable day temperature is a measured 0, as the journal always did.
         const double t = settings.parseFloat(lookup.temp2Text()).value_or(0.0);
-        weekSum += t;
-        ++weekCount;
+        // The record was found for this very day, so its date cannot be unreadable; should
+        // another lookup hand one over, the day looked up gives the month.
+        const int month = settings.parseDate(lookup.datumText()).value_or(day).month();
+        builder.add(day, month, type, t, [&lookup] { return lookup.datumText(); });
+    }
+    StatisticsResult built = builder.finish();
+    built.TemperaturePoints = std::move(result.TemperaturePoints);
+    return built;
+}
 
-        if (period == StatisticsPeriod::Day) {
-            result.TemperaturePoints.append(
-                {QLatin1Char(' ') + lookup.datumText(), t, signColour(t)});
-        } else if (period == StatisticsPeriod::Month) {
-            // The record was found for this very day, so its date cannot be unreadable;
-            // should another lookup hand one over, the day looked up gives the month.
-            const int month = settings.parseDate(lookup.datumText()).value_or(day).month();
-            monthSum[static_cast<std::size_t>(month)] += t;
-            ++monthCount[static_cast<std::size_t>(month)];
-        }
-        previousWeek = currentWeek;
+StatisticsResult BuildStatistics(const StatisticsRequest& request, DayReader& days,
+                                 const std::function<void(const ChartPoint&)>& point) {
+    const RegionalSettings& settings = RegionalSettings::current();
+    Builder builder(request, point);
+    while (days.next()) {
+        const Day& day = days.day();
+        // A missing day temperature is a measured 0, as the journal always did.
+        const double t = day.day ? shownTemperature(*day.day) : 0.0;
+        builder.add(day.date, day.date.month(), day.weatherType(), t, [&] {
+            return day.time.isValid()
+                       ? settings.dateTimeText(QDateTime(day.date, day.time, Qt::UTC))
+                       : settings.DateText(day.date);
+        });
     }
-
-    if (period == StatisticsPeriod::Week && weekCount > 0)
-        result.TemperaturePoints.append(weekPoint(currentWeek, weekSum, weekCount));
-    if (!found)
-        result.StatusText = noDataText();
-    if (period == StatisticsPeriod::Month && found) {
-        for (std::size_t month = 1; month <= 12; ++month) {
-            if (monthCount[month] > 0)
-                result.TemperaturePoints.append({MonthLabel(static_cast<int>(month)),
-                                                 monthSum[month] / monthCount[month],
-                                                 StatisticsColours::Green});
-        }
-    }
-    if (typeMode) {
-        for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
-            if (!request.CheckedTypes.contains(code))
-                continue;
-            const WeatherTypeInfo* info = WeatherTypes::find(code);
-            result.TypePoints.append(
-                {info->name, static_cast<double>(typeCount[static_cast<std::size_t>(code)]),
-                 info->rgb});
-        }
-    }
-    return result;
+    return builder.finish();
 }
 
 } // namespace cumulet

@@ -5,10 +5,12 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace cumulet {
 
 class DayLookup;
+class DayReader;
 
 enum class StatisticsMode { Temp, Type };
 enum class StatisticsPeriod { Day, Week, Month };
@@ -60,5 +62,15 @@ QString MonthLabel(int month);
 // both charts and the status text. Reads the journal only through the lookup, keeps nothing.
 // Throws what the lookup throws.
 StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lookup);
+// The same from the journal's days of the range in date order, one per calendar day (a
+// DayReader over the request's range, the first record of each day), with the same points.
+// Each temperature point is handed to `point` as it is made instead of being kept, so that
+// a point per day of a millennium takes no memory; TemperaturePoints stays empty. Without
+// `point` no temperature point is made, for a caller that wants only the type bars.
+StatisticsResult BuildStatistics(const StatisticsRequest& request, DayReader& days,
+                                 const std::function<void(const ChartPoint&)>& point);
+// A temperature as the statistics read it from the journal's text form of it: rounded to the
+// 15 significant digits the journal shows, a value that has no text (an infinity) 0.
+double shownTemperature(double value);
 
 } // namespace cumulet

@@ -45,8 +45,7 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return status < 0 ? 0 : status;
     try {
         JournalStore store;
-        store.journal().Open();
-        const WriteResult written = JournalCsv::exportFile(userFile(fileName), store.journal());
+        const WriteResult written = JournalCsv::exportJournal(userFile(fileName), store.journal());
         if (!written) {
             err << written.cannotCreate(fileName) << '\n';
             return 1;

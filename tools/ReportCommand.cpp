@@ -1,11 +1,9 @@
 #include "core/Connection.h"
 #include "core/Errors.h"
-#include "core/JournalFields.h"
-#include "core/Lookups.h"
-#include "core/RegionalSettings.h"
 #include "core/ReplacingFile.h"
 #include "core/Schema.h"
 #include "core/Table.h"
+#include "core/UnitSetting.h"
 #include "report/JournalReport.h"
 #include "report/ReportPainter.h"
 #include "tools/Commands.h"
@@ -30,13 +28,8 @@ QString unitText() {
     Connection connection(Schema::settingsFileName());
     Table settings(connection, Schema::settingsTable(), Schema::settingsFields());
     settings.Open();
-    QString unit = QStringLiteral("°C");
-    if (Lookups::locateSettings(settings)) {
-        const std::optional<qint64> value = RegionalSettings::parseInteger(
-            settings.FieldByName(SettingsField::Gradformat).EditText(), -32768, 32767);
-        if (value && *value == 1)
-            unit = QStringLiteral("°F");
-    }
+    const QString unit =
+        UnitSetting::fahrenheit(settings) ? QStringLiteral("°F") : QStringLiteral("°C");
     settings.Close();
     return unit;
 }

@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/Connection.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/RegionalSettings.h"
 #include "core/Schema.h"
@@ -53,21 +54,29 @@ std::optional<int> typeCode(const QString& text) {
     return std::nullopt;
 }
 
-// Writes the hits and the count; the journal in the working folder is read as the windows
-// read it.
+// Writes the hits and the count. The journal in the working folder is read as the windows
+// read it, record by record in date order; only the hits of a search newest first are held.
 int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out,
               QTextStream& err) {
     try {
         Connection connection(Schema::journalFileName());
         Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
-        journal.Open();
-        std::vector<SearchHit> hits = JournalSearch::search(journal, criteria);
-        if (newestFirst)
+        DayReader days(journal, JournalSearch::readerOptions(criteria));
+        std::size_t count = 0;
+        std::vector<SearchHit> hits;
+        JournalSearch::search(days, criteria, [&](const SearchHit& hit) {
+            ++count;
+            if (newestFirst)
+                hits.push_back(hit);
+            else
+                out << JournalSearch::toolLine(hit) << '\n';
+        });
+        if (newestFirst) {
             JournalSearch::sort(hits, HitOrder::Date, true);
-        for (const SearchHit& hit : hits)
-            out << JournalSearch::toolLine(hit) << '\n';
-        out << hits.size() << " days\n";
-        journal.Close();
+            for (const SearchHit& hit : hits)
+                out << JournalSearch::toolLine(hit) << '\n';
+        }
+        out << count << " days\n";
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
         return 1;

@@ -1,12 +1,12 @@
 #include "tools/Commands.h"
 
 #include "core/Connection.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/RegionalSettings.h"
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "core/WeatherTypes.h"
-#include "statistics/DayLookup.h"
 #include "statistics/Statistics.h"
 #include "tools/ToolArguments.h"
 
@@ -113,21 +113,24 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
 
     try {
-        // The same table as the statistics window: fields as the database has them.
+        // The days as the statistics window finds them, read straight from the database in
+        // date order and written as they come.
         Connection connection(Schema::journalFileName());
-        Table journal(connection, Schema::journalTable());
-        journal.Open();
-        TableDayLookup lookup(journal);
-        const StatisticsResult result = BuildStatistics(request, lookup);
+        Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
+        DayReader days(journal, {request.From, request.To, true, false});
         const RegionalSettings& settings = RegionalSettings::current();
-        const QList<ChartPoint>& points =
-            request.Mode == StatisticsMode::Type ? result.TypePoints : result.TemperaturePoints;
-        for (const ChartPoint& point : points)
+        const bool typeMode = request.Mode == StatisticsMode::Type;
+        const auto write = [&](const ChartPoint& point) {
             out << point.Label << '\t' << settings.floatText(point.Value) << '\t'
                 << point.colourName() << '\n';
+        };
+        // The type bars need no temperature point.
+        const StatisticsResult result =
+            typeMode ? BuildStatistics(request, days, {}) : BuildStatistics(request, days, write);
+        for (const ChartPoint& point : result.TypePoints)
+            write(point);
         if (!result.StatusText.isEmpty())
             out << result.StatusText << '\n';
-        journal.Close();
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
         return 1;

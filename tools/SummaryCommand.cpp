@@ -3,6 +3,7 @@
 
 #include "climate/ClimateJournal.h"
 #include "climate/ClimateSummary.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
@@ -43,12 +44,14 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
         year = static_cast<int>(*value);
     }
     try {
+        // The journal is read once, day by day, straight from the database; only the small
+        // settings table is opened.
         JournalStore store;
-        store.open();
+        DayReader days(store.journal(), {{}, {}, true, false});
+        store.settings().Open();
         const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
-        const ClimateJournal journal = ClimateJournal::fromTable(store.journal(), fahrenheit);
-        const QList<SummaryRow> rows =
-            year == 0 ? ClimateSummary::allYears(journal) : ClimateSummary::year(journal, year);
+        const QList<SummaryRow> rows = year == 0 ? ClimateSummary::allYears(days, fahrenheit)
+                                                 : ClimateSummary::year(days, fahrenheit, year);
         if (parser.isSet(csvOption))
             out << ClimateSummary::toCsv(rows);
         else

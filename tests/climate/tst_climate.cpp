@@ -3,6 +3,7 @@
 #include "climate/ClimateJournal.h"
 #include "climate/ClimateSummary.h"
 #include "climate/YearGlance.h"
+#include "core/DayReader.h"
 #include "core/Errors.h"
 #include "core/ImportLimits.h"
 #include "core/JournalFields.h"
@@ -113,6 +114,7 @@ private slots:
     void monthsOfAYear();
     void thresholdsByUnit_data();
     void thresholdsByUnit();
+    void summaryOfTheDaysReadFromTheDatabase();
     void csvAndDisplayCells();
     void glance();
 
@@ -122,6 +124,8 @@ private slots:
 
     void journalCsvRoundTrip();
     void journalCsvImportReport();
+    void journalCsvTemperatureForms_data();
+    void journalCsvTemperatureForms();
     void journalCsvListedDaysOnly();
     void journalCsvReadInPieces_data();
     void journalCsvReadInPieces();
@@ -253,6 +257,43 @@ void ClimateTest::thresholdsByUnit() {
     QTEST(row.summerDays.value_or(-1), "summer");
     QTEST(row.lastFrost, "lastFrost");
     QTEST(row.firstFrost, "firstFrost");
+}
+
+void ClimateTest::summaryOfTheDaysReadFromTheDatabase() {
+    const JournalFolder folder;
+    const ClimateJournal journal = handMade();
+    const auto text = [](const std::optional<double>& value) {
+        return value ? QString::number(*value, 'g', 17) : QString();
+    };
+    for (const ClimateDay& each : journal.days)
+        addDay(folder, each.date, QString::number(each.type), text(each.morning), text(each.day),
+               text(each.evening), each.noteLine);
+    // A later record of a day counts for nothing, nor does one without a readable date.
+    folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ, Temp1, Temp2, Temp3) VALUES "
+                                      "('2023-05-20 18:00:00', 3, 40, 40, 40)"));
+    folder.execJournal(
+        QStringLiteral("INSERT INTO CU (Datum, Typ, Temp2) VALUES ('someday', 3, 99)"));
+    const auto lines = [](const QList<SummaryRow>& rows) {
+        QStringList made;
+        for (const SummaryRow& row : rows)
+            made << ClimateSummary::csvCells(row).join(u'|');
+        return made;
+    };
+    JournalStore store;
+    for (const bool fahrenheit : {false, true}) {
+        ClimateJournal inUnit = journal;
+        inUnit.fahrenheit = fahrenheit;
+        {
+            DayReader days(store.journal(), {{}, {}, true, false});
+            const QStringList read = lines(ClimateSummary::allYears(days, fahrenheit));
+            QCOMPARE(read.size(), 2);
+            QCOMPARE(read, lines(ClimateSummary::allYears(inUnit)));
+        }
+        DayReader days(store.journal(), {{}, {}, true, false});
+        const QStringList read = lines(ClimateSummary::year(days, fahrenheit, 2023));
+        QCOMPARE(read.size(), 13);
+        QCOMPARE(read, lines(ClimateSummary::year(inUnit, 2023)));
+    }
 }
 
 void ClimateTest::csvAndDisplayCells() {
@@ -436,6 +477,62 @@ void ClimateTest::journalCsvRoundTrip() {
     JournalStore reopened;
     reopened.journal().Open();
     QCOMPARE(JournalCsv::write(reopened.journal()), exported);
+}
+
+void ClimateTest::journalCsvTemperatureForms_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"12.5",
+                             "-0.1",
+                             "0",
+                             "-0",
+                             "0.5",
+                             "-12.25",
+                             "123456789012345",
+                             "0.123456789012345",
+                             "1234567890123456",
+                             "0.30000000000000004",
+                             "1e3",
+                             "-1.5E-2",
+                             "007.5",
+                             "00",
+                             "1.",
+                             ".5",
+                             "-.5",
+                             "+2.5",
+                             " 3.5 ",
+                             "2x",
+                             "-",
+                             ".",
+                             "1.2.3",
+                             "1,5",
+                             "inf",
+                             "nan"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void ClimateTest::journalCsvTemperatureForms() {
+    // Every form is read as QString::toDouble reads it, exactly, or refused as it refuses.
+    QFETCH(QString, text);
+    JournalFolder folder;
+    JournalStore store;
+    const JournalCsv::Report report =
+        JournalCsv::read(QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
+                                        "2024-03-01,1,,\"%1\",,,x\r\n")
+                             .arg(text),
+                         store);
+    bool ok = false;
+    const double expected = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(expected)) {
+        QCOMPARE(report.skipped, 1);
+        return;
+    }
+    QCOMPARE(report.added, 1);
+    JournalStore reopened;
+    reopened.journal().Open();
+    const double stored =
+        reopened.journal().FieldByName(JournalField::Temp1).AsVariant().toDouble();
+    // Exactly, not within QCOMPARE's tolerance for doubles.
+    QVERIFY2(stored == expected, qPrintable(QString::number(stored, 'g', 17)));
 }
 
 void ClimateTest::journalCsvImportReport() {

@@ -1,6 +1,7 @@
 // Finding days: words folded for case and accents, phrases, every filter, the 29 February
 // rule, the order of the hits, the note line shown and the tool's line form.
 #include "core/Connection.h"
+#include "core/DayReader.h"
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "search/JournalSearch.h"
@@ -28,6 +29,8 @@ private slots:
     void noteLine();
     void toolLine_data();
     void toolLine();
+    void toolLineOfANote_data();
+    void toolLineOfANote();
     void folding_data();
     void folding();
 
@@ -171,11 +174,27 @@ void SearchTest::finds_data() {
     QTest::newRow("on this day and a word") << aprilWithWord << list({"2020-04-14", "2023-04-14"});
 }
 
+namespace {
+
+// The same search over the records read straight from the database, as the tool searches.
+std::vector<SearchHit> searchRead(Table& journal, const SearchCriteria& criteria) {
+    DayReader days(journal, JournalSearch::readerOptions(criteria));
+    std::vector<SearchHit> hits;
+    JournalSearch::search(days, criteria, [&hits](const SearchHit& hit) { hits.push_back(hit); });
+    return hits;
+}
+
+} // namespace
+
 void SearchTest::finds() {
     QFETCH(SearchCriteria, criteria);
     QFETCH(QStringList, expected);
     const std::vector<SearchHit> hits = JournalSearch::search(*m_journal, criteria);
     QCOMPARE(isoDays(hits), expected);
+    const std::vector<SearchHit> read = searchRead(*m_journal, criteria);
+    QCOMPARE(isoDays(read), expected);
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        QCOMPARE(JournalSearch::toolLine(read[i]), JournalSearch::toolLine(hits[i]));
 }
 
 void SearchTest::ignoresTheListRangeAndOrder() {
@@ -283,6 +302,37 @@ void SearchTest::toolLine() {
     const std::vector<SearchHit> hits = JournalSearch::search(*m_journal, words_(words));
     QCOMPARE(hits.size(), std::size_t(1));
     QCOMPARE(JournalSearch::toolLine(hits[0]), line);
+    const std::vector<SearchHit> read = searchRead(*m_journal, words_(words));
+    QCOMPARE(read.size(), std::size_t(1));
+    QCOMPARE(JournalSearch::toolLine(read[0]), line);
+}
+
+void SearchTest::toolLineOfANote_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing to replace") << QStringLiteral("Snö, sun") << QStringLiteral("Snö, sun");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("breaks of every kind")
+        << QStringLiteral("a\r\nb\nc\rd\r\r\ne\n\r\nf")
+        << QStringLiteral("a\u00b6b\u00b6c\u00b6d\u00b6\u00b6e\u00b6\u00b6f");
+    QTest::newRow("breaks and tabs at both ends")
+        << QStringLiteral("\t\r\nx\t\r") << QStringLiteral(" \u00b6x \u00b6");
+}
+
+void SearchTest::toolLineOfANote() {
+    QFETCH(QString, note);
+    QFETCH(QString, shown);
+    const test::ScopedRegionalSettings regional(QStringLiteral("en_US"));
+    SearchHit hit;
+    hit.day = QDate(812, 3, 4);
+    hit.type = 3;
+    hit.temps = {0.1, -12.25, 1e-7};
+    hit.hasTemp = {true, false, true};
+    hit.note = note;
+    QCOMPARE(JournalSearch::toolLine(hit), QStringLiteral("0812-03-04\t3\t0.1\t\t1E-7\t") + shown);
+    hit.type = -1;
+    hit.day = QDate(2024, 12, 31);
+    QCOMPARE(JournalSearch::toolLine(hit), QStringLiteral("2024-12-31\t\t0.1\t\t1E-7\t") + shown);
 }
 
 void SearchTest::folding_data() {

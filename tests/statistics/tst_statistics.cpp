@@ -3,6 +3,7 @@
 // temperature as 0, the two status texts), read through the store's day lookup; and the
 // choice of the points a long line is drawn through.
 #include "core/Connection.h"
+#include "core/DayReader.h"
 #include "core/JournalFields.h"
 #include "core/Schema.h"
 #include "core/Table.h"
@@ -352,6 +353,17 @@ void StatisticsTest::build() {
     QCOMPARE(texts(result.TemperaturePoints), points);
     QCOMPARE(texts(result.TypePoints), bars);
     QCOMPARE(result.StatusText, status);
+
+    // The same from the days read straight from the database, as the tool reads them.
+    Table unopened(connection, Schema::journalTable(), Schema::journalFields(false));
+    DayReader days(unopened, {from, to, true, false});
+    QList<ChartPoint> streamed;
+    const StatisticsResult read = BuildStatistics(
+        request, days, [&streamed](const ChartPoint& point) { streamed.append(point); });
+    QCOMPARE(texts(streamed), points);
+    QVERIFY(read.TemperaturePoints.isEmpty());
+    QCOMPARE(texts(read.TypePoints), bars);
+    QCOMPARE(read.StatusText, status);
 }
 
 void StatisticsTest::oneLookupPerDay_data() {
