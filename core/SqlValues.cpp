@@ -7,17 +7,7 @@
 
 namespace cumulet::sqlvalues {
 
-QString quoted(const QString& identifier) {
-    QString text = identifier;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-namespace {
-
-// "YYYY-MM-DD" by hand: a bulk import stores one per line, and QDate::toString reads its
-// format text every time.
-QString storedDayText(QDate date) {
+QString isoDayText(QDate date) {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -37,7 +27,11 @@ QString storedDayText(QDate date) {
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
-} // namespace
+QString quoted(const QString& identifier) {
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 QString storableText(QString text) {
     // Read through constData, so that a text with nothing to replace, which is nearly every
@@ -182,7 +176,7 @@ QVariant toDatabase(FieldType type, const QVariant& value) {
     if (type == FieldType::Date) {
         if (value.typeId() == QMetaType::QDateTime)
             return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return storedDayText(value.toDate());
+        return isoDayText(value.toDate());
     }
     if (value.typeId() == QMetaType::QString) {
         // The engine takes U+FEFF or U+FFFE at the start of a bound text as a byte-order

@@ -2,6 +2,7 @@
 
 #include "core/Field.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -14,6 +15,9 @@ namespace sqlvalues {
 
 // An identifier in double quotes, inner quotes doubled: safe to place in SQL text.
 QString quoted(const QString& identifier);
+// A day as "YYYY-MM-DD", made by hand: a bulk import stores one per line, a search writes one
+// per hit, and QDate::toString reads its format text every time.
+QString isoDayText(QDate date);
 
 // The field type a declared SQLite column type maps to ("DATETIME" a date, "SMALLINT" a small
 // integer, other "INT" types an integer, "DOUBLE"/"REAL"/"FLOA…" a number, "TEXT"/"CHAR"/

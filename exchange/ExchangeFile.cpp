@@ -25,6 +25,30 @@ int unitOf(Table& settings) {
 
 using RecordTexts = ExchangeLineFormat::RecordTexts;
 
+// The journal table's fields of a record line, in the line's order.
+using RecordFields = std::array<int, 6>;
+
+RecordFields recordFields(Table& journal) {
+    return {
+        journal.FieldByName(JournalField::Datum).index(),
+        journal.FieldByName(JournalField::Typ).index(),
+        journal.FieldByName(JournalField::Temp1).index(),
+        journal.FieldByName(JournalField::Temp2).index(),
+        journal.FieldByName(JournalField::Temp3).index(),
+        journal.FieldByName(JournalField::Notering).index(),
+    };
+}
+
+// The texts of the table's visible record at row, as they stand (not yet fitted).
+void readRecord(const Table& journal, const RecordFields& fields, int row, RecordTexts& texts) {
+    texts.date = journal.textAt(row, fields[0]);
+    texts.type = journal.textAt(row, fields[1]);
+    texts.temp1 = journal.textAt(row, fields[2]);
+    texts.temp2 = journal.textAt(row, fields[3]);
+    texts.temp3 = journal.textAt(row, fields[4]);
+    texts.note = journal.valueAt(row, fields[5]).toString();
+}
+
 // The texts of every record, made to fit their columns: from the journal table as it stands
 // (its order and filter) when it is open; else straight from the database in the order the
 // table opens in, which gives the same lines without reading the journal into memory first.
@@ -51,22 +75,10 @@ void forEachRecord(JournalStore& store, const std::function<bool(const RecordTex
         return;
     }
     journal.First();
-    const int fields[] = {
-        journal.FieldByName(JournalField::Datum).index(),
-        journal.FieldByName(JournalField::Typ).index(),
-        journal.FieldByName(JournalField::Temp1).index(),
-        journal.FieldByName(JournalField::Temp2).index(),
-        journal.FieldByName(JournalField::Temp3).index(),
-        journal.FieldByName(JournalField::Notering).index(),
-    };
+    const RecordFields fields = recordFields(journal);
     const int count = journal.RecordCount();
     for (int row = 0; row < count; ++row) {
-        texts.date = journal.textAt(row, fields[0]);
-        texts.type = journal.textAt(row, fields[1]);
-        texts.temp1 = journal.textAt(row, fields[2]);
-        texts.temp2 = journal.textAt(row, fields[3]);
-        texts.temp3 = journal.textAt(row, fields[4]);
-        texts.note = journal.valueAt(row, fields[5]).toString();
+        readRecord(journal, fields, row, texts);
         fit.fit(texts, ++line);
         if (!take(texts))
             break;
@@ -104,14 +116,7 @@ ExchangeText ExchangeFile::journalText(JournalStore& store) {
     Table& journal = store.journal();
     journal.CheckBrowseMode();
     const QString setup = setupLine(unitOf(store.settings()));
-    const std::array<int, 6> fields = {
-        journal.FieldByName(JournalField::Datum).index(),
-        journal.FieldByName(JournalField::Typ).index(),
-        journal.FieldByName(JournalField::Temp1).index(),
-        journal.FieldByName(JournalField::Temp2).index(),
-        journal.FieldByName(JournalField::Temp3).index(),
-        journal.FieldByName(JournalField::Notering).index(),
-    };
+    const RecordFields fields = recordFields(journal);
     const qsizetype count = journal.RecordCount() + 1;
     // Where making every line would have left it.
     journal.Last();
@@ -122,12 +127,7 @@ ExchangeText ExchangeFile::journalText(JournalStore& store) {
         if (row >= journal.RecordCount())
             return QString();
         RecordTexts texts;
-        texts.date = journal.textAt(row, fields[0]);
-        texts.type = journal.textAt(row, fields[1]);
-        texts.temp1 = journal.textAt(row, fields[2]);
-        texts.temp2 = journal.textAt(row, fields[3]);
-        texts.temp3 = journal.textAt(row, fields[4]);
-        texts.note = journal.valueAt(row, fields[5]).toString();
+        readRecord(journal, fields, row, texts);
         ExchangeFit fit;
         fit.fit(texts, index + 1);
         QString line;

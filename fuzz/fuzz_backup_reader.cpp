@@ -11,6 +11,7 @@
 #include "backup/Backups.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
+#include "core/JournalLock.h"
 #include "core/JournalStore.h"
 #include "core/Schema.h"
 #include "core/Table.h"
@@ -95,6 +96,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fixture->journalBytes = readAll(Schema::journalFileName());
     fixture->settingsBytes = readAll(Schema::settingsFileName());
     writeAll(QStringLiteral("input.cubak"), QByteArray());
+    // Every restore takes the folder's lock, whose empty file stays beside the journal.
+    JournalLock(QDir::currentPath()).holdShared();
     fixture->files = filesHere();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/Field.h"
 #include "core/JournalFields.h"
 #include "core/RegionalSettings.h"
+#include "core/SqlValues.h"
 #include "core/Table.h"
 #include "search/TextFold.h"
 
@@ -237,22 +238,8 @@ QString JournalSearch::toolLine(const SearchHit& hit) {
     // Made in one string: a search of a millennium writes a line for half its days.
     QString line;
     line.reserve(40 + hit.note.size());
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    hit.day.getDate(&year, &month, &day);
-    if (year >= 1 && year <= 9999) {
-        const char16_t iso[10] = {char16_t(u'0' + year / 1000),
-                                  char16_t(u'0' + year / 100 % 10),
-                                  char16_t(u'0' + year / 10 % 10),
-                                  char16_t(u'0' + year % 10),
-                                  u'-',
-                                  char16_t(u'0' + month / 10),
-                                  char16_t(u'0' + month % 10),
-                                  u'-',
-                                  char16_t(u'0' + day / 10),
-                                  char16_t(u'0' + day % 10)};
-        line.append(reinterpret_cast<const QChar*>(iso), 10);
+    if (hit.day.year() >= 1 && hit.day.year() <= 9999) {
+        line += sqlvalues::isoDayText(hit.day);
     } else {
         line += hit.day.toString(Qt::ISODate);
     }

@@ -855,17 +855,6 @@ QString aloneCopy(const QString& database, const QString& folder) {
     return copy;
 }
 
-// A process id that no process has: a child's once it has ended.
-qint64 deadProcessId() {
-    QProcess child;
-    child.start(QStringLiteral("/bin/true"), QStringList());
-    if (!child.waitForStarted())
-        return 0;
-    const qint64 pid = child.processId();
-    child.waitForFinished();
-    return pid;
-}
-
 } // namespace
 
 void BackupTest::walJournalBacksUpImportsAndRestores_data() {

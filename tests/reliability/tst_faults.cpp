@@ -609,21 +609,6 @@ void FaultsTest::storeKeepsEveryCharacter() {
     QCOMPARE(store.journal().FieldByName(JournalField::Notering).AsVariant().toString(), stored);
 }
 
-namespace {
-
-// A process id that no process has: a child's once it has ended.
-qint64 deadProcessId() {
-    QProcess child;
-    child.start(QStringLiteral("/bin/true"), QStringList());
-    if (!child.waitForStarted())
-        return 0;
-    const qint64 pid = child.processId();
-    child.waitForFinished();
-    return pid;
-}
-
-} // namespace
-
 // The new file an export writes beside its target names the process writing it, so that the
 // next run can tell a killed writer's file from one still being written.
 void FaultsTest::exportsNewFileNamesItsWriter() {

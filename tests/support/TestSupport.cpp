@@ -181,4 +181,15 @@ QString leaveInWal(const QString& database, const QString& statements) {
     return QString();
 }
 
+// A process id that no process has: a child's once it has ended.
+qint64 deadProcessId() {
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), QStringList());
+    if (!child.waitForStarted())
+        return 0;
+    const qint64 pid = child.processId();
+    child.waitForFinished();
+    return pid;
+}
+
 } // namespace cumulet::test

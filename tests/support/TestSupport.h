@@ -73,4 +73,7 @@ void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QS
 // database, with the -shm file. Answers why that could not be done, empty when it was.
 QString leaveInWal(const QString& database, const QString& statements);
 
+// A process id that no process has: a child's once it has ended.
+qint64 deadProcessId();
+
 } // namespace cumulet::test
