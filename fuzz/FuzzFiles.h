@@ -3,13 +3,17 @@
 // What every fuzz target does with the files of its working folder. A failure here is a fault
 // of the set-up, not a finding: it ends the run with the reason.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace cumulet::fuzz {
 
@@ -17,6 +21,19 @@ namespace cumulet::fuzz {
     std::fprintf(stderr, "fuzz: %s %s\n", what, detail.toLocal8Bit().constData());
     std::fflush(stderr);
     std::abort();
+}
+
+// A new temporary folder named for the target, made the working folder. On tmpfs the
+// database's flushes cost nothing, so far more inputs run per second.
+inline std::unique_ptr<QTemporaryDir> enterWorkingFolder(const QString& target) {
+    const QString name = QStringLiteral("/cumulet-fuzz-%1-XXXXXX").arg(target);
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm") + name
+                             : QDir::tempPath() + name;
+    auto dir = std::make_unique<QTemporaryDir>(base);
+    if (!dir->isValid() || !QDir::setCurrent(dir->path()))
+        fail("cannot make a temporary folder");
+    return dir;
 }
 
 inline QByteArray readAll(const QString& path) {

@@ -83,14 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         delete fixture;
         fixture = nullptr;
     });
-    // On tmpfs the restore's flushes cost nothing, so far more inputs run per second.
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                             ? QStringLiteral("/dev/shm/cumulet-fuzz-backup-XXXXXX")
-                             : QDir::tempPath() + QStringLiteral("/cumulet-fuzz-backup-XXXXXX");
-    fixture->dir = std::make_unique<QTemporaryDir>(base);
-    if (!fixture->dir->isValid())
-        fail("cannot make a temporary folder");
-    QDir::setCurrent(fixture->dir->path());
+    fixture->dir = enterWorkingFolder(QStringLiteral("backup"));
     Schema::createJournal(Schema::journalFileName());
     Schema::createSettings(Schema::settingsFileName());
     fixture->journalBytes = readAll(Schema::journalFileName());

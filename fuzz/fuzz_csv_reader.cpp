@@ -118,14 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         delete fixture;
         fixture = nullptr;
     });
-    // On tmpfs the merge's commits cost no disk flush, so far more inputs run per second.
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                             ? QStringLiteral("/dev/shm/cumulet-fuzz-csv-XXXXXX")
-                             : QDir::tempPath() + QStringLiteral("/cumulet-fuzz-csv-XXXXXX");
-    fixture->dir = std::make_unique<QTemporaryDir>(base);
-    if (!fixture->dir->isValid())
-        fail("cannot make a temporary folder");
-    QDir::setCurrent(fixture->dir->path());
+    fixture->dir = enterWorkingFolder(QStringLiteral("csv"));
 
     Schema::createJournal(Schema::journalFileName());
     Schema::createSettings(Schema::settingsFileName());

@@ -94,23 +94,6 @@ QByteArray recordLine(const char* date, const char* type, const char* temp1, con
     return line.toLatin1();
 }
 
-// The unit stored in the settings file, read past the program's tables.
-QVariant storedUnit(const JournalFolder& folder) {
-    QVariant unit;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unit-reader"));
-        db.setDatabaseName(folder.filePath(QStringLiteral("setup.mdb")));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT Gradformat FROM setup")) && query.next())
-                unit = query.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("unit-reader"));
-    return unit;
-}
-
 } // namespace
 
 class ImportPanelTest : public QObject {

@@ -192,4 +192,20 @@ qint64 deadProcessId() {
     return pid;
 }
 
+QVariant storedUnit(const JournalFolder& folder) {
+    QVariant unit;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unit-reader"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("setup.mdb")));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT Gradformat FROM setup")) && query.next())
+                unit = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unit-reader"));
+    return unit;
+}
+
 } // namespace cumulet::test

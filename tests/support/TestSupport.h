@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
 
 namespace cumulet::test {
@@ -72,6 +73,9 @@ void addDay(const JournalFolder& folder, QDate day, const QString& typ, const QS
 // is killed before it closes: what it wrote is only in the -wal file it leaves beside the
 // database, with the -shm file. Answers why that could not be done, empty when it was.
 QString leaveInWal(const QString& database, const QString& statements);
+
+// The unit stored in the settings file, read past the program's tables; null when none.
+QVariant storedUnit(const JournalFolder& folder);
 
 // A process id that no process has: a child's once it has ended.
 qint64 deadProcessId();
