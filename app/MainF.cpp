@@ -464,15 +464,17 @@ void TMainForm::Importdata1Click() {
 }
 
 void TMainForm::Statistics1Click() {
-    // Closing the table below would drop a record that cannot be stored: the commit before
-    // it stops the command on a refusal, with the record still pending.
+    // The window charts what the file holds, so the day being typed is stored first; a record
+    // that cannot be stored stops the command, still pending. The window only reads, through a
+    // connection of its own and a range at a time, so the journal's rows stay open here.
+    // Afterwards the day shows what the file holds then: a refresh reads again only what
+    // another program changed meanwhile.
     leaveDayViewFor(
         [this] {
-            ADOTable1.Close();
-            // However the window ends, the main window's table is open again. A guard's work must
-            // not throw, so a failure to open is shown here, as a handler shows it.
-            const auto reopen =
-                qScopeGuard([this] { guarded(this, [this] { ADOTable1.Open(); }); });
+            // A guard's work must not throw, so a failure to read is shown here, as a handler
+            // shows it.
+            const auto reread =
+                qScopeGuard([this] { guarded(this, [this] { ADOTable1.Refresh(); }); });
             TStatForm form(this);
             form.exec();
         },

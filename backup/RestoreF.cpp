@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
+#include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
@@ -110,6 +111,7 @@ void TRestoreForm::RestoreButtonClick() {
 void RunRestoreCommand(MainWindowServices& main) {
     JournalStore& store = main.store();
     auto restore = [&](const BackupInfo& chosen) {
+        const BusyCursor busy;
         const QDate shown = main.selectedDay();
         // Nothing of ours may hold the files while they are replaced.
         store.journal().Close();

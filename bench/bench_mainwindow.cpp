@@ -1,20 +1,29 @@
 // The main window on generated journals: from creating TMainForm to the end of its show
-// sequence, and a day step with Page Down, with and without a changed day to store first.
+// sequence (with the memory it then holds beside the journal file's size), Exit, opening
+// and closing Statistics, and a day step with Page Down, with and without a changed day to
+// store first.
 #include "app/MainF.h"
 #include "bench/BenchMain.h"
 #include "bench/JournalGenerator.h"
 #include "bench/MainWindowBench.h"
 #include "core/Clock.h"
+#include "core/Schema.h"
 #include "core/Table.h"
+#include "statistics/StatF.h"
 #include "ui/Dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -29,18 +38,96 @@ const QString& journalFolder(int years) {
     return bench::journalFolder(years);
 }
 
+// The resident memory of this process in megabytes.
+double residentMb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
 void BM_StartUp(benchmark::State& state) {
     QDir::setCurrent(journalFolder(static_cast<int>(state.range(0))));
+    double addedMb = 0;
+    double programMb = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentMb();
+        state.ResumeTiming();
         auto form = std::make_unique<TMainForm>();
         form->FormShow();
         benchmark::DoNotOptimize(form->store().journal().RecordCount());
         state.PauseTiming();
+        addedMb = residentMb() - before;
+        programMb = residentMb();
         form.reset();
         state.ResumeTiming();
     }
+    // What the window holds for the journal, the whole process beside it, and the file.
+    state.counters["added_MB"] = addedMb;
+    state.counters["process_MB"] = programMb;
+    state.counters["file_MB"] =
+        static_cast<double>(QFileInfo(Schema::journalFileName()).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Exit from the menu on a shown window: the tables closed, the closing backup taken when it
+// is due, the window gone.
+void BM_Exit(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = bench::startMainWindow(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        form->Exit1->trigger();
+        QApplication::processEvents();
+        form.reset();
+    }
+}
+BENCHMARK(BM_Exit)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Statistics opened from the menu of a shown window, through the window's first chart
+// painted, and closed with its Close button back to the main window's day shown again.
+void BM_StatisticsOpenClose(benchmark::State& state) {
+    auto form = bench::startMainWindow(static_cast<int>(state.range(0)));
+    QAction* item = form->findChild<QAction*>(QStringLiteral("Statistics1"));
+    double openMs = 0;
+    double closeMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        qint64 shown = -1;
+        qint64 closing = -1;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto* statistics = form->findChild<TStatForm*>();
+            if (!statistics)
+                return;
+            statistics->grab();
+            shown = timer.nsecsElapsed();
+            closing = timer.nsecsElapsed();
+            statistics->Button1->click();
+        });
+        item->trigger();
+        const qint64 back = timer.nsecsElapsed();
+        if (shown < 0) {
+            state.SkipWithError("the statistics window did not open");
+            break;
+        }
+        openMs += static_cast<double>(shown) / 1e6;
+        closeMs += static_cast<double>(back - closing) / 1e6;
+    }
+    const auto runs =
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["open_ms"] = openMs / runs;
+    state.counters["close_ms"] = closeMs / runs;
+}
+BENCHMARK(BM_StatisticsOpenClose)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);
 
 // A type chosen in the list on a day the journal has no record of: the day is stored and
 // shown among the others. Each pass takes the next unrecorded day after the journal's end.

@@ -3,6 +3,7 @@
 #include "core/JournalStore.h"
 #include "core/WriteResult.h"
 #include "csv/JournalCsv.h"
+#include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
 #include "ui/ImageExport.h"
 #include "ui/MainWindowServices.h"
@@ -20,7 +21,10 @@ void RunCsvExportCommand(MainWindowServices& main) {
                                   {QStringLiteral("CSV file (*.csv)")});
     if (name.isEmpty())
         return;
-    const WriteResult saved = JournalCsv::exportFile(name, journal);
+    const WriteResult saved = [&] {
+        const BusyCursor busy;
+        return JournalCsv::exportFile(name, journal);
+    }();
     if (!saved)
         Dialogs::message(main.mainWidget(), saved.cannotCreate(name));
 }

@@ -2,6 +2,7 @@
 
 #include "core/JournalFiles.h"
 #include "report/ReportPainter.h"
+#include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 
 #include <QEventLoop>
@@ -14,7 +15,10 @@ namespace cumulet {
 
 void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>& build) {
     m_pages.reset();
-    m_pages.emplace(build());
+    {
+        const BusyCursor busy;
+        m_pages.emplace(build());
+    }
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Cumulet"));
@@ -39,6 +43,7 @@ void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>&
                                  target->setOutputFileName(QString());
                                  JournalFiles().refuseOwn(file);
                              }
+                             const BusyCursor busy;
                              ReportPainter::paint(*m_pages, *target);
                          });
                      });

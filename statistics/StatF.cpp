@@ -1,9 +1,11 @@
 #include "statistics/StatF.h"
 
 #include "core/Clock.h"
+#include "core/DayReader.h"
+#include "core/Errors.h"
 #include "core/Schema.h"
 #include "core/WeatherTypes.h"
-#include "statistics/DayLookup.h"
+#include "ui/BusyCursor.h"
 #include "ui/ChartContextMenu.h"
 #include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
@@ -92,9 +94,7 @@ TStatForm::TStatForm(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TStatForm::~TStatForm() {
-    ADOTable1.Close();
-}
+TStatForm::~TStatForm() = default;
 
 void TStatForm::buildTopPanel() {
     Panel2 = new QWidget(this);
@@ -286,7 +286,7 @@ bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
         // popping up, nor another window taking the focus.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            isVisible() && ADOTable1.Active())
+            isVisible() && m_reading)
             guarded(this, [this] { BitBtn1Click(); });
     }
     return QDialog::eventFilter(watched, event);
@@ -305,7 +305,11 @@ void TStatForm::done(int result) {
 
 void TStatForm::FormShow() {
     setWindowTitle(QStringLiteral("Statistics"));
-    ADOTable1.setActive(true);
+    // Each rebuild reads only its range straight from the database, so the journal's rows
+    // are never held here a second time: opening checks the table, and reads no row.
+    m_reading = false;
+    ADOTable1.checkStructure();
+    m_reading = true;
     RbDay->setChecked(true);
     rbTemp->setChecked(true);
     TDatum->setDateQuietly(Clock::today());
@@ -315,7 +319,8 @@ void TStatForm::FormShow() {
 }
 
 void TStatForm::FormClose() {
-    ADOTable1.setActive(false);
+    m_reading = false;
+    ADOTable1.Close();
 }
 
 void TStatForm::BitBtn1Click() {
@@ -374,8 +379,19 @@ void TStatForm::LoadData() {
     GroupBox2->setVisible(temperature);
     GroupBox4->setVisible(!temperature);
 
-    TableDayLookup lookup(ADOTable1);
-    const StatisticsResult result = BuildStatistics(currentRequest(), lookup);
+    if (!m_reading)
+        throw CumuletError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    const StatisticsRequest request = currentRequest();
+    const BusyCursor busy;
+    // The first record of each day of the range, in date order: what a lookup of each day
+    // finds, read in one pass instead of one lookup per day.
+    QList<ChartPoint> temperaturePoints;
+    DayReader days(ADOTable1, {request.From, request.To, true, false});
+    StatisticsResult result =
+        BuildStatistics(request, days, [&temperaturePoints](const ChartPoint& point) {
+            temperaturePoints.append(point);
+        });
+    result.TemperaturePoints = std::move(temperaturePoints);
 
     Series1->clear();
     LineSeries1->clear();

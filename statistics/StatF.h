@@ -34,7 +34,7 @@ class DatePicker;
 
 // The statistics window: charts the day temperature per day, week or month, or the number of
 // days of each weather type, over a range of days. It reads the journal in the working folder
-// through a connection and table of its own, open only while the window is shown.
+// through a connection and table of its own, readable only while the window is shown.
 class TStatForm : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +52,8 @@ public:
     // Runs when the window closes: closes the table.
     void FormClose();
 
+    // True from the window's showing until it closes, once the journal was found readable.
+    bool readsJournal() const { return m_reading; }
     // The request the controls make up now.
     StatisticsRequest currentRequest() const;
     // Every label of the temperature chart's points, in order; the axis shows a legible subset.
@@ -119,6 +121,8 @@ private:
     void keepAtRightEdge(QWidget* panel);
 
     std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
+    // From the window's showing until it closes: the journal's table was found readable.
+    bool m_reading = false;
     // Right margins of the controls kept at the right edge of their panel.
     QList<QPair<QWidget*, int>> m_rightAnchored;
 };

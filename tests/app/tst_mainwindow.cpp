@@ -836,12 +836,10 @@ void TestMainWindow::leavingCommitsJournal() {
     QCOMPARE(main.picked(), QDate(2024, 3, 13));
     QVERIFY(main.holdsFocus(QStringLiteral("DateP")));
     QVERIFY(form.ADOTable1.Active());
-    if (command == QLatin1String("Print1")) {
+    // Neither window drops the main window's rows: both read the file on their own.
+    QVERIFY(journalOpenMeanwhile);
+    if (command == QLatin1String("Print1"))
         QVERIFY(!itemEnabledMeanwhile);
-        QVERIFY(journalOpenMeanwhile);
-    } else {
-        QVERIFY(!journalOpenMeanwhile);
-    }
     QVERIFY(item->isEnabled());
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }

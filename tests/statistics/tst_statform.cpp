@@ -9,6 +9,7 @@
 #include "statistics/Statistics.h"
 #include "tests/support/ModalCloser.h"
 #include "tests/support/TestSupport.h"
+#include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
 #include "ui/ImageExport.h"
 
@@ -284,6 +285,7 @@ private slots:
     void samePointsAsTheTool_data();
     void samePointsAsTheTool();
     void closeButtonEndsTheModalRunAndClosesTheTable();
+    void rebuildShowsTheBusyPointerWhileItWorks();
     void missingJournalIsReportedAndTheWindowStillWorks();
     void longRangeIsDrawnThroughEachColumnsExtremes_data();
     void longRangeIsDrawnThroughEachColumnsExtremes();
@@ -899,7 +901,7 @@ void StatFormTest::closeButtonEndsTheModalRunAndClosesTheTable() {
     ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
         shownPointsWhileOpen =
             static_cast<int>(shownPoints(*static_cast<TStatForm*>(window)).size());
-        QVERIFY(form.ADOTable1.Active());
+        QVERIFY(form.readsJournal());
         click(control<QPushButton>(*window, "Button1"));
     });
     form.exec();
@@ -907,7 +909,22 @@ void StatFormTest::closeButtonEndsTheModalRunAndClosesTheTable() {
     QCOMPARE(closer.error(), QString());
     QCOMPARE(shownPointsWhileOpen, 8);
     QVERIFY(!form.isVisible());
-    QVERIFY(!form.ADOTable1.Active());
+    QVERIFY(!form.readsJournal());
+}
+
+void StatFormTest::rebuildShowsTheBusyPointerWhileItWorks() {
+    addEveryDay(*m_folder, today.addDays(-30), today);
+    TStatForm form;
+    QList<bool> busyAtEachRebuild;
+    connect(&form, &TStatForm::dataLoaded, &form,
+            [&] { busyAtEachRebuild << BusyCursor::showing(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    click(control<QPushButton>(form, "BitBtn1"));
+    click(control<QRadioButton>(form, "rbType"));
+    QCOMPARE(busyAtEachRebuild, QList<bool>({true, true, true}));
+    // The user's own pointer is back once the charts are built.
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void StatFormTest::missingJournalIsReportedAndTheWindowStillWorks() {
