@@ -320,6 +320,7 @@ void TStatForm::FormShow() {
 
 void TStatForm::FormClose() {
     m_reading = false;
+    m_range.reset();
     ADOTable1.Close();
 }
 
@@ -384,11 +385,19 @@ void TStatForm::LoadData() {
     const StatisticsRequest request = currentRequest();
     const BusyCursor busy;
     // The first record of each day of the range, in date order: what a lookup of each day
-    // finds, read in one pass instead of one lookup per day.
+    // finds, read in one pass instead of one lookup per day. Another period, mode or choice of
+    // types over the same range charts the days already read, unless another program has
+    // changed the file since.
+    const qint64 version = ADOConnection1.dataVersion();
+    if (!m_range || m_range->from != request.From || m_range->to != request.To ||
+        m_range->version != version) {
+        m_range.reset();
+        DayReader reader(ADOTable1, {request.From, request.To, true, false});
+        m_range = ReadRange{request.From, request.To, version, ReadStatisticsDays(reader)};
+    }
     QList<ChartPoint> temperaturePoints;
-    DayReader days(ADOTable1, {request.From, request.To, true, false});
     StatisticsResult result =
-        BuildStatistics(request, days, [&temperaturePoints](const ChartPoint& point) {
+        BuildStatistics(request, m_range->days, [&temperaturePoints](const ChartPoint& point) {
             temperaturePoints.append(point);
         });
     result.TemperaturePoints = std::move(temperaturePoints);

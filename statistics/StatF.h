@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -123,6 +124,14 @@ private:
     std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
     // From the window's showing until it closes: the journal's table was found readable.
     bool m_reading = false;
+    // The days of the range charted last, and the file's version they were read at.
+    struct ReadRange {
+        QDate from;
+        QDate to;
+        qint64 version = 0;
+        std::vector<StatisticsDay> days;
+    };
+    std::optional<ReadRange> m_range;
     // Right margins of the controls kept at the right edge of their panel.
     QList<QPair<QWidget*, int>> m_rightAnchored;
 };

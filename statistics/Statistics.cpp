@@ -188,20 +188,44 @@ StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lo
     return built;
 }
 
+namespace {
+
+StatisticsDay statisticsDay(const Day& day) {
+    // A missing day temperature is a measured 0, as the journal always did.
+    return {day.date, day.time, day.weatherType(), day.day ? shownTemperature(*day.day) : 0.0};
+}
+
+void addDay(Builder& builder, const StatisticsDay& day) {
+    builder.add(day.date, day.date.month(), day.type, day.temperature, [&day] {
+        const RegionalSettings& settings = RegionalSettings::current();
+        return day.time.isValid() ? settings.dateTimeText(QDateTime(day.date, day.time, Qt::UTC))
+                                  : settings.DateText(day.date);
+    });
+}
+
+} // namespace
+
 StatisticsResult BuildStatistics(const StatisticsRequest& request, DayReader& days,
                                  const std::function<void(const ChartPoint&)>& point) {
-    const RegionalSettings& settings = RegionalSettings::current();
     Builder builder(request, point);
-    while (days.next()) {
-        const Day& day = days.day();
-        // A missing day temperature is a measured 0, as the journal always did.
-        const double t = day.day ? shownTemperature(*day.day) : 0.0;
-        builder.add(day.date, day.date.month(), day.weatherType(), t, [&] {
-            return day.time.isValid()
-                       ? settings.dateTimeText(QDateTime(day.date, day.time, Qt::UTC))
-                       : settings.DateText(day.date);
-        });
-    }
+    while (days.next())
+        addDay(builder, statisticsDay(days.day()));
+    return builder.finish();
+}
+
+std::vector<StatisticsDay> ReadStatisticsDays(DayReader& days) {
+    std::vector<StatisticsDay> read;
+    while (days.next())
+        read.push_back(statisticsDay(days.day()));
+    return read;
+}
+
+StatisticsResult BuildStatistics(const StatisticsRequest& request,
+                                 const std::vector<StatisticsDay>& days,
+                                 const std::function<void(const ChartPoint&)>& point) {
+    Builder builder(request, point);
+    for (const StatisticsDay& day : days)
+        addDay(builder, day);
     return builder.finish();
 }
 

@@ -4,8 +4,10 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QTime>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace cumulet {
 
@@ -69,6 +71,24 @@ StatisticsResult BuildStatistics(const StatisticsRequest& request, DayLookup& lo
 // `point` no temperature point is made, for a caller that wants only the type bars.
 StatisticsResult BuildStatistics(const StatisticsRequest& request, DayReader& days,
                                  const std::function<void(const ChartPoint&)>& point);
+// A day as the statistics use it: the first record of a calendar day, its weather type 1..12
+// (0 for none) and its day temperature as the journal shows it (a missing one 0).
+struct StatisticsDay {
+    QDate date;
+    // The time of day the record was stored with; null for a whole day.
+    QTime time;
+    int type = 0;
+    double temperature = 0;
+};
+
+// Every day a DayReader hands over, in its order: a range held so that another period, mode
+// or choice of types over it is charted without reading the journal again.
+std::vector<StatisticsDay> ReadStatisticsDays(DayReader& days);
+// The same points as from a DayReader, from days read before (in date order, one per day).
+StatisticsResult BuildStatistics(const StatisticsRequest& request,
+                                 const std::vector<StatisticsDay>& days,
+                                 const std::function<void(const ChartPoint&)>& point);
+
 // A temperature as the statistics read it from the journal's text form of it: rounded to the
 // 15 significant digits the journal shows, a value that has no text (an infinity) 0.
 double shownTemperature(double value);

@@ -13,6 +13,7 @@
 #include "ui/Dialogs.h"
 #include "ui/ImageExport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -286,6 +287,8 @@ private slots:
     void samePointsAsTheTool();
     void closeButtonEndsTheModalRunAndClosesTheTable();
     void rebuildShowsTheBusyPointerWhileItWorks();
+    void sameRangeChartsTheFileAsItIsNow_data();
+    void sameRangeChartsTheFileAsItIsNow();
     void missingJournalIsReportedAndTheWindowStillWorks();
     void longRangeIsDrawnThroughEachColumnsExtremes_data();
     void longRangeIsDrawnThroughEachColumnsExtremes();
@@ -925,6 +928,58 @@ void StatFormTest::rebuildShowsTheBusyPointerWhileItWorks() {
     QCOMPARE(busyAtEachRebuild, QList<bool>({true, true, true}));
     // The user's own pointer is back once the charts are built.
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void StatFormTest::sameRangeChartsTheFileAsItIsNow_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("nothing changed, another period") << QString() << "rbWeek";
+    QTest::newRow("nothing changed, type mode") << QString() << "rbType";
+    QTest::newRow("a day changed, another period")
+        << "UPDATE CU SET Temp2 = 25, Typ = 3 WHERE Datum = '%1'"
+        << "rbMonth";
+    QTest::newRow("a day changed, type mode")
+        << "UPDATE CU SET Temp2 = 25, Typ = 3 WHERE Datum = '%1'"
+        << "rbType";
+    QTest::newRow("a day added, the same choices")
+        << "INSERT INTO CU (Datum, Typ, Temp2) VALUES ('%1', 7, -3)"
+        << "BitBtn1";
+}
+
+// Charting the same range again reads the days held from before only while no other program
+// changed the file: each rebuild shows what a window opened afresh shows.
+void StatFormTest::sameRangeChartsTheFileAsItIsNow() {
+    QFETCH(QString, change);
+    QFETCH(QString, choice);
+    const QDate changed = today.addDays(-3);
+    addEveryDay(*m_folder, today.addDays(-40), today);
+    if (change.startsWith(QLatin1String("INSERT")))
+        m_folder->execJournal(
+            QStringLiteral("DELETE FROM CU WHERE Datum = '%1'").arg(changed.toString(Qt::ISODate)));
+    auto choose = [&](TStatForm& form) {
+        click(control<QAbstractButton>(form, choice.toLatin1().constData()));
+    };
+    TStatForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control<QDateEdit>(form, "FDatum")->setDate(today.addDays(-40));
+    click(control<QPushButton>(form, "BitBtn1"));
+    const QStringList before = shownPoints(form);
+    if (!change.isEmpty())
+        m_folder->execJournal(change.arg(changed.toString(Qt::ISODate)));
+    choose(form);
+
+    TStatForm fresh;
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fresh));
+    control<QDateEdit>(fresh, "FDatum")->setDate(today.addDays(-40));
+    click(control<QPushButton>(fresh, "BitBtn1"));
+    choose(fresh);
+    QCOMPARE(shownPoints(form), shownPoints(fresh));
+    QCOMPARE(statusText(form), statusText(fresh));
+    // The same choices over a changed file: the change shows.
+    if (!change.isEmpty() && choice == QLatin1String("BitBtn1"))
+        QVERIFY(shownPoints(form) != before);
 }
 
 void StatFormTest::missingJournalIsReportedAndTheWindowStillWorks() {
