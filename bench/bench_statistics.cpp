@@ -2,7 +2,8 @@
 // period through the store's indexed day lookup, the same run with one SQL query per day
 // against the same file, the window's LoadData with the chart drawn, by day over 10 years,
 // and the temperature chart over whole journals of 10, 100 and 1,000 years by day, week and
-// month: drawn alone from points built once, and rebuilt from the journal and drawn.
+// month: drawn alone from points built once, rebuilt from the journal and drawn, and another
+// period chosen over the days already read.
 #include "bench/BenchMain.h"
 #include "bench/JournalGenerator.h"
 #include "core/Clock.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -231,6 +233,23 @@ BENCHMARK(BM_LoadAndDrawWholeJournal)
     ->ArgNames({"years", "period"})
     ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
+
+// Another period chosen over the whole journal once it has been read: the days read are
+// charted again, by week and month in turn, then painted.
+void BM_ChangePeriodWholeJournal(benchmark::State& state) {
+    WholeJournalWindow window(static_cast<int>(state.range(0)), 0);
+    TStatForm& form = window.form();
+    form.LoadData();
+    int turn = 0;
+    for (auto _ : state) {
+        (turn++ % 2 == 0 ? form.rbWeek : form.rbMonth)->click();
+        QApplication::processEvents();
+        const QPixmap drawn = form.Chart1->grab();
+        benchmark::DoNotOptimize(drawn.cacheKey());
+    }
+    state.counters["points"] = static_cast<double>(form.temperatureLabels().size());
+}
+BENCHMARK(BM_ChangePeriodWholeJournal)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
