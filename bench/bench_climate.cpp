@@ -96,7 +96,7 @@ void BM_SummaryWindowOpen(benchmark::State& state) {
         form.close();
     }
 }
-BENCHMARK(BM_SummaryWindowOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryWindowOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_CsvExport100Years(benchmark::State& state) {
     JournalStore& store = openJournal(100);

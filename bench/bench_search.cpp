@@ -1,6 +1,6 @@
-// Find on the 100-year journal: one keystroke in the search field to the updated result
-// model (the last letter of each text typed, the text before it already searched), the
-// search alone, and opening the Find and On This Day windows.
+// Find on journals of 10, 100 and 1,000 years: one keystroke in the search field to the
+// updated result model (the last letter of each text typed, the text before it already
+// searched), the search alone, and opening the Find and On This Day windows.
 #include "app/MainF.h"
 #include "bench/BenchMain.h"
 #include "bench/JournalGenerator.h"
@@ -18,22 +18,25 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 using namespace cumulet;
 
 namespace {
 
-constexpr int Years = 100;
-
-TMainForm& mainWindow() {
-    static TMainForm& form = bench::keptForRun(bench::startMainWindow(Years));
-    return form;
+// One main window per journal, kept for the whole run.
+TMainForm& mainWindow(int years) {
+    static std::map<int, TMainForm*> windows;
+    TMainForm*& form = windows[years];
+    if (!form)
+        form = &bench::keptForRun(bench::startMainWindow(years));
+    return *form;
 }
 
-TFindForm* openFind() {
-    mainWindow().Find1->trigger();
-    return mainWindow().findChild<TFindForm*>(QStringLiteral("FindForm"));
+TFindForm* openFind(int years) {
+    mainWindow(years).Find1->trigger();
+    return mainWindow(years).findChild<TFindForm*>(QStringLiteral("FindForm"));
 }
 
 struct Typed {
@@ -54,7 +57,7 @@ constexpr Typed cases[] = {
 void BM_Keystroke(benchmark::State& state) {
     const Typed& typed = cases[state.range(0)];
     state.SetLabel(typed.label);
-    TFindForm* find = openFind();
+    TFindForm* find = openFind(static_cast<int>(state.range(1)));
     find->TempCondition->setCurrentIndex(typed.below ? 1 : 0);
     find->TempEdit->setText(typed.below ? QStringLiteral("0") : QString());
     const QString text = QString::fromUtf8(typed.text);
@@ -72,7 +75,9 @@ void BM_Keystroke(benchmark::State& state) {
     QApplication::processEvents();
 }
 BENCHMARK(BM_Keystroke)
-    ->DenseRange(0, static_cast<int>(std::size(cases)) - 1)
+    ->ArgNames({"case", "years"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(cases)) - 1, 1),
+                   {10, 100, 1000}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -85,14 +90,16 @@ void BM_SearchOnly(benchmark::State& state) {
     criteria.text = QString::fromUtf8(typed.text);
     if (typed.below)
         criteria.condition = TemperatureCondition::Below;
-    const Table& journal = mainWindow().store().journal();
+    const Table& journal = mainWindow(static_cast<int>(state.range(1))).store().journal();
     std::size_t found = 0;
     for (auto _ : state)
         found = JournalSearch::search(journal, criteria).size();
     state.counters["days found"] = static_cast<double>(found);
 }
 BENCHMARK(BM_SearchOnly)
-    ->DenseRange(0, static_cast<int>(std::size(cases)) - 1)
+    ->ArgNames({"case", "years"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(cases)) - 1, 1),
+                   {10, 100, 1000}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -101,7 +108,8 @@ BENCHMARK(BM_SearchOnly)
 void BM_OpenWindow(benchmark::State& state) {
     const bool onThisDay = state.range(0) == 1;
     state.SetLabel(onThisDay ? "On This Day" : "Find");
-    TMainForm& form = mainWindow();
+    const int years = static_cast<int>(state.range(1));
+    TMainForm& form = mainWindow(years);
     for (auto _ : state) {
         (onThisDay ? form.OnThisDay1 : form.Find1)->trigger();
         TFindForm* find = form.findChild<TFindForm*>(QStringLiteral("FindForm"));
@@ -109,14 +117,15 @@ void BM_OpenWindow(benchmark::State& state) {
         state.PauseTiming();
         if (!find || !find->isVisible())
             state.SkipWithError("no window");
-        else if (onThisDay && find->results().rowCount() != Years)
+        else if (onThisDay && find->results().rowCount() != years)
             state.SkipWithError("not one day per year");
         delete find;
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenWindow)
-    ->DenseRange(0, 1)
+    ->ArgNames({"window", "years"})
+    ->ArgsProduct({{0, 1}, {10, 100, 1000}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
