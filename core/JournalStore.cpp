@@ -1,5 +1,6 @@
 #include "core/JournalStore.h"
 
+#include "core/Field.h"
 #include "core/JournalFields.h"
 #include "core/Schema.h"
 #include "core/WeatherTypes.h"
@@ -21,8 +22,15 @@ JournalStore::JournalStore()
 }
 
 void JournalStore::ADOTable1CalcFields(Table& table) {
+    const Field& typ = table.FieldByName(JournalField::Typ);
+    // A stored code, as nearly every record holds, names its type without its text, which
+    // reads as the same digits; anything else is read through its text.
+    const QVariant& code = typ.value();
     const std::optional<QString> name =
-        WeatherTypes::nameOfText(table.FieldByName(JournalField::Typ).EditText());
+        code.typeId() == QMetaType::Int
+            ? (WeatherTypes::isKnown(code.toInt()) ? std::optional(WeatherTypes::name(code.toInt()))
+                                                   : std::nullopt)
+            : WeatherTypes::nameOfText(typ.EditText());
     if (name)
         table.FieldByName(JournalField::TypText).setAsVariant(*name);
 }
