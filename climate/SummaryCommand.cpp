@@ -12,11 +12,7 @@ void RunSummaryCommand(MainWindowServices& main) {
     const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
     TSummaryForm form(
         ClimateJournal::fromTable(store.journal(), fahrenheit),
-        [&main](QDate day) {
-            main.setSelectedDay(day);
-            main.selectDay();
-        },
-        main.mainWidget());
+        [&main](QDate day) { main.showDay(day); }, main.mainWidget());
     form.reread = [&main, &store, fahrenheit]() -> std::optional<ClimateJournal> {
         if (!main.takeOutsideChanges())
             return std::nullopt;
