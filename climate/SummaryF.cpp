@@ -55,6 +55,8 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(m_model);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the glance; the arrows walk the cells.
+    Grid->setTabKeyNavigation(false);
     Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid->verticalHeader()->hide();
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);

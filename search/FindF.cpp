@@ -174,6 +174,8 @@ void TFindForm::buildControls() {
     ResultsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ResultsView->setSelectionMode(QAbstractItemView::SingleSelection);
     ResultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows walk the days.
+    ResultsView->setTabKeyNavigation(false);
     ResultsView->setWordWrap(false);
     ResultsView->setIconSize(QSize(30, 16));
     ResultsView->verticalHeader()->hide();

@@ -7,8 +7,10 @@
 
 #include <QAccessible>
 #include <QChartView>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -84,6 +86,8 @@ private slots:
     void mainWindowViews();
     void dayViewNamesAndPictures();
     void statisticsWindow();
+    void tablesLetTabGo_data();
+    void tablesLetTabGo();
 };
 
 void AccessibilityTest::mainWindowViews_data() {
@@ -174,6 +178,87 @@ void AccessibilityTest::statisticsWindow() {
     QCOMPARE(descriptions.size(), 2);
     for (const QString& description : descriptions)
         QVERIFY2(description.contains(u"chart"_qs), qPrintable(description));
+}
+
+namespace {
+
+// Where Tab, Shift+Tab and Down lead from a table that has the focus and a current row.
+struct TableKeys {
+    bool tabLeft = false;
+    bool backtabLeft = false;
+    bool downStayed = false;
+    int rowBefore = -1;
+    int rowAfter = -1;
+};
+
+TableKeys walkTable(QTableView* table) {
+    TableKeys seen;
+    QWidget* window = table->window();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the table's window did not become active");
+    // The window's own focus, which holds also while the window is not the active one.
+    auto focused = [window] { return window->focusWidget(); };
+    auto focusOn = [table](int row) {
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(row, 0));
+    };
+    focusOn(0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    seen.tabLeft = focused() && focused() != table;
+    focusOn(0);
+    QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+    seen.backtabLeft = focused() && focused() != table;
+    focusOn(0);
+    seen.rowBefore = table->currentIndex().row();
+    QTest::keyClick(table, Qt::Key_Down);
+    seen.downStayed = focused() == table;
+    seen.rowAfter = table->currentIndex().row();
+    return seen;
+}
+
+} // namespace
+
+// Tab and Shift+Tab leave a table for the control before or after it; the arrows move inside
+// it. Each table holds at least two rows.
+void AccessibilityTest::tablesLetTabGo_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("List grid") << u"DBGrid1"_qs;
+    QTest::newRow("Find results") << u"ResultsView"_qs;
+    QTest::newRow("Summary table") << u"Grid"_qs;
+}
+
+void AccessibilityTest::tablesLetTabGo() {
+    QFETCH(QString, table);
+    MainWindowFixture fixture;
+    for (int day = 8; day <= 12; ++day)
+        addDay(fixture.folder, QDate(2024, 3, day), QStringLiteral("1"), QStringLiteral("2"),
+               QString(), QString(), QStringLiteral("rain later"));
+    addDay(fixture.folder, QDate(2023, 3, 12), QStringLiteral("2"), QStringLiteral("3"));
+    TMainForm& form = fixture.start();
+    TableKeys seen;
+    if (table == u"DBGrid1"_qs) {
+        fixture.press(Qt::Key_L, Qt::ControlModifier);
+        seen = walkTable(fixture.find<QTableView>(table));
+    } else if (table == u"ResultsView"_qs) {
+        fixture.press(Qt::Key_F, Qt::ControlModifier);
+        QWidget* find = form.findChild<QWidget*>(u"FindForm"_qs);
+        QVERIFY(find);
+        QTest::keyClicks(find->findChild<QLineEdit*>(u"SearchEdit"_qs), u"rain"_qs);
+        seen = walkTable(find->findChild<QTableView*>(table));
+        find->close();
+    } else {
+        ModalCloser closer(QStringLiteral("cumulet::TSummaryForm"), [&](QWidget* window) {
+            seen = walkTable(window->findChild<QTableView*>(table));
+            window->close();
+        });
+        fixture.action(u"Summary1"_qs)->trigger();
+        QVERIFY(closer.showed());
+    }
+    QVERIFY(seen.tabLeft);
+    QVERIFY(seen.backtabLeft);
+    QVERIFY(seen.downStayed);
+    QCOMPARE(seen.rowAfter, seen.rowBefore + 1);
 }
 
 QTEST_MAIN(AccessibilityTest)
