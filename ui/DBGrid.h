@@ -2,7 +2,7 @@
 
 #include "ui/DBGridModel.h"
 
-#include <QTableView>
+#include "ui/FocusTable.h"
 
 namespace cumulet {
 
@@ -13,7 +13,7 @@ class DataSource;
 // and order. The selected row follows the table's current record, and choosing a row with
 // the mouse or the keyboard makes its record current. The arrows move between the rows; Tab
 // moves on to the next control.
-class DBGrid : public QTableView {
+class DBGrid : public FocusTable {
     Q_OBJECT
 public:
     explicit DBGrid(QWidget* parent = nullptr);
