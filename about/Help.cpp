@@ -27,7 +27,7 @@ void OpenManual(QWidget* parent) {
     }
     if (!opened)
         Dialogs::message(parent, QStringLiteral("Error while opening helpfile. Please make sure "
-                                                "that Acrobat Reader is correctly installed."));
+                                                "that a PDF viewer is installed."));
 }
 
 } // namespace cumulet

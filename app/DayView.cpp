@@ -127,6 +127,8 @@ void DayView::buildControls() {
     DayCB->setObjectName(QStringLiteral("DayCB"));
     DayCB->setEditable(false);
     DayCB->addItems(WeatherTypes::dropDownItems());
+    // The blank item shows a blank; a screen reader says what it means.
+    DayCB->setItemData(0, QStringLiteral("No weather type"), Qt::AccessibleTextRole);
     DayCB->setMaxVisibleItems(WeatherTypes::Count);
     DayCB->setGeometry(160, 47, 161, 21);
     DayCB->setAccessibleName(QStringLiteral("Weather type"));

@@ -72,6 +72,7 @@ public:
     QDate selectedDay() const override;
     void setSelectedDay(QDate day) override;
     void selectDay() override;
+    void showDay(QDate day) override { showFoundDay(day); }
     void previousDay() override;
     void nextDay() override;
     QDate currentRecordDate() const override;

@@ -39,9 +39,15 @@ void MenuStates::setItemEnabled(QAction* item, bool enabled) {
     apply(item);
 }
 
+void MenuStates::keepReachable(QAction* item) {
+    m_reachable.insert(item);
+    apply(item);
+}
+
 void MenuStates::apply(QAction* item) {
     QMenu* menu = m_menuOf.value(item);
-    item->setEnabled(m_itemEnabled.value(item, false) && menu && menuEnabled(menu));
+    item->setEnabled(m_itemEnabled.value(item, false) && menu &&
+                     (menuEnabled(menu) || m_reachable.contains(item)));
 }
 
 bool MenuStates::eventFilter(QObject* watched, QEvent* event) {

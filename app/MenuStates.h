@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 class QAction;
 class QMenu;
@@ -22,6 +23,9 @@ public:
     void addMenu(QMenu* menu);
     void setMenuEnabled(QMenu* menu, bool enabled);
     void setItemEnabled(QAction* item, bool enabled);
+    // The item follows its own state only, not its menu's: its shortcut acts while its menu
+    // is disabled (a command that every mode offers, kept in the menu where it belongs).
+    void keepReachable(QAction* item);
     bool menuEnabled(QMenu* menu) const { return m_menuEnabled.value(menu, false); }
     // The item's own state, whatever its menu's.
     bool itemEnabled(QAction* item) const { return m_itemEnabled.value(item, false); }
@@ -36,6 +40,7 @@ private:
     QHash<QMenu*, bool> m_menuEnabled;
     QHash<QAction*, bool> m_itemEnabled;
     QHash<QAction*, QMenu*> m_menuOf;
+    QSet<QAction*> m_reachable;
 };
 
 } // namespace cumulet

@@ -45,6 +45,8 @@ int runCumulet(QApplication& application) {
     application.setProperty("helpFile", QStringLiteral("CU.PDF"));
     QApplication::setApplicationDisplayName(QStringLiteral("Cumulet"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cumulet.svg")));
+    // The menu entry's name: a dock that matches windows to entries finds the icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.cumulet.Cumulet"));
 
     // What a restore stopped half-way left is finished before the journal is read.
     try {

@@ -16,11 +16,7 @@ void RunSummaryCommand(MainWindowServices& main) {
     std::optional<BusyCursor> busy(std::in_place);
     TSummaryForm form(
         ClimateJournal::fromTable(store.journal(), fahrenheit),
-        [&main](QDate day) {
-            main.setSelectedDay(day);
-            main.selectDay();
-        },
-        main.mainWidget());
+        [&main](QDate day) { main.showDay(day); }, main.mainWidget());
     form.reread = [&main, &store, fahrenheit]() -> std::optional<ClimateJournal> {
         if (!main.takeOutsideChanges())
             return std::nullopt;

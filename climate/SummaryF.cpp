@@ -5,6 +5,7 @@
 #include "climate/YearGlanceView.h"
 #include "core/RegionalSettings.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusTable.h"
 #include "ui/Guard.h"
 #include "ui/ImageExport.h"
 
@@ -38,6 +39,7 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     auto* periodLabel = new QLabel(QStringLiteral("Period:"), this);
     YearCB = new QComboBox(this);
     YearCB->setObjectName(QStringLiteral("YearCB"));
+    YearCB->setAccessibleName(QStringLiteral("Period"));
     fillYears();
     periodLabel->setBuddy(YearCB);
     CopyBtn = new QPushButton(QStringLiteral("Copy"), this);
@@ -51,7 +53,8 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     top->addWidget(CopyBtn);
     top->addWidget(SaveCsvBtn);
 
-    Grid = new QTableView(this);
+    Grid = new FocusTable(this);
+    Grid->setAccessibleName(QStringLiteral("Summary table"));
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(m_model);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

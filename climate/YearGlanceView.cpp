@@ -2,10 +2,13 @@
 
 #include "core/RegionalSettings.h"
 #include "core/WeatherTypes.h"
+#include "ui/ChartContextMenu.h"
 #include "ui/ImageExport.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -46,15 +49,103 @@ YearGlanceView::YearGlanceView(QWidget* parent)
     setObjectName(QStringLiteral("YearGlance"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Year at a glance"));
+    describe();
 }
 
 void YearGlanceView::setGlance(const YearGlance& glance) {
     m_glance = glance;
+    // The keyboard stays on its day of the month in the year now shown.
+    const QDate kept = m_current.isValid() ? m_current : QDate(glance.year, 1, 1);
+    QDate day(glance.year, kept.month(), 1);
+    m_current = day.isValid() ? day.addDays(std::min(kept.day(), day.daysInMonth()) - 1) : QDate();
+    describe();
+    update();
+}
+
+void YearGlanceView::setCurrentDay(QDate day) {
+    if (!day.isValid() || day.year() != m_glance.year || day == m_current)
+        return;
+    m_current = day;
+    describe();
+    update();
+}
+
+void YearGlanceView::describe() {
+    QString text =
+        QStringLiteral("The days of %1 in twelve rows of months, coloured by %2. The arrow keys "
+                       "move from day to day, Enter shows the day.")
+            .arg(m_glance.year)
+            .arg(m_byTemperature ? QStringLiteral("day temperature")
+                                 : QStringLiteral("weather type"));
+    if (m_current.isValid())
+        text = toolTipFor(m_current).replace(u'\n', QStringLiteral(". ")) + QStringLiteral(". ") +
+               text;
+    if (text == accessibleDescription())
+        return;
+    setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void YearGlanceView::keyPressEvent(QKeyEvent* event) {
+    if (ChartContextMenu::isMenuKey(event)) {
+        const QPointF at = m_current.isValid() ? cellCentre(m_current.month(), m_current.day())
+                                               : QPointF(rect().center());
+        openMenu(mapToGlobal(at.toPoint()));
+        return;
+    }
+    if (!m_current.isValid() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentDay(m_current.addDays(-1));
+        break;
+    case Qt::Key_Right:
+        setCurrentDay(m_current.addDays(1));
+        break;
+    case Qt::Key_Up:
+        setCurrentDay(m_current.addMonths(-1));
+        break;
+    case Qt::Key_Down:
+        setCurrentDay(m_current.addMonths(1));
+        break;
+    case Qt::Key_Home:
+        setCurrentDay(QDate(m_glance.year, m_current.month(), 1));
+        break;
+    case Qt::Key_End:
+        setCurrentDay(QDate(m_glance.year, m_current.month(), m_current.daysInMonth()));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit dayClicked(m_current);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void YearGlanceView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void YearGlanceView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     update();
 }
 
 void YearGlanceView::setColourByTemperature(bool byTemperature) {
     m_byTemperature = byTemperature;
+    describe();
     update();
 }
 
@@ -196,6 +287,15 @@ void YearGlanceView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     paintGlance(painter, QRectF(rect()));
+    if (hasFocus() && m_current.isValid()) {
+        // The keyboard's day, outlined in the highlight colour over its cell.
+        const QTransform toWidget = placement(QRectF(rect()));
+        const QRectF cell =
+            toWidget.mapRect(cellRect(m_current.month(), m_current.day())).adjusted(-1, -1, 1, 1);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell);
+    }
 }
 
 QDate YearGlanceView::dateAt(QPointF point) const {
@@ -253,13 +353,23 @@ bool YearGlanceView::event(QEvent* event) {
 void YearGlanceView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QDate date = dateAt(event->position());
-        if (date.isValid())
+        if (date.isValid()) {
+            setCurrentDay(date);
             emit dayClicked(date);
+        }
     }
     QWidget::mouseReleaseEvent(event);
 }
 
 void YearGlanceView::contextMenuEvent(QContextMenuEvent* event) {
+    // The keys that ask for it open it at the keyboard's day (keyPressEvent); the platform's
+    // event for the same key would open it a second time.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        return;
+    openMenu(event->globalPos());
+}
+
+void YearGlanceView::openMenu(QPoint globalPos) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("GlanceContextMenu"));
     ImageExport::addImageActions(
@@ -269,7 +379,7 @@ void YearGlanceView::contextMenuEvent(QContextMenuEvent* event) {
             paintGlance(painter, target);
         },
         QStringLiteral("Year %1").arg(m_glance.year));
-    menu.exec(event->globalPos());
+    menu.exec(globalPos);
 }
 
 } // namespace cumulet

@@ -29,6 +29,10 @@ public:
     QPointF cellCentre(int month, int dayOfMonth) const;
     // The text of a day's tooltip: date, type, temperatures and the note's first line.
     QString toolTipFor(QDate date) const;
+    // The day the keyboard is at: the arrows move it, Enter shows it, the Menu key opens the
+    // context menu there. A screen reader hears it as the glance's description.
+    QDate currentDay() const { return m_current; }
+    void setCurrentDay(QDate day);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,14 +45,20 @@ protected:
     bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The transform from the picture's own coordinates into a target rectangle.
     QTransform placement(const QRectF& target) const;
     QString unit() const;
+    void openMenu(QPoint globalPos);
+    void describe();
 
     YearGlance m_glance;
     bool m_byTemperature = false;
+    QDate m_current;
 };
 
 } // namespace cumulet

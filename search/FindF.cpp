@@ -6,6 +6,7 @@
 #include "core/WeatherTypes.h"
 #include "search/FindResultsModel.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusTable.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -99,6 +100,7 @@ void TFindForm::buildControls() {
     SearchEdit->setPlaceholderText(
         QStringLiteral("Words in the notes; \"a phrase\" in double quotes"));
     SearchEdit->setClearButtonEnabled(true);
+    SearchEdit->setAccessibleName(QStringLiteral("Find"));
     searchLabel->setBuddy(SearchEdit);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(SearchEdit, 1);
@@ -129,10 +131,12 @@ void TFindForm::buildControls() {
     TempCondition->setObjectName(QStringLiteral("TempCondition"));
     TempCondition->addItems({QString(), QStringLiteral("below"), QStringLiteral("above")});
     TempCondition->setToolTip(QStringLiteral("On any of the three temperatures"));
+    TempCondition->setAccessibleName(QStringLiteral("Temperature condition"));
     filterRow->addWidget(TempCondition);
     TempEdit = new QLineEdit(this);
     TempEdit->setObjectName(QStringLiteral("TempEdit"));
     TempEdit->setMaximumWidth(70);
+    TempEdit->setAccessibleName(QStringLiteral("Temperature"));
     filterRow->addWidget(TempEdit);
     TempUnit = new QLabel(m_main.unitText(), this);
     TempUnit->setObjectName(QStringLiteral("TempUnit"));
@@ -144,12 +148,14 @@ void TFindForm::buildControls() {
     FromEdit->setObjectName(QStringLiteral("FromEdit"));
     FromEdit->setPlaceholderText(format);
     FromEdit->setMaximumWidth(110);
+    FromEdit->setAccessibleName(QStringLiteral("From"));
     filterRow->addWidget(FromEdit);
     filterRow->addWidget(new QLabel(QStringLiteral("To"), this));
     ToEdit = new QLineEdit(this);
     ToEdit->setObjectName(QStringLiteral("ToEdit"));
     ToEdit->setPlaceholderText(format);
     ToEdit->setMaximumWidth(110);
+    ToEdit->setAccessibleName(QStringLiteral("To"));
     filterRow->addWidget(ToEdit);
     filterRow->addStretch(1);
     layout->addLayout(filterRow);
@@ -168,7 +174,8 @@ void TFindForm::buildControls() {
     OnThisDayLabel->hide();
     BackButton->hide();
 
-    ResultsView = new QTableView(this);
+    ResultsView = new FocusTable(this);
+    ResultsView->setAccessibleName(QStringLiteral("Days found"));
     ResultsView->setObjectName(QStringLiteral("ResultsView"));
     ResultsView->setModel(m_model);
     ResultsView->setSelectionBehavior(QAbstractItemView::SelectRows);

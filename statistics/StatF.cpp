@@ -203,6 +203,8 @@ void TStatForm::buildBottomPanel() {
         const WeatherTypeInfo* info = WeatherTypes::find(code);
         auto* box = new QCheckBox(info->caption, GroupBox4);
         box->setObjectName(info->checkBox);
+        // The caption is short for the room; a screen reader says the type's whole name.
+        box->setAccessibleName(info->name);
         box->setChecked(true);
         int& columnWidth = columnWidths[static_cast<std::size_t>((code - 1) / 3)];
         columnWidth = std::max(columnWidth, box->sizeHint().width());

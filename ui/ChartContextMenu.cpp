@@ -7,13 +7,53 @@
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChartView>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 
 namespace cumulet {
 
+namespace {
+
+// Opens the menu from the keyboard at the middle of the chart. A context menu event that the
+// platform raises for the same key (reason Keyboard) is dropped, so that one key opens one
+// menu.
+class MenuKey : public QObject {
+public:
+    explicit MenuKey(QChartView* view)
+        : QObject(view)
+        , m_view(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            ChartContextMenu::isMenuKey(static_cast<QKeyEvent*>(event))) {
+            emit m_view->customContextMenuRequested(m_view->rect().center());
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            return true;
+        return false;
+    }
+
+private:
+    QChartView* m_view;
+};
+
+} // namespace
+
+bool ChartContextMenu::isMenuKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 void ChartContextMenu::attach(QChartView* view, Points points) {
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->installEventFilter(new MenuKey(view));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view,
                      [view, points](const QPoint& at) {

@@ -10,6 +10,7 @@ QT_BEGIN_NAMESPACE
 class QAbstractBarSeries;
 class QChartView;
 QT_END_NAMESPACE
+class QKeyEvent;
 class QMenu;
 class QPainter;
 class QRectF;
@@ -27,8 +28,12 @@ public:
     };
     using Points = std::function<QList<Point>()>;
 
-    // The menu is built anew on each right click; the view keeps its other behaviour.
+    // The menu is built anew on each right click, and on the Menu key or Shift+F10 while the
+    // view has the focus, which it takes by Tab and by a click; the view keeps its other
+    // behaviour.
     static void attach(QChartView* view, Points points);
+    // Whether a key press asks for the context menu (the Menu key, Shift+F10).
+    static bool isMenuKey(const QKeyEvent* key);
 
     // Points from labels and a line's values (x is the label's index), and from a bar
     // series with one set per bar (the statistics window's bars), labels trimmed.

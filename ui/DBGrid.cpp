@@ -9,14 +9,13 @@
 namespace cumulet {
 
 DBGrid::DBGrid(QWidget* parent)
-    : QTableView(parent) {
+    : FocusTable(parent) {
     setModel(&m_model);
     // The columns have fixed widths; a text wider than its cell is drawn smaller instead.
     setItemDelegate(new FitTextDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(true);
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -58,13 +57,13 @@ int DBGrid::columnRightEdge(int column) const {
 
 void DBGrid::keyboardSearch(const QString& search) {
     if (!search.trimmed().isEmpty())
-        QTableView::keyboardSearch(search);
+        FocusTable::keyboardSearch(search);
 }
 
 void DBGrid::focusInEvent(QFocusEvent* event) {
     // Coming in must not move the record: Qt would make the first row current when none is.
     followTable(m_model.currentRow());
-    QTableView::focusInEvent(event);
+    FocusTable::focusInEvent(event);
     emit entered();
 }
 
@@ -86,7 +85,7 @@ void DBGrid::followTable(int row) {
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    FocusTable::currentChanged(current, previous);
     if (m_following || !current.isValid() || current.row() == previous.row())
         return;
     Table* source = m_model.table();

@@ -2,7 +2,7 @@
 
 #include "ui/DBGridModel.h"
 
-#include <QTableView>
+#include "ui/FocusTable.h"
 
 namespace cumulet {
 
@@ -11,8 +11,9 @@ class DataSource;
 // A read-only grid over a data source: a title row, column and row lines, whole-row
 // selection that stays visible without the focus, no record indicator, fixed column widths
 // and order. The selected row follows the table's current record, and choosing a row with
-// the mouse or the keyboard makes its record current. Tab moves between the cells.
-class DBGrid : public QTableView {
+// the mouse or the keyboard makes its record current. The arrows move between the rows; Tab
+// moves on to the next control.
+class DBGrid : public FocusTable {
     Q_OBJECT
 public:
     explicit DBGrid(QWidget* parent = nullptr);

@@ -24,6 +24,11 @@ public:
     virtual void setSelectedDay(QDate day) = 0;
     // The day selection for the picker's day (DatePChange).
     virtual void selectDay() = 0;
+    // A day another window points at, in the day view (leaving the list for it).
+    virtual void showDay(QDate day) {
+        setSelectedDay(day);
+        selectDay();
+    }
     // The day steps (PreviousDay1Click, NextDay1Click).
     virtual void previousDay() = 0;
     virtual void nextDay() = 0;

@@ -18,7 +18,7 @@ using namespace cumulet;
 namespace {
 
 const QString HelpMessage = QStringLiteral(
-    "Error while opening helpfile. Please make sure that Acrobat Reader is correctly installed.");
+    "Error while opening helpfile. Please make sure that a PDF viewer is installed.");
 
 // Records what would have been opened, and answers as told.
 struct OpenedRecorder {

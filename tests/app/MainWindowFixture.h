@@ -38,6 +38,18 @@ inline int scrolledOut(QLineEdit* box) {
     return qRound(start - (cursor - before));
 }
 
+// A caption as the user reads it: the ampersand that marks its Alt key is not shown, and a
+// doubled one shows one.
+inline QString shownText(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 // Whether the last position of the box's text is at or left of its right edge.
 inline bool endInView(QLineEdit* box) {
     box->grab();

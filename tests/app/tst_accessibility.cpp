@@ -1,19 +1,38 @@
 // What a screen reader meets: every control that takes the focus, in each view of the main
-// window and in the statistics and About windows, has a name of its own, and every picture a
-// description.
+// window and in the statistics, Find, Summary and About windows, has a name of its own, every
+// picture a description; the charts and the glance take the focus and open their menus by
+// key, and Tab leaves every table.
 #include "core/WeatherTypes.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
 
 #include <QAccessible>
 #include <QChartView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
 
 using namespace cumulet;
 using namespace cumulet::test;
 
 namespace {
+
+// The object name of the popup menu that a key opens on the widget (closed again at once).
+QString menuOpenedBy(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    QTest::keyClick(widget, key, modifiers);
+    QTest::qWait(20);
+    return opened;
+}
 
 // The widget whose name a screen reader says for a control: the control, or for the inner
 // edit of a date picker, the picker it stands for.
@@ -84,6 +103,10 @@ private slots:
     void mainWindowViews();
     void dayViewNamesAndPictures();
     void statisticsWindow();
+    void tablesLetTabGo_data();
+    void tablesLetTabGo();
+    void findAndSummaryWindows();
+    void blankWeatherItemIsNamed();
 };
 
 void AccessibilityTest::mainWindowViews_data() {
@@ -153,6 +176,7 @@ void AccessibilityTest::statisticsWindow() {
     QStringList controls;
     QStringList bad;
     QStringList descriptions;
+    QStringList menusByKey;
     ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
         controls = focusableControls(window);
         bad = nameless(window);
@@ -163,17 +187,162 @@ void AccessibilityTest::statisticsWindow() {
         for (QChartView* chart : window->findChildren<QChartView*>())
             descriptions << QAccessible::queryAccessibleInterface(chart)->text(
                 QAccessible::Description);
+        // The shown chart's context menu opens from the keyboard, by either key.
+        auto* chart = window->findChild<QChartView*>(u"Chart2"_qs);
+        chart->setFocus(Qt::TabFocusReason);
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}})
+            menusByKey << menuOpenedBy(chart, key, modifiers);
         window->close();
     });
     fixture.action(u"Statistics1"_qs)->trigger();
     QVERIFY(closer.showed());
-    for (const char* control : {"FDatum: First day of the range", "TDatum: Last day of the range",
-                                "rbTemp: Temperature", "cb1: Sunny", "Button1: Close"})
+    for (const char* control :
+         {"FDatum: First day of the range", "TDatum: Last day of the range", "rbTemp: Temperature",
+          "cb1: Sunny", "cb3: Mostly sunny", "cb4: Partly cloudy", "Button1: Close",
+          "Chart1: Temperature chart", "Chart2: Weather type chart"})
         QVERIFY2(controls.contains(QLatin1String(control)), qPrintable(controls.join(u" | ")));
     QCOMPARE(bad, QStringList());
+    QCOMPARE(menusByKey, QStringList({u"ChartContextMenu"_qs, u"ChartContextMenu"_qs}));
     QCOMPARE(descriptions.size(), 2);
     for (const QString& description : descriptions)
         QVERIFY2(description.contains(u"chart"_qs), qPrintable(description));
+}
+
+namespace {
+
+// Where Tab, Shift+Tab and Down lead from a table that has the focus and a current row.
+struct TableKeys {
+    bool tabLeft = false;
+    bool backtabLeft = false;
+    bool downStayed = false;
+    int rowBefore = -1;
+    int rowAfter = -1;
+};
+
+TableKeys walkTable(QTableView* table) {
+    TableKeys seen;
+    QWidget* window = table->window();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the table's window did not become active");
+    // The window's own focus, which holds also while the window is not the active one.
+    auto focused = [window] { return window->focusWidget(); };
+    auto focusOn = [table](int row) {
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(row, 0));
+    };
+    focusOn(0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    seen.tabLeft = focused() && focused() != table;
+    focusOn(0);
+    QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+    seen.backtabLeft = focused() && focused() != table;
+    focusOn(0);
+    seen.rowBefore = table->currentIndex().row();
+    QTest::keyClick(table, Qt::Key_Down);
+    seen.downStayed = focused() == table;
+    seen.rowAfter = table->currentIndex().row();
+    return seen;
+}
+
+} // namespace
+
+// Tab and Shift+Tab leave a table for the control before or after it; the arrows move inside
+// it. Each table holds at least two rows.
+void AccessibilityTest::tablesLetTabGo_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("List grid") << u"DBGrid1"_qs;
+    QTest::newRow("Find results") << u"ResultsView"_qs;
+    QTest::newRow("Summary table") << u"Grid"_qs;
+}
+
+void AccessibilityTest::tablesLetTabGo() {
+    QFETCH(QString, table);
+    MainWindowFixture fixture;
+    for (int day = 8; day <= 12; ++day)
+        addDay(fixture.folder, QDate(2024, 3, day), QStringLiteral("1"), QStringLiteral("2"),
+               QString(), QString(), QStringLiteral("rain later"));
+    addDay(fixture.folder, QDate(2023, 3, 12), QStringLiteral("2"), QStringLiteral("3"));
+    TMainForm& form = fixture.start();
+    TableKeys seen;
+    if (table == u"DBGrid1"_qs) {
+        fixture.press(Qt::Key_L, Qt::ControlModifier);
+        seen = walkTable(fixture.find<QTableView>(table));
+    } else if (table == u"ResultsView"_qs) {
+        fixture.press(Qt::Key_F, Qt::ControlModifier);
+        QWidget* find = form.findChild<QWidget*>(u"FindForm"_qs);
+        QVERIFY(find);
+        QTest::keyClicks(find->findChild<QLineEdit*>(u"SearchEdit"_qs), u"rain"_qs);
+        seen = walkTable(find->findChild<QTableView*>(table));
+        find->close();
+    } else {
+        ModalCloser closer(QStringLiteral("cumulet::TSummaryForm"), [&](QWidget* window) {
+            seen = walkTable(window->findChild<QTableView*>(table));
+            window->close();
+        });
+        fixture.action(u"Summary1"_qs)->trigger();
+        QVERIFY(closer.showed());
+    }
+    QVERIFY(seen.tabLeft);
+    QVERIFY(seen.backtabLeft);
+    QVERIFY(seen.downStayed);
+    QCOMPARE(seen.rowAfter, seen.rowBefore + 1);
+}
+
+// Find and Summary: every control that takes the focus has a name of its own, the tables and
+// the glance among them.
+void AccessibilityTest::findAndSummaryWindows() {
+    MainWindowFixture fixture;
+    addDay(fixture.folder, QDate(2024, 3, 12), QStringLiteral("1"), QStringLiteral("2"));
+    TMainForm& form = fixture.start();
+    fixture.press(Qt::Key_F, Qt::ControlModifier);
+    QWidget* find = form.findChild<QWidget*>(u"FindForm"_qs);
+    QVERIFY(find);
+    const QStringList findControls = focusableControls(find);
+    const QStringList findNameless = nameless(find);
+    find->close();
+    for (const char* control :
+         {"SearchEdit: Find", "TempCondition: Temperature condition", "TempEdit: Temperature",
+          "FromEdit: From", "ToEdit: To", "ResultsView: Days found", "TypeBox3: Mostly sunny"})
+        QVERIFY2(findControls.contains(QLatin1String(control)),
+                 qPrintable(findControls.join(u" | ")));
+    QCOMPARE(findNameless, QStringList());
+
+    QStringList summaryControls;
+    QStringList summaryNameless;
+    QString glanceDescription;
+    ModalCloser closer(QStringLiteral("cumulet::TSummaryForm"), [&](QWidget* window) {
+        summaryControls = focusableControls(window);
+        summaryNameless = nameless(window);
+        glanceDescription =
+            QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(u"YearGlance"_qs))
+                ->text(QAccessible::Description);
+        window->close();
+    });
+    fixture.press(Qt::Key_U, Qt::ControlModifier);
+    QVERIFY(closer.showed());
+    for (const char* control :
+         {"YearCB: Period:", "Grid: Summary table", "YearGlance: Year at a glance"})
+        QVERIFY2(summaryControls.contains(QLatin1String(control)),
+                 qPrintable(summaryControls.join(u" | ")));
+    QCOMPARE(summaryNameless, QStringList());
+    QVERIFY2(glanceDescription.contains(u"arrow keys"_qs), qPrintable(glanceDescription));
+}
+
+// The type list's blank item shows a blank, and is read out as what it means.
+void AccessibilityTest::blankWeatherItemIsNamed() {
+    MainWindowFixture fixture;
+    fixture.start();
+    auto* list = fixture.find<QComboBox>(u"DayCB"_qs);
+    QCOMPARE(list->itemText(0), u" "_qs);
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(list->view());
+    QVERIFY(items);
+    QStringList spoken;
+    for (int i = 0; i < items->childCount(); ++i)
+        spoken << items->child(i)->text(QAccessible::Name);
+    QVERIFY2(spoken.contains(u"No weather type"_qs), qPrintable(spoken.join(u" | ")));
+    QVERIFY2(!spoken.contains(u" "_qs), qPrintable(spoken.join(u" | ")));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -174,10 +174,11 @@ void TestListView::gridColumns() {
     // Whole rows selected, and shown so without the focus.
     QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight),
              grid->palette().color(QPalette::Active, QPalette::Highlight));
-    // Tab stays inside.
+    // Tab leaves the grid for the range (no keyboard trap); the row stays.
     QVERIFY(grid->hasFocus());
     main.press(Qt::Key_Tab);
-    QVERIFY(grid->hasFocus());
+    QWidget* from = main.find(QStringLiteral("FDatum"));
+    QVERIFY(from == QApplication::focusWidget() || from->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(main.selectedDay(), 12);
     // Cells show text forms; a blank type shows blank.
     QCOMPARE(grid->model()->index(5, 1).data().toString(), QStringLiteral("Defense fog"));

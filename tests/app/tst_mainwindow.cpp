@@ -6,6 +6,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QHeaderView>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -61,6 +63,13 @@ private slots:
     void windowIsFixedAndCentred();
     void menuItems_data();
     void menuItems();
+    void menusByKeyboard_data();
+    void menusByKeyboard();
+    void menuKeysAreDistinct();
+    void f10OpensTheMenuBar_data();
+    void f10OpensTheMenuBar();
+    void ctrlQQuits_data();
+    void ctrlQQuits();
     void startsOnToday();
     void unitLabels_data();
     void unitLabels();
@@ -298,46 +307,202 @@ void TestMainWindow::menuItems_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("keys");
 
+    // keys: the menu's Alt key, then the item's letter in the open menu.
     auto row = [](const char* menu, const char* title, const char* item, const char* caption,
-                  QKeySequence shortcut) {
+                  QKeySequence shortcut, const char* keys) {
         QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(title)
-                            << QString::fromLatin1(item) << QString::fromLatin1(caption)
-                            << shortcut;
+                            << QString::fromLatin1(item) << QString::fromLatin1(caption) << shortcut
+                            << QString::fromLatin1(keys);
     };
-    row("File1", "File", "Print1", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
-    row("File1", "File", "Importdata1", "Import/Export...", QKeySequence());
-    row("File1", "File", "Exit1", "Exit", QKeySequence());
-    row("View1", "View", "List1", "List", QKeySequence(Qt::CTRL | Qt::Key_L));
-    row("View1", "View", "Details1", "Details", QKeySequence(Qt::CTRL | Qt::Key_D));
-    row("View1", "View", "PreviousDay1", "Previous Day", QKeySequence(Qt::Key_PageUp));
-    row("View1", "View", "NextDay1", "Next Day", QKeySequence(Qt::Key_PageDown));
-    row("View1", "View", "oday1", "Today", QKeySequence());
-    row("Edit1", "Edit", "Delete1", "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    row("List2", "List", "First1", "First", QKeySequence(Qt::Key_Home));
-    row("List2", "List", "Previous1", "Previous", QKeySequence(Qt::Key_Up));
-    row("List2", "List", "Next1", "Next", QKeySequence(Qt::Key_Down));
-    row("List2", "List", "Last1", "Last", QKeySequence(Qt::Key_End));
-    row("ools1", "Tools", "Statistics1", "Statistics...", QKeySequence(Qt::CTRL | Qt::Key_S));
-    row("ools1", "Tools", "Preferences1", "Preferences...", QKeySequence());
-    row("Help1", "Help", "CumuletHelp1", "Cumulet Help", QKeySequence(Qt::Key_F1));
-    row("Help1", "Help", "About1", "About...", QKeySequence());
+    row("File1", "File", "Print1", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "FP");
+    row("File1", "File", "Importdata1", "Import/Export...", QKeySequence(), "FI");
+    row("File1", "File", "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), "FX");
+    row("File1", "File", "ExportCSV1", "Export CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), "FC");
+    row("File1", "File", "Restorefrombackup1", "Restore from backup...",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), "FR");
+    row("View1", "View", "List1", "List", QKeySequence(Qt::CTRL | Qt::Key_L), "VL");
+    row("View1", "View", "Details1", "Details", QKeySequence(Qt::CTRL | Qt::Key_D), "VD");
+    row("View1", "View", "PreviousDay1", "Previous Day", QKeySequence(Qt::Key_PageUp), "VP");
+    row("View1", "View", "NextDay1", "Next Day", QKeySequence(Qt::Key_PageDown), "VN");
+    row("View1", "View", "oday1", "Today", QKeySequence(), "VT");
+    row("View1", "View", "OnThisDay1", "On This Day", QKeySequence(Qt::CTRL | Qt::Key_T), "VO");
+    row("Edit1", "Edit", "Delete1", "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete), "ED");
+    row("Edit1", "Edit", "Find1", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F), "EF");
+    row("List2", "List", "First1", "First", QKeySequence(Qt::Key_Home), "LF");
+    row("List2", "List", "Previous1", "Previous", QKeySequence(Qt::Key_Up), "LP");
+    row("List2", "List", "Next1", "Next", QKeySequence(Qt::Key_Down), "LN");
+    row("List2", "List", "Last1", "Last", QKeySequence(Qt::Key_End), "LL");
+    row("ools1", "Tools", "Statistics1", "Statistics...", QKeySequence(Qt::CTRL | Qt::Key_S), "TS");
+    row("ools1", "Tools", "Preferences1", "Preferences...", QKeySequence(), "TP");
+    row("ools1", "Tools", "Summary1", "Summary...", QKeySequence(Qt::CTRL | Qt::Key_U), "TU");
+    row("Help1", "Help", "CumuletHelp1", "Cumulet Help", QKeySequence(Qt::Key_F1), "HH");
+    row("Help1", "Help", "About1", "About...", QKeySequence(), "HA");
 }
 
 void TestMainWindow::menuItems() {
     QFETCH(QString, menu);
     QFETCH(QString, item);
+    QFETCH(QString, keys);
     MainWindowFixture main;
     TMainForm& form = main.start();
     auto* owner = main.find<QMenu>(menu);
     QVERIFY(owner);
-    QTEST(owner->title(), "title");
+    QTEST(shownText(owner->title()), "title");
     QVERIFY(form.menuBar()->actions().contains(owner->menuAction()));
     QAction* action = main.action(item);
     QVERIFY(action);
     QVERIFY(owner->actions().contains(action));
-    QTEST(action->text(), "caption");
+    QTEST(shownText(action->text()), "caption");
     QTEST(action->shortcut(), "shortcut");
+    // The underlined letters, and what a screen reader says: the caption without its mark.
+    QCOMPARE(QKeySequence::mnemonic(owner->title()),
+             QKeySequence(Qt::ALT | Qt::Key(keys.at(0).unicode())));
+    QCOMPARE(QKeySequence::mnemonic(action->text()),
+             QKeySequence(Qt::ALT | Qt::Key(keys.at(1).unicode())));
+    QAccessibleInterface* menuReader = QAccessible::queryAccessibleInterface(owner);
+    QVERIFY(menuReader);
+    QStringList spoken;
+    for (int i = 0; i < menuReader->childCount(); ++i)
+        spoken << menuReader->child(i)->text(QAccessible::Name);
+    QFETCH(QString, caption);
+    QVERIFY2(spoken.contains(caption), qPrintable(spoken.join(u" | ")));
+}
+
+// Every command by keys alone: Alt and the menu's letter, then the item's letter, in the mode
+// where the item is on, from the control that has the focus in that mode; and the items that
+// every mode offers by their shortcut keys where their menu is off.
+void TestMainWindow::menusByKeyboard_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("listMode");
+    QTest::addColumn<bool>("byShortcut");
+    for (const char* item :
+         {"Print1", "Importdata1", "Exit1", "ExportCSV1", "Restorefrombackup1", "List1", "Details1",
+          "PreviousDay1", "NextDay1", "oday1", "OnThisDay1", "Delete1", "Find1", "Statistics1",
+          "Preferences1", "Summary1", "CumuletHelp1", "About1"})
+        QTest::addRow("Details %s", item) << QString::fromLatin1(item) << false << false;
+    for (const char* item :
+         {"Print1", "Importdata1", "Exit1", "ExportCSV1", "Restorefrombackup1", "List1", "Details1",
+          "OnThisDay1", "First1", "Previous1", "Next1", "Last1", "CumuletHelp1", "About1"})
+        QTest::addRow("List %s", item) << QString::fromLatin1(item) << true << false;
+    for (const char* item :
+         {"Find1", "Summary1", "Exit1", "ExportCSV1", "Restorefrombackup1", "OnThisDay1"})
+        QTest::addRow("List shortcut %s", item) << QString::fromLatin1(item) << true << true;
+}
+
+void TestMainWindow::menusByKeyboard() {
+    QFETCH(QString, item);
+    QFETCH(bool, listMode);
+    QFETCH(bool, byShortcut);
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("5"), QStringLiteral("1.5"));
+    TMainForm& form = main.start();
+    if (listMode) {
+        main.press(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(main.find(QStringLiteral("DBGrid1"))->hasFocus());
+    } else {
+        QVERIFY(main.find(QStringLiteral("DateP"))->isAncestorOf(QApplication::focusWidget()));
+    }
+    QAction* action = main.action(item);
+    QVERIFY(action);
+    // Chosen, not run: the commands open windows and files of their own.
+    QObject::disconnect(action, &QAction::triggered, &form, nullptr);
+    QSignalSpy chosen(action, &QAction::triggered);
+    if (byShortcut) {
+        QVERIFY(!action->shortcut().isEmpty());
+        const QKeyCombination key = action->shortcut()[0];
+        main.press(key.key(), key.keyboardModifiers());
+    } else {
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        QVERIFY(menu);
+        const QKeyCombination menuKey = QKeySequence::mnemonic(menu->title())[0];
+        main.press(menuKey.key(), menuKey.keyboardModifiers());
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        const QKeyCombination itemKey = QKeySequence::mnemonic(action->text())[0];
+        QTest::keyClick(menu, itemKey.key());
+    }
+    QTRY_COMPARE(chosen.count(), 1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// No two commands share a key: not the shortcuts, not the menus' letters on the menu bar,
+// not the items' letters within a menu.
+void TestMainWindow::menuKeysAreDistinct() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    QList<QKeySequence> shortcuts;
+    for (QAction* action : form.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            QVERIFY2(!shortcuts.contains(key), qPrintable(key.toString()));
+            shortcuts << key;
+        }
+    }
+    for (QShortcut* shortcut : form.findChildren<QShortcut*>()) {
+        QVERIFY2(!shortcuts.contains(shortcut->key()), qPrintable(shortcut->key().toString()));
+        shortcuts << shortcut->key();
+    }
+    QList<QKeySequence> titles;
+    for (QAction* title : form.menuBar()->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(title->text());
+        QVERIFY2(!key.isEmpty() && !titles.contains(key), qPrintable(title->text()));
+        titles << key;
+        QList<QKeySequence> letters;
+        for (QAction* item : title->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(item->text()));
+            letters << letter;
+        }
+    }
+}
+
+// F10 opens the menu bar from the control that has the focus, in both modes; the arrows then
+// walk the menus and Escape leaves them.
+void TestMainWindow::f10OpensTheMenuBar_data() {
+    QTest::addColumn<bool>("listMode");
+    QTest::newRow("Details") << false;
+    QTest::newRow("List") << true;
+}
+
+void TestMainWindow::f10OpensTheMenuBar() {
+    QFETCH(bool, listMode);
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    if (listMode)
+        main.press(Qt::Key_L, Qt::ControlModifier);
+    main.focus(listMode ? QStringLiteral("TDatum") : QStringLiteral("DBMemo1"));
+    main.press(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.File1);
+    QTest::keyClick(form.File1, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.View1);
+    QTest::keyClick(form.View1, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() != form.View1);
+    if (QWidget* still = QApplication::activePopupWidget())
+        QTest::keyClick(still, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Ctrl+Q ends the program from either mode, from any control, as Exit does.
+void TestMainWindow::ctrlQQuits_data() {
+    QTest::addColumn<bool>("listMode");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("note") << false << u"DBMemo1"_qs;
+    QTest::newRow("morning") << false << u"DBEdit2"_qs;
+    QTest::newRow("list") << true << u"DBGrid1"_qs;
+}
+
+void TestMainWindow::ctrlQQuits() {
+    QFETCH(bool, listMode);
+    QFETCH(QString, control);
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    if (listMode)
+        main.press(Qt::Key_L, Qt::ControlModifier);
+    main.focus(control);
+    main.press(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form.isVisible());
 }
 
 void TestMainWindow::startsOnToday() {
@@ -787,6 +952,13 @@ void TestMainWindow::startUpShowsWindowUntilClosed() {
     QCOMPARE(code, 0);
     QCOMPARE(seen, QStringLiteral("Cumulet|Thunder|Cumulet"));
     QVERIFY(!QApplication::windowIcon().isNull());
+    // A dock finds the menu entry, and its icon, by these names.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.cumulet.Cumulet"));
+    // The window's class on X11 is the application's name, which the program sets to this.
+    QFile entry(
+        QStringLiteral(CUMULET_TEST_DATA "/../../packaging/org.example.cumulet.Cumulet.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(entry.readAll()).split(u'\n').contains(u"StartupWMClass=Cumulet"_qs));
 }
 
 void TestMainWindow::leavingCommitsJournal_data() {

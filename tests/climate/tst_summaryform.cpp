@@ -13,6 +13,7 @@
 #include "ui/ChartContextMenu.h"
 #include "ui/ImageExport.h"
 
+#include <QAccessible>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
@@ -72,6 +73,7 @@ private slots:
     void doubleClickShowsDay();
     void glanceHoverAndClick();
     void glanceColourings();
+    void glanceByKeyboard();
     void savesPictures_data();
     void savesPictures();
     void savesTableAsCsvAndCopies();
@@ -168,6 +170,57 @@ void SummaryFormTest::glanceHoverAndClick() {
         qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Snow all day")), qPrintable(text));
     QCOMPARE(glance->toolTipFor(QDate(2023, 6, 1)), QStringLiteral("2023-06-01\nNo record"));
+}
+
+// The glance from the keyboard: Tab reaches it, the arrows walk the days (a month up or down,
+// a day left or right, never out of the year), Enter shows the day, the Menu key and
+// Shift+F10 open its menu, and a screen reader hears the day it is at.
+void SummaryFormTest::glanceByKeyboard() {
+    const auto form = open();
+    form->showPeriod(2023);
+    YearGlanceView* glance = form->Glance;
+    QVERIFY(glance->focusPolicy() & Qt::TabFocus);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->ByTemperatureRB->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->ByTemperatureRB, Qt::Key_Tab);
+    QTRY_COMPARE(form->focusWidget(), glance);
+    QCOMPARE(glance->currentDay(), QDate(2023, 1, 1));
+    QTest::keyClick(glance, Qt::Key_Left); // 31 December 2022 is another year: stays
+    QCOMPARE(glance->currentDay(), QDate(2023, 1, 1));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(glance, key);
+    QCOMPARE(glance->currentDay(), QDate(2023, 3, 3));
+    QTest::keyClick(glance, Qt::Key_End);
+    QTest::keyClick(glance, Qt::Key_Up);
+    QCOMPARE(glance->currentDay(), QDate(2023, 2, 28));
+    QTest::keyClick(glance, Qt::Key_Return);
+    QCOMPARE(m_shown, QList<QDate>{QDate(2023, 2, 28)});
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(glance);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Year at a glance"));
+    QVERIFY2(reader->text(QAccessible::Description).startsWith(QStringLiteral("2023-02-28")),
+             qPrintable(reader->text(QAccessible::Description)));
+    // The keyboard's day is outlined in the highlight colour.
+    const QImage image = glance->grab().toImage();
+    const QRectF cell(glance->cellCentre(2, 28) - QPointF(1, 1), QSizeF(2, 2));
+    bool outlined = false;
+    const QColor highlight = glance->palette().color(QPalette::Highlight);
+    for (int dx = -14; dx <= 14 && !outlined; ++dx)
+        outlined = image.pixelColor((cell.center() + QPointF(dx, 0)).toPoint()) == highlight;
+    QVERIFY(outlined);
+
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(glance, key, modifiers);
+        QCOMPARE(opened, QStringLiteral("GlanceContextMenu"));
+    }
 }
 
 void SummaryFormTest::glanceColourings() {
