@@ -19,6 +19,7 @@
 #include "report/PrintCommand.h"
 #include "search/FindF.h"
 #include "statistics/StatF.h"
+#include "tables/TableImportCommand.h"
 #include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
 #include "ui/FocusRules.h"
@@ -159,6 +160,8 @@ void TMainForm::buildMenu() {
     Restorefrombackup1 =
         item(File1, "Restorefrombackup1", QStringLiteral("&Restore from backup..."),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &TMainForm::Restorefrombackup1Click);
+    Importtable1 = item(File1, "Importtable1", QStringLiteral("Import &table..."), QKeySequence(),
+                        &TMainForm::Importtable1Click);
 
     View1 = menu("View1", QStringLiteral("&View"));
     List1 = item(View1, "List1", QStringLiteral("&List"), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -425,6 +428,11 @@ void TMainForm::Restorefrombackup1Click() {
             Details1Click();
         RunRestoreCommand(*this);
     });
+}
+
+void TMainForm::Importtable1Click() {
+    // A typed value goes into the journal first, so the backup before the import holds it.
+    leaveDayViewFor([this] { RunTableImportCommand(*this); });
 }
 
 void TMainForm::oday1Click() {

@@ -42,6 +42,7 @@ public:
     void Importdata1Click();
     void Exit1Click();
     void Restorefrombackup1Click();
+    void Importtable1Click();
     void List1Click();
     void Details1Click();
     void PreviousDay1Click();
@@ -107,6 +108,7 @@ public:
     QAction* Exit1;
     QAction* NBackup;
     QAction* Restorefrombackup1;
+    QAction* Importtable1;
     QMenu* View1;
     QAction* List1;
     QAction* Details1;

@@ -322,6 +322,7 @@ void TestMainWindow::menuItems_data() {
     row("File1", "File", "ExportCSV1", "Export CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), "FC");
     row("File1", "File", "Restorefrombackup1", "Restore from backup...",
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), "FR");
+    row("File1", "File", "Importtable1", "Import table...", QKeySequence(), "FT");
     row("View1", "View", "List1", "List", QKeySequence(Qt::CTRL | Qt::Key_L), "VL");
     row("View1", "View", "Details1", "Details", QKeySequence(Qt::CTRL | Qt::Key_D), "VD");
     row("View1", "View", "PreviousDay1", "Previous Day", QKeySequence(Qt::Key_PageUp), "VP");
@@ -378,13 +379,13 @@ void TestMainWindow::menusByKeyboard_data() {
     QTest::addColumn<bool>("listMode");
     QTest::addColumn<bool>("byShortcut");
     for (const char* item :
-         {"Print1", "Importdata1", "Exit1", "ExportCSV1", "Restorefrombackup1", "List1", "Details1",
-          "PreviousDay1", "NextDay1", "oday1", "OnThisDay1", "Delete1", "Find1", "Statistics1",
-          "Preferences1", "Summary1", "CumuletHelp1", "About1"})
+         {"Print1", "Importdata1", "Exit1", "ExportCSV1", "Restorefrombackup1", "Importtable1",
+          "List1", "Details1", "PreviousDay1", "NextDay1", "oday1", "OnThisDay1", "Delete1",
+          "Find1", "Statistics1", "Preferences1", "Summary1", "CumuletHelp1", "About1"})
         QTest::addRow("Details %s", item) << QString::fromLatin1(item) << false << false;
-    for (const char* item :
-         {"Print1", "Importdata1", "Exit1", "ExportCSV1", "Restorefrombackup1", "List1", "Details1",
-          "OnThisDay1", "First1", "Previous1", "Next1", "Last1", "CumuletHelp1", "About1"})
+    for (const char* item : {"Print1", "Importdata1", "Exit1", "ExportCSV1", "Restorefrombackup1",
+                             "Importtable1", "List1", "Details1", "OnThisDay1", "First1",
+                             "Previous1", "Next1", "Last1", "CumuletHelp1", "About1"})
         QTest::addRow("List %s", item) << QString::fromLatin1(item) << true << false;
     for (const char* item :
          {"Find1", "Summary1", "Exit1", "ExportCSV1", "Restorefrombackup1", "OnThisDay1"})

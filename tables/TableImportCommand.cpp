@@ -1,0 +1,73 @@
+#include "tables/TableImportCommand.h"
+
+#include "backup/BackupPrompts.h"
+#include "core/Errors.h"
+#include "core/JournalStore.h"
+#include "core/UnitSetting.h"
+#include "tables/TableImportDialog.h"
+#include "ui/BusyCursor.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindowServices.h"
+
+#include <QStandardPaths>
+#include <optional>
+
+namespace cumulet {
+
+namespace {
+
+// The lines a box shows of the skipped ones; the rest are counted.
+constexpr qsizetype ShownProblems = 20;
+
+} // namespace
+
+void RunTableImportCommand(MainWindowServices& main) {
+    QWidget* window = main.mainWidget();
+    const QString fileName = Dialogs::openFileName(
+        window, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (fileName.isEmpty())
+        return;
+    std::optional<TableFile> table;
+    {
+        const BusyCursor busy;
+        table = TableFile::read(fileName);
+    }
+    if (table->header().isEmpty() || table->rows().isEmpty()) {
+        Dialogs::error(window, QStringLiteral("'%1' holds no rows of a table.").arg(fileName));
+        return;
+    }
+    JournalStore& store = main.store();
+    const bool fahrenheit = UnitSetting::fahrenheit(store.settings());
+    TableImportDialog dialog(*table, fileName, fahrenheit, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    BackupPrompts::ImportBackup backup(window, fileName);
+    TableImport::Report report;
+    try {
+        const BusyCursor busy;
+        report =
+            TableImport::run(store, *table, dialog.options(),
+                             {[&] { return backup.start(); }, [&] { return backup.finish(); }});
+    } catch (const CumuletError& error) {
+        // One transaction over both files: neither has changed.
+        Dialogs::error(window, Dialogs::withFullStop(error.message()) +
+                                   QStringLiteral(" Nothing was imported."));
+        return;
+    }
+    if (report.stopped) {
+        backup.tellFailure();
+        return;
+    }
+    main.setStatusText(report.summary());
+    main.selectDay();
+    if (report.skipped > 0) {
+        QStringList shown = report.problems.mid(0, ShownProblems);
+        if (report.problems.size() > ShownProblems)
+            shown << QStringLiteral("... and %1 more.").arg(report.problems.size() - ShownProblems);
+        Dialogs::message(window,
+                         report.summary() + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')));
+    }
+}
+
+} // namespace cumulet
