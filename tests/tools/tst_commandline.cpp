@@ -86,6 +86,12 @@ void CommandLineTest::helpAndVersion_data() {
     QTest::newRow("export --help")
         << tool << QStringList{u"export"_qs, u"--help"_qs}
         << QStringList{u"Usage: cumulet-tool export FILE\n"_qs, u"Arguments:"_qs};
+    QTest::newRow("help export names the CSV form")
+        << tool << QStringList{u"help"_qs, u"export"_qs}
+        << QStringList{u"Usage: cumulet-tool export FILE\n"_qs, u"--csv <FILE>"_qs};
+    QTest::newRow("help import names the CSV form")
+        << tool << QStringList{u"help"_qs, u"import"_qs}
+        << QStringList{u"--dates <order>"_qs, u"--csv <FILE>"_qs};
     QTest::newRow("report -h after options")
         << tool << QStringList{u"report"_qs, u"--from"_qs, u"2024-01-01"_qs, u"-h"_qs}
         << QStringList{u"Usage: cumulet-tool report"_qs, u"--pdf <FILE>"_qs};
