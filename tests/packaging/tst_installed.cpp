@@ -283,11 +283,15 @@ void InstalledTest::lintianFindsNothing() {
 void InstalledTest::programsAreHardened() {
     if (QStandardPaths::findExecutable(u"hardening-check"_qs).isEmpty())
         QSKIP("hardening-check (devscripts) is not installed");
-    QStringList arguments;
+    // Two checks cannot be passed on Debian 12 whatever the flags: glibc's start files there
+    // carry no IBT/SHSTK note, so no program linked with them is marked for control-flow
+    // protection, and the code makes no call whose size -D_FORTIFY_SOURCE=2 can check, so
+    // there is no fortified function for the check to find.
+    QStringList arguments{u"--nocfprotection"_qs, u"--nofortify"_qs};
     // The sanitizer build of the tests keeps its own compiler flags; it is linked like the
     // release build, position-independent, with a read-only relocation table bound at start.
 #ifndef CUMULET_HARDENED
-    arguments << u"--nostackprotector"_qs << u"--nofortify"_qs << u"--nocfprotection"_qs;
+    arguments << u"--nostackprotector"_qs;
 #endif
     for (const char* program : {"cumulet", "cumulet-tool", "cumulet-tool-report"})
         arguments << usr(u"lib/cumulet/"_qs + QLatin1String(program));
