@@ -92,6 +92,12 @@ TAboutForm::TAboutForm(QWidget* parent)
     makeLink(Label5);
     Label8->installEventFilter(this);
     Label5->installEventFilter(this);
+    // An address the build was not given does not exist: its line is left out rather than
+    // shown empty or pointing nowhere.
+    Label7->setVisible(!HomepageAddress().isEmpty());
+    Label8->setVisible(!HomepageAddress().isEmpty());
+    Label4->setVisible(!ContactAddress().isEmpty());
+    Label5->setVisible(!ContactAddress().isEmpty());
 
     Button1 = new QPushButton(QStringLiteral("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -104,11 +110,13 @@ TAboutForm::TAboutForm(QWidget* parent)
 }
 
 void TAboutForm::Label8Click() {
-    openIgnoringFailure(QUrl(HomepageAddress()));
+    if (!HomepageAddress().isEmpty())
+        openIgnoringFailure(QUrl(HomepageAddress()));
 }
 
 void TAboutForm::Label5Click() {
-    openIgnoringFailure(QUrl(QStringLiteral("mailto:") + ContactAddress()));
+    if (!ContactAddress().isEmpty())
+        openIgnoringFailure(QUrl(QStringLiteral("mailto:") + ContactAddress()));
 }
 
 void TAboutForm::Button1Click() {

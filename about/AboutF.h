@@ -8,15 +8,16 @@ class QPushButton;
 
 namespace cumulet {
 
-// The About box: name and version, the homepage and the contact address, each opening in
-// the desktop's browser or mail program when clicked. "Close" has the focus; Escape does not
-// close the box.
+// The About box: name and version, the homepage and the contact address (each when there is
+// one), each opening in the desktop's browser or mail program when clicked. "Close" has the focus;
+// Escape does not close the box.
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
 
-    // Settings of the build that the user cannot change.
+    // Settings of the build that the user cannot change; empty when the build was given none,
+    // and then the box leaves its line out.
     static QString HomepageAddress();
     static QString ContactAddress();
 

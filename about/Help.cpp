@@ -10,7 +10,14 @@
 namespace cumulet {
 
 QString ManualPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CU.PDF"));
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString beside = programs.filePath(QStringLiteral("CU.PDF"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir::cleanPath(programs.filePath(QStringLiteral(CUMULET_MANUAL_FROM_PROGRAM "/CU.PDF")));
+    // Without either, the path beside the program is the one the message is about.
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 void OpenManual(QWidget* parent) {

@@ -6,7 +6,9 @@ class QWidget;
 
 namespace cumulet {
 
-// The manual: "CU.PDF" in the folder of the running program, whatever the working folder.
+// The manual: "CU.PDF" in the folder of the running program, whatever the working folder; when
+// there is none, the one installed in the data folder (share/cumulet beside the programs' lib/
+// folder), which is where a package puts it.
 QString ManualPath();
 
 // Opens the manual in the desktop's viewer. When the file is missing or the desktop cannot

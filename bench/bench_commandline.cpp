@@ -35,7 +35,8 @@ struct Run {
     int status = -1;
 };
 
-// Runs a program in a folder with its standard output in outFile; stdin from /dev/null.
+// Runs a program in a folder with its standard output and error in outFile; stdin from
+// /dev/null.
 Run runChild(const std::vector<std::string>& words, const fs::path& folder,
              const fs::path& outFile) {
     std::vector<char*> argv;
@@ -52,6 +53,9 @@ Run runChild(const std::vector<std::string>& words, const fs::path& folder,
         if (out < 0 || in < 0)
             _exit(126);
         dup2(out, 1);
+        // The tool's counts and notes go to standard error: kept with its output, off the
+        // table this program prints.
+        dup2(out, 2);
         dup2(in, 0);
         execvp(argv[0], argv.data());
         _exit(127);

@@ -9,6 +9,9 @@ cumulet_packages=(
     libbenchmark-dev clang-format
     fonts-dejavu-core fonts-dejavu-extra poppler-utils sqlite3
     dpkg-dev file desktop-file-utils appstream
+    # Debian's checks of the package the tests build: lintian, hardening-check (devscripts,
+    # without its recommends a few Perl modules) and mandoc for the man pages.
+    lintian devscripts mandoc
 )
 
 cumulet_install_missing() {

@@ -77,7 +77,7 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
         out << report->summary() << '\n';
         for (const QString& problem : report->problems)
-            out << problem << '\n';
+            err << problem << '\n';
         // A file without the header was not read at all.
         if (report->refused || report->stopped)
             return 1;

@@ -49,6 +49,10 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.contains(QStringLiteral("--csv")))
         return runCsvExport(args, out, err);
     QCommandLineParser parser;
+    // Taken by runCsvExport above; here only for the help to show it.
+    parser.addOption({QStringLiteral("csv"),
+                      QStringLiteral("Write the journal as a CSV file <FILE> instead."),
+                      QStringLiteral("FILE")});
     QString fileName;
     switch (parseFileArgument(parser, args, QStringLiteral("cumulet-tool export FILE"),
                               QStringLiteral("Writes the journal as an exchange file. A value "
@@ -91,6 +95,10 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         QStringLiteral("The order of the file's dates: system, dmy, mdy or ymd."),
         QStringLiteral("order"));
     parser.addOption(dates);
+    // Taken by runCsvImport above; here only for the help to show it.
+    parser.addOption({QStringLiteral("csv"),
+                      QStringLiteral("Merge the CSV file <FILE> instead (no other option)."),
+                      QStringLiteral("FILE")});
     QString fileName;
     switch (parseFileArgument(
         parser, args, QStringLiteral("cumulet-tool import FILE [--dates system|dmy|mdy|ymd]"),

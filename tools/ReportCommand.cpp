@@ -64,6 +64,8 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (pdf.isEmpty())
         return usageError(QStringLiteral("'--pdf' is missing."), reportUsage, err);
+    if (from > to)
+        return usageError(QStringLiteral("--from is after --to."), reportUsage, err);
 
     try {
         const QString unit = unitText();

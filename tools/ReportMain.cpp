@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
+    cumulet::tool::quietQtMessages();
     QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CUMULET_VERSION));
     // Read before the application object takes away any argument Qt knows as its own.

@@ -76,7 +76,8 @@ int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out
             for (const SearchHit& hit : hits)
                 out << JournalSearch::toolLine(hit) << '\n';
         }
-        out << count << " days\n";
+        // The count is for the person; the lines above are the data.
+        err << count << " days\n";
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
         return 1;

@@ -34,8 +34,8 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prints the statistics of the journal in the working folder over a date "
-                       "range: one line per chart point (label, value, colour), then the status "
-                       "text."));
+                       "range: one line per chart point (label, value, colour) on standard output, "
+                       "the status text on standard error."));
     const QList<QCommandLineOption> known = {
         {QStringLiteral("from"), QStringLiteral("The first day."), QStringLiteral("YYYY-MM-DD")},
         {QStringLiteral("to"), QStringLiteral("The last day."), QStringLiteral("YYYY-MM-DD")},
@@ -72,6 +72,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::optional<QDate> to = isoDate(options.value(QStringLiteral("--to")));
     if (!from || !to)
         return usage(err, QStringLiteral("Dates are written YYYY-MM-DD."));
+    // A range the wrong way round holds no day: a mistake in the command, not an empty journal.
+    if (*from > *to)
+        return usage(err, QStringLiteral("--from is after --to."));
     request.From = *from;
     request.To = *to;
 
@@ -129,8 +132,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
             typeMode ? BuildStatistics(request, days, {}) : BuildStatistics(request, days, write);
         for (const ChartPoint& point : result.TypePoints)
             write(point);
+        // The status text is the window's note to the person, not a chart point.
         if (!result.StatusText.isEmpty())
-            out << result.StatusText << '\n';
+            err << result.StatusText << '\n';
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
         return 1;

@@ -6,10 +6,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QtGlobal>
 
 namespace cumulet::tool {
 
 namespace {
+
+QtMessageHandler& qtHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void dropQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && qtHandler())
+        qtHandler()(type, context, text);
+}
 
 QString& startedIn() {
     static QString folder;
@@ -17,6 +28,10 @@ QString& startedIn() {
 }
 
 } // namespace
+
+void quietQtMessages() {
+    qtHandler() = qInstallMessageHandler(dropQtMessage);
+}
 
 bool enterJournalFolder(const QString& folder, QTextStream& err) {
     const QString start = QDir::currentPath();

@@ -15,6 +15,18 @@ class JournalLock;
 namespace cumulet::tool {
 
 // The command-line conventions every command follows.
+//
+// Standard output carries what a command makes: the lines of a listing (stats, find,
+// on-this-day, summary, backups), the path of a new backup, or, for a command whose work is a
+// file or a change of the journal (import, report, restore), the one line that sums it up.
+// Everything said to the person besides goes to standard error: the count or status text under
+// a listing, skipped lines, shortened values, warnings and errors, so that standard output can
+// be handed to another program as it is.
+
+// Keeps Qt's own diagnostics ("QPainter::begin(): Returned false") off the terminal: every
+// failure the tool meets is told in its own words on standard error. A fatal message still
+// ends the program as Qt would.
+void quietQtMessages();
 
 // Parses a command's arguments (those after the command word) with parser, to which it adds
 // -h and --help. Gives the exit status when the command must end now: 0 after writing the

@@ -98,6 +98,7 @@ QString overview(const QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    quietQtMessages();
     QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CUMULET_VERSION));
     QTextStream out(stdout);

@@ -1,5 +1,5 @@
-// The About box driven with keys and the mouse, and opening the manual beside the program,
-// with the desktop's open operation replaced so that no viewer starts.
+// The About box driven with keys and the mouse, and opening the manual beside the program or
+// in the data folder, with the desktop's open operation replaced so that no viewer starts.
 #include "about/AboutF.h"
 #include "about/DesktopShell.h"
 #include "about/Help.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,8 +37,15 @@ QString manualBesideTheProgram() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CU.PDF"));
 }
 
-void putManual() {
-    QFile file(manualBesideTheProgram());
+// Where a package puts the manual: share/cumulet, found from the programs' folder in lib/.
+QString manualInDataFolder() {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral(CUMULET_MANUAL_FROM_PROGRAM "/CU.PDF")));
+}
+
+void putManual(const QString& path = manualBesideTheProgram()) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4\n%%EOF\n");
 }
@@ -57,12 +65,14 @@ private slots:
         Dialogs::setRecordOnly(true);
         Dialogs::takeShownTexts();
         QFile::remove(manualBesideTheProgram());
+        QFile::remove(manualInDataFolder());
     }
 
     void cleanup() {
         DesktopShell::setOpener({});
         Dialogs::setRecordOnly(false);
         QFile::remove(manualBesideTheProgram());
+        QFile::remove(manualInDataFolder());
     }
 
     void content() {
@@ -76,6 +86,13 @@ private slots:
         QCOMPARE(box.Label8->text(), QStringLiteral(CUMULET_HOMEPAGE_ADDRESS));
         QCOMPARE(box.Label4->text(), QStringLiteral("Email:"));
         QCOMPARE(box.Label5->text(), QStringLiteral(CUMULET_CONTACT_ADDRESS));
+        // An address the build was not given is left out with its caption, not shown empty.
+        const bool homepage = !QStringLiteral(CUMULET_HOMEPAGE_ADDRESS).isEmpty();
+        const bool contact = !QStringLiteral(CUMULET_CONTACT_ADDRESS).isEmpty();
+        QCOMPARE(box.Label7->isVisible(), homepage);
+        QCOMPARE(box.Label8->isVisible(), homepage);
+        QCOMPARE(box.Label4->isVisible(), contact);
+        QCOMPARE(box.Label5->isVisible(), contact);
         for (QLabel* link : {box.Label8, box.Label5}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
             QVERIFY(link->font().underline());
@@ -145,6 +162,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QUrl, expected);
         QFETCH(bool, opens);
+        if (expected.toString(QUrl::RemoveScheme).isEmpty())
+            QSKIP("This build has no such address; test_about_addressed clicks it.");
         m_recorder.answer = opens;
         TAboutForm box;
         box.show();
@@ -191,6 +210,24 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(manualBesideTheProgram())});
         QVERIFY(Dialogs::takeShownTexts().isEmpty());
+    }
+
+    // Installed, the manual is data in share/cumulet; one beside the program comes first.
+    void installedManual_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("installed only") << false;
+        QTest::newRow("beside the program too") << true;
+    }
+
+    void installedManual() {
+        QFETCH(bool, beside);
+        putManual(manualInDataFolder());
+        if (beside)
+            putManual();
+        OpenManual(nullptr);
+        QVERIFY(Dialogs::takeShownTexts().isEmpty());
+        const QString opened = beside ? manualBesideTheProgram() : manualInDataFolder();
+        QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(opened)});
     }
 
     void viewerFails() {

@@ -195,8 +195,8 @@ void ToolClimateTest::csvExportImport() {
     out.close();
     run = runTool(target.path(), {QStringLiteral("import"), QStringLiteral("--csv"), broken});
     QCOMPARE(run.exitCode, 3);
-    QCOMPARE(run.out, QStringLiteral("Read 2 lines: 1 days added, 0 replaced, 1 skipped.\n"
-                                     "Line 2: \"2025-02-30\" is not a date written YYYY-MM-DD\n"));
+    QCOMPARE(run.out, QStringLiteral("Read 2 lines: 1 days added, 0 replaced, 1 skipped.\n"));
+    QCOMPARE(run.err, QStringLiteral("Line 2: \"2025-02-30\" is not a date written YYYY-MM-DD\n"));
     QCOMPARE(target.journalRows().size(), 3);
 
     // Not the header: nothing is read, and the status tells.

@@ -226,6 +226,8 @@ void ToolExchangeTest::importStatuses_data() {
                                "status is then 3.\n\nOptions:\n"
                                "  --dates <order>  The order of the file's dates: system, dmy, "
                                "mdy or ymd.\n"
+                               "  --csv <FILE>     Merge the CSV file <FILE> instead (no other "
+                               "option).\n"
                                "  -h, --help       Show this command's help and exit.\n\n"
                                "Arguments:\n"
                                "  FILE             The exchange file.\n"_qs

@@ -129,7 +129,7 @@ private slots:
         addDay(folder, QDate(2024, 5, 1), QStringLiteral("1"), QStringLiteral("10"));
         const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
         const ToolRun result = runReport(
-            folder, rangeArgs(QStringLiteral("2024-05-02"), QStringLiteral("2024-05-01"), pdf));
+            folder, rangeArgs(QStringLiteral("2024-05-02"), QStringLiteral("2024-05-03"), pdf));
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(pdfPageCount(pdf), 1);
         const QString text = pdfPages(pdf).value(0);
@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("unknown option")
             << (range("2024-01-01", "2024-12-31", "out.pdf") + strings({"--landscape", "yes"}))
             << false << 2 << "Usage";
+        QTest::newRow("--from after --to") << range("2024-05-02", "2024-05-01", "out.pdf") << false
+                                           << 2 << "--from is after --to. Usage";
         QTest::newRow("value missing")
             << strings({"--from", "2024-01-01", "--to"}) << false << 2 << "Usage";
         QTest::newRow("no journal")
@@ -179,6 +181,9 @@ private slots:
         const ToolRun result = runReport(folder, args);
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        // One line of the tool's own, and none of Qt's ("QPainter::begin(): Returned false").
+        QVERIFY2(result.err.count(QLatin1Char('\n')) == 1, qPrintable(result.err));
+        QCOMPARE(result.out, QString());
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("missing-folder/out.pdf"))));
     }

@@ -101,8 +101,11 @@ void ToolSearchTest::output() {
     QFETCH(QString, locale);
     QFETCH(QString, expected);
     const test::ToolRun run = test::runTool(m_folder->path(), arguments, locale);
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, expected);
+    // The days are the data, on standard output; the count under them is said to the person,
+    // on standard error.
+    const qsizetype count = expected.lastIndexOf(QLatin1Char('\n'), -2) + 1;
+    QCOMPARE(run.out, expected.left(count));
+    QCOMPARE(run.err, expected.mid(count));
     QCOMPARE(run.exitCode, 0);
 }
 

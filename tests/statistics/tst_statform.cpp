@@ -867,17 +867,12 @@ void StatFormTest::samePointsAsTheTool() {
                 QStringLiteral("--period"), period});
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
+    // The points on standard output, the status text on standard error.
     QStringList toolPoints;
-    QString toolStatus;
-    for (const QString& line :
-         QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line.isEmpty())
-            continue;
-        if (line.contains(QLatin1Char('\t')))
-            toolPoints << QString(line).replace(QLatin1Char('\t'), QLatin1Char('|'));
-        else
-            toolStatus = line;
-    }
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput())
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        toolPoints << QString(line).replace(QLatin1Char('\t'), QLatin1Char('|'));
+    const QString toolStatus = QString::fromUtf8(tool.readAllStandardError()).trimmed();
 
     TStatForm form;
     form.show();

@@ -49,6 +49,8 @@ QStringList listedCommands(const QString& overview) {
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
+    void qtMessagesStayOffTheTerminal_data();
+    void qtMessagesStayOffTheTerminal();
     void helpAndVersion_data();
     void helpAndVersion();
     void everyCommandHasHelp();
@@ -86,6 +88,12 @@ void CommandLineTest::helpAndVersion_data() {
     QTest::newRow("export --help")
         << tool << QStringList{u"export"_qs, u"--help"_qs}
         << QStringList{u"Usage: cumulet-tool export FILE\n"_qs, u"Arguments:"_qs};
+    QTest::newRow("help export names the CSV form")
+        << tool << QStringList{u"help"_qs, u"export"_qs}
+        << QStringList{u"Usage: cumulet-tool export FILE\n"_qs, u"--csv <FILE>"_qs};
+    QTest::newRow("help import names the CSV form")
+        << tool << QStringList{u"help"_qs, u"import"_qs}
+        << QStringList{u"--dates <order>"_qs, u"--csv <FILE>"_qs};
     QTest::newRow("report -h after options")
         << tool << QStringList{u"report"_qs, u"--from"_qs, u"2024-01-01"_qs, u"-h"_qs}
         << QStringList{u"Usage: cumulet-tool report"_qs, u"--pdf <FILE>"_qs};
@@ -411,6 +419,41 @@ void CommandLineTest::exportsWriteIntoAPipe() {
     QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
     QVERIFY2(received.startsWith(start), received.left(80).constData());
+}
+
+void CommandLineTest::qtMessagesStayOffTheTerminal_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("report") << QStringList{u"report"_qs, u"--from"_qs,     u"2024-01-01"_qs,
+                                           u"--to"_qs,   u"2024-01-31"_qs, u"--pdf"_qs,
+                                           u"r.pdf"_qs}
+                            << 0 << QString();
+    QTest::newRow("report that cannot be written")
+        << QStringList{u"report"_qs,     u"--from"_qs, u"2024-01-01"_qs, u"--to"_qs,
+                       u"2024-01-31"_qs, u"--pdf"_qs,  u"/dev/full"_qs}
+        << 1 << u"Cannot write '/dev/full': No space left on device.\n"_qs;
+    QTest::newRow("find") << QStringList{u"find"_qs, u"frost"_qs} << 0 << u"0 days\n"_qs;
+    QTest::newRow("stats") << QStringList{u"stats"_qs, u"--from"_qs,     u"2024-01-01"_qs,
+                                          u"--to"_qs,  u"2024-01-31"_qs, u"--mode"_qs,
+                                          u"temp"_qs,  u"--period"_qs,   u"day"_qs}
+                           << 0 << u"No data was found within this range.\n"_qs;
+}
+
+// Qt's own diagnostics, here every debug message of every category and the warning about a
+// missing XDG_RUNTIME_DIR, never reach the terminal: standard error holds the tool's words only.
+void CommandLineTest::qtMessagesStayOffTheTerminal() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const cumulet::test::JournalFolder folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
+    const ToolRun result =
+        cumulet::test::runProgram(QStringLiteral(CUMULET_TOOL), args, folder.path(), environment);
+    QCOMPARE(result.err, said);
+    QCOMPARE(result.exitCode, status);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
