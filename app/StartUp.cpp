@@ -46,7 +46,7 @@ int runCumulet(QApplication& application) {
     QApplication::setApplicationDisplayName(QStringLiteral("Cumulet"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cumulet.svg")));
     // The menu entry's name: a dock that matches windows to entries finds the icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.cumulet.Cumulet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CUMULET_APP_ID));
 
     // What a restore stopped half-way left is finished before the journal is read.
     try {

@@ -6,7 +6,7 @@ _cumulet_tool() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD - 1]}
 
-    local commands="init export import stats report find on-this-day summary backup backups restore help"
+    local commands="init export import import-table stats report find on-this-day summary backup backups restore help"
 
     # The command is the first word after the tool's own options.
     local i command=
@@ -48,7 +48,19 @@ _cumulet_tool() {
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --from | --to | --date | --year | --types | --type | --below | --above)
+    --decimal)
+        mapfile -t COMPREPLY < <(compgen -W ". ," -- "$cur")
+        return
+        ;;
+    --from-unit)
+        mapfile -t COMPREPLY < <(compgen -W "C F" -- "$cur")
+        return
+        ;;
+    --existing)
+        mapfile -t COMPREPLY < <(compgen -W "replace keep fill" -- "$cur")
+        return
+        ;;
+    --from | --to | --date | --year | --types | --type | --below | --above | --morning | --day | --evening | --note)
         # A date, a year, a weather type or a temperature: nothing to offer.
         COMPREPLY=()
         return
@@ -61,6 +73,7 @@ _cumulet_tool() {
     init | backup | backups) options="--help" ;;
     export) options="--csv --help" ;;
     import) options="--csv --dates --help" ;;
+    import-table) options="--date --morning --day --evening --type --note --types --dates --decimal --from-unit --existing --help" ;;
     stats) options="--from --to --mode --period --types --help" ;;
     report) options="--from --to --pdf --help" ;;
     find) options="--type --below --above --from --to --help" ;;
@@ -82,7 +95,7 @@ _cumulet_tool() {
             mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
         fi
         ;;
-    export | import | restore)
+    export | import | import-table | restore)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         ;;
     *) COMPREPLY=() ;;

@@ -19,6 +19,8 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err);
 // "export --csv FILE" and "import --csv FILE": the journal as CSV.
 int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err);
+// "import-table FILE --date COL ...": a table from elsewhere, its columns mapped.
+int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBackup(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBackups(const QStringList& args, QTextStream& out, QTextStream& err);
 int runRestore(const QStringList& args, QTextStream& out, QTextStream& err);

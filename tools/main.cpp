@@ -39,6 +39,8 @@ const Command commands[] = {
     {"init", runInit, "Create an empty journal (cu.mdb and setup.mdb)."},
     {"export", runExport, "Write the journal to an exchange file."},
     {"import", runImport, "Merge an exchange file into the journal."},
+    {"import-table", runImportTable,
+     "Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped."},
     {"stats", runStats, "Print the statistics of a date range."},
     {"report", nullptr, "Save the report of a date range as PDF.", "cumulet-tool-report"},
     {"find", runFind, "List the days whose notes, type or temperatures match."},

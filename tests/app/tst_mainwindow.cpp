@@ -954,10 +954,9 @@ void TestMainWindow::startUpShowsWindowUntilClosed() {
     QCOMPARE(seen, QStringLiteral("Cumulet|Thunder|Cumulet"));
     QVERIFY(!QApplication::windowIcon().isNull());
     // A dock finds the menu entry, and its icon, by these names.
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.cumulet.Cumulet"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(CUMULET_APP_ID));
     // The window's class on X11 is the application's name, which the program sets to this.
-    QFile entry(
-        QStringLiteral(CUMULET_TEST_DATA "/../../packaging/org.example.cumulet.Cumulet.desktop"));
+    QFile entry(QStringLiteral(CUMULET_TEST_DATA "/../../packaging/cumulet.desktop"));
     QVERIFY(entry.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(entry.readAll()).split(u'\n').contains(u"StartupWMClass=Cumulet"_qs));
 }
