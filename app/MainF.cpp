@@ -432,7 +432,11 @@ void TMainForm::Restorefrombackup1Click() {
 
 void TMainForm::Importtable1Click() {
     // A typed value goes into the journal first, so the backup before the import holds it.
-    leaveDayViewFor([this] { RunTableImportCommand(*this); });
+    // The report is shown once the day is shown again, which says its own guidance.
+    QString report;
+    leaveDayViewFor([this, &report] { report = RunTableImportCommand(*this); });
+    if (!report.isEmpty())
+        setStatusText(report);
 }
 
 void TMainForm::oday1Click() {

@@ -21,12 +21,12 @@ constexpr qsizetype ShownProblems = 20;
 
 } // namespace
 
-void RunTableImportCommand(MainWindowServices& main) {
+QString RunTableImportCommand(MainWindowServices& main) {
     QWidget* window = main.mainWidget();
     const QString fileName = Dialogs::openFileName(
         window, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (fileName.isEmpty())
-        return;
+        return {};
     std::optional<TableFile> table;
     {
         const BusyCursor busy;
@@ -34,13 +34,13 @@ void RunTableImportCommand(MainWindowServices& main) {
     }
     if (table->header().isEmpty() || table->rows().isEmpty()) {
         Dialogs::error(window, QStringLiteral("'%1' holds no rows of a table.").arg(fileName));
-        return;
+        return {};
     }
     JournalStore& store = main.store();
     const bool fahrenheit = UnitSetting::fahrenheit(store.settings());
     TableImportDialog dialog(*table, fileName, fahrenheit, window);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return {};
 
     BackupPrompts::ImportBackup backup(window, fileName);
     TableImport::Report report;
@@ -53,14 +53,12 @@ void RunTableImportCommand(MainWindowServices& main) {
         // One transaction over both files: neither has changed.
         Dialogs::error(window, Dialogs::withFullStop(error.message()) +
                                    QStringLiteral(" Nothing was imported."));
-        return;
+        return {};
     }
     if (report.stopped) {
         backup.tellFailure();
-        return;
+        return {};
     }
-    main.setStatusText(report.summary());
-    main.selectDay();
     if (report.skipped > 0) {
         QStringList shown = report.problems.mid(0, ShownProblems);
         if (report.problems.size() > ShownProblems)
@@ -68,6 +66,7 @@ void RunTableImportCommand(MainWindowServices& main) {
         Dialogs::message(window,
                          report.summary() + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')));
     }
+    return report.summary();
 }
 
 } // namespace cumulet
