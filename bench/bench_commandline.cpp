@@ -220,6 +220,13 @@ int main(int argc, char** argv) {
                          {tool, "import", "--csv", csvFile.string()},
                          {"-batch", db, ".import --csv " + csvFile.string() + " days"},
                          true});
+        // The journal's CSV as a table from elsewhere, every column mapped by its header.
+        cases.push_back(
+            {"import-table",
+             {tool, "import-table", csvFile.string(), "--date", "date", "--morning", "morning",
+              "--day", "day", "--evening", "evening", "--type", "type", "--note", "note"},
+             {"-batch", db, ".import --csv " + csvFile.string() + " days"},
+             true});
         cases.push_back({"import (exchange)",
                          {tool, "import", exchangeFile.string()},
                          {"-batch", db, ".import --csv " + csvFile.string() + " days"},

@@ -65,60 +65,72 @@ QString TableFile::decode(const QByteArray& bytes, Encoding& found) {
 QList<TableFile::Row> TableFile::split(const QString& text, QChar delimiter) {
     QList<Row> rows;
     Row row;
-    QString field;
-    bool quoted = false;
-    bool fieldStarted = false;
-    int line = 1;
     row.line = 1;
-    const auto endField = [&] {
-        row.fields << field;
-        field.clear();
-        fieldStarted = false;
-    };
+    int line = 1;
+    const qsizetype n = text.size();
+    const QChar* data = text.constData();
+    const auto isEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
     const auto endRow = [&] {
-        endField();
         // A blank line is no record.
-        if (!(row.fields.size() == 1 && row.fields.first().trimmed().isEmpty()))
-            rows << row;
+        if (!(row.fields.size() == 1 && row.fields.first().isEmpty()))
+            rows << std::move(row);
         row = Row();
     };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
+    qsizetype i = 0;
+    while (i <= n) {
+        // One field from i: quoted, its quotes undone and its text kept as written; or plain,
+        // up to the delimiter or the end of the line, without the blanks around it.
+        qsizetype start = i;
+        while (start < n && data[start] == QLatin1Char(' '))
+            ++start;
+        if (start < n && data[start] == QLatin1Char('"')) {
+            QString field;
+            qsizetype j = start + 1;
+            while (j < n) {
+                const qsizetype quote = text.indexOf(QLatin1Char('"'), j);
+                const qsizetype stop = quote < 0 ? n : quote;
+                for (qsizetype k = j; k < stop; ++k)
+                    line += data[k] == QLatin1Char('\n') ? 1 : 0;
+                field += QStringView(data + j, stop - j);
+                if (quote < 0) {
+                    j = n;
+                    break;
                 }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                field += c;
+                if (quote + 1 < n && data[quote + 1] == QLatin1Char('"')) {
+                    field += QLatin1Char('"');
+                    j = quote + 2;
+                } else {
+                    j = quote + 1;
+                    break;
+                }
             }
+            // Anything between the closing quote and the delimiter is kept, as a spreadsheet
+            // would show it.
+            while (j < n && data[j] != delimiter && !isEnd(data[j]))
+                field += data[j++];
+            row.fields << std::move(field);
+            i = j;
+        } else {
+            qsizetype j = start;
+            while (j < n && data[j] != delimiter && !isEnd(data[j]))
+                ++j;
+            qsizetype end = j;
+            while (end > start && data[end - 1].isSpace())
+                --end;
+            row.fields << text.mid(start, end - start);
+            i = j;
+        }
+        if (i < n && data[i] == delimiter) {
+            ++i;
             continue;
         }
-        if (c == QLatin1Char('"') && !fieldStarted) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (c == delimiter) {
-            endField();
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            endRow();
-            row.line = ++line;
-        } else {
-            field += c;
-            // Blanks before an opening quote do not make the field unquoted.
-            if (!c.isSpace())
-                fieldStarted = true;
-        }
-    }
-    if (!field.isEmpty() || !row.fields.isEmpty())
+        // The end of a record: CR LF, LF or CR, or the end of the text.
+        if (i < n && data[i] == QLatin1Char('\r') && i + 1 < n && data[i + 1] == QLatin1Char('\n'))
+            ++i;
         endRow();
+        row.line = ++line;
+        ++i;
+    }
     return rows;
 }
 

@@ -9,6 +9,7 @@
 #include "tables/TableFile.h"
 
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -25,8 +26,10 @@ QString dateText(const QString& field) {
     return text;
 }
 
-QString cell(const QStringList& fields, int column) {
-    return column >= 0 && column < fields.size() ? fields[column].trimmed() : QString();
+// A field as the table file read it: without blanks around it unless it was quoted.
+const QString& cell(const QStringList& fields, int column) {
+    static const QString none;
+    return column >= 0 && column < fields.size() ? fields[column] : none;
 }
 
 QList<int> temperatureColumns(const TableMapping& mapping) {
@@ -45,13 +48,13 @@ double oneDecimal(double value) {
 // How one import reads its file's texts once the choices are made.
 class RowReader {
 public:
-    RowReader(const TableFile& table, const TableImport::Options& options, bool journalFahrenheit)
+    RowReader(const TableFile& table, const TableImport::Options& options, bool journalFahrenheit,
+              const TableImport::Analysis& analysis)
         : m_options(options)
         , m_convert(options.fahrenheit && *options.fahrenheit != journalFahrenheit)
         , m_toFahrenheit(journalFahrenheit) {
         if (options.mapping.date < 0)
             throw CumuletError(QStringLiteral("No column is chosen for the date."));
-        const TableImport::Analysis analysis = TableImport::analyse(table, options);
         const std::optional<DateOrder::Kind> kind =
             options.dates ? options.dates : analysis.dates.kind;
         if (!kind) {
@@ -91,8 +94,8 @@ public:
         for (int i = 0; i < 3; ++i) {
             if (columns[i] < 0)
                 continue;
-            const QString text = cell(fields, columns[i]);
-            if (text.isEmpty())
+            const QString& text = cell(fields, columns[i]);
+            if (text.trimmed().isEmpty())
                 continue;
             const std::optional<double> value = number(text);
             if (!value) {
@@ -104,14 +107,14 @@ public:
                                          : *value;
         }
         if (mapping.type >= 0) {
-            const QString word = cell(fields, mapping.type);
-            const auto found = m_options.types.constFind(WeatherWords::key(word));
+            const QString word = WeatherWords::key(cell(fields, mapping.type));
+            const auto found = m_options.types.constFind(word);
             if (!word.isEmpty() && found != m_options.types.constEnd())
                 row.type = *found;
         }
         QStringList notes;
         for (const int column : mapping.notes) {
-            const QString text = cell(fields, column);
+            const QString text = cell(fields, column).trimmed();
             if (text.isEmpty())
                 continue;
             notes << (mapping.notes.size() == 1
@@ -185,7 +188,7 @@ TableImport::Analysis TableImport::analyse(const TableFile& table, const Options
         if (options.mapping.date >= 0)
             dates.add(dateText(cell(row.fields, options.mapping.date)));
         for (const int column : temperatures) {
-            const QString text = cell(row.fields, column);
+            const QString& text = cell(row.fields, column);
             if (!text.isEmpty())
                 decimal.add(text, row.line);
         }
@@ -206,7 +209,7 @@ TableImport::Analysis TableImport::analyse(const TableFile& table, const Options
 QList<TableImport::Converted> TableImport::convert(const TableFile& table, const Options& options,
                                                    bool journalFahrenheit, qsizetype first,
                                                    qsizetype count) {
-    const RowReader reader(table, options, journalFahrenheit);
+    const RowReader reader(table, options, journalFahrenheit, analyse(table, options));
     QList<Converted> rows;
     for (qsizetype i = first; i < table.rows().size() && rows.size() < count; ++i)
         rows << reader.convert(table.rows()[i].fields);
@@ -225,12 +228,14 @@ QString TableImport::Report::summary() const {
 }
 
 TableImport::Report TableImport::run(JournalStore& store, const TableFile& table,
-                                     const Options& options, const JournalImport::Backup& backup) {
+                                     const Options& options, const JournalImport::Backup& backup,
+                                     const Analysis* analysed) {
     // The table's temperatures are converted into the journal's unit, which the settings say.
     if (!store.settings().Active())
         store.settings().Open();
     const bool journalFahrenheit = UnitSetting::fahrenheit(store.settings());
-    const RowReader reader(table, options, journalFahrenheit);
+    const RowReader reader(table, options, journalFahrenheit,
+                           analysed ? *analysed : analyse(table, options));
 
     Report report;
     QList<Converted> rows;
@@ -253,6 +258,20 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
     }
     if (rows.isEmpty())
         return report;
+    // The days the table has more than once: a later row of such a day finds the earlier one
+    // as it was stored.
+    QSet<qint64> repeated;
+    {
+        std::vector<qint64> days;
+        days.reserve(static_cast<std::size_t>(rows.size()));
+        for (const Converted& row : rows)
+            days.push_back(row.date.toJulianDay());
+        std::sort(days.begin(), days.end());
+        for (std::size_t i = 1; i < days.size(); ++i) {
+            if (days[i] == days[i - 1])
+                repeated.insert(days[i]);
+        }
+    }
 
     // The journal's days of the table's range, as a lookup of each day finds them: what a
     // day keeps of them depends on the choice for days the journal has.
@@ -303,8 +322,8 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
                 ++report.added;
             else
                 ++report.replaced;
-            // A second row of the same day in the table finds the first one as stored.
-            existing.insert(row.date.toJulianDay(), asDay(day));
+            if (repeated.contains(row.date.toJulianDay()))
+                existing.insert(row.date.toJulianDay(), asDay(day));
         }
     });
     report.stopped = !kept;

@@ -82,8 +82,9 @@ public:
     // Merges the table into the journal the imports' one way (backup first, one
     // transaction). Throws CumuletError, storing nothing, when the dates or the numbers
     // cannot be read without a choice the options do not make, or the mapping has no date.
+    // `analysed`, when given, is analyse() of the same table and options, made already.
     static Report run(JournalStore& store, const TableFile& table, const Options& options,
-                      const JournalImport::Backup& backup = {});
+                      const JournalImport::Backup& backup = {}, const Analysis* analysed = nullptr);
 
     // "1.5 °C from 34.7 °F": the conversion rule, to one decimal.
     static double toCelsius(double fahrenheit);

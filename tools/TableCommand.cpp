@@ -241,7 +241,8 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
 
         JournalStore store;
         const TableImport::Report report = TableImport::run(
-            store, table, options, Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
+            store, table, options, Backups::aroundImport(QDir::currentPath(), userFile(fileName)),
+            &analysis);
         if (report.stopped)
             return 1;
         out << report.summary() << '\n';
