@@ -114,7 +114,9 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
         {QStringLiteral("Word"), QStringLiteral("Days"), QStringLiteral("Weather type")});
     m_words->horizontalHeader()->setStretchLastSection(true);
     m_words->verticalHeader()->hide();
-    m_words->setMaximumHeight(140);
+    // A row a line high, so that the list of words leaves the preview its room.
+    m_words->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
+    m_words->setMaximumHeight(6 * (fontMetrics().height() + 10));
     m_words->setTabKeyNavigation(false);
     auto* wordsLabel = new QLabel(QStringLiteral("Weather &words:"), this);
     wordsLabel->setBuddy(m_words);
@@ -131,6 +133,7 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
     m_preview->horizontalHeader()->setStretchLastSection(true);
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setTabKeyNavigation(false);
+    m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     auto* previewLabel = new QLabel(QStringLiteral("&Preview:"), this);
     previewLabel->setBuddy(m_preview);
     layout->addWidget(previewLabel);
@@ -163,7 +166,7 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
 
     fillWords();
     updatePreview();
-    resize(820, 620);
+    resize(860, 720);
 }
 
 QComboBox* TableImportDialog::columnBox(const QString& name, int chosen) {
