@@ -16,13 +16,6 @@ using namespace cumulet::test;
 
 namespace {
 
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 constexpr double Top = ReportLayout::Margin;
 constexpr double Bottom = ReportLayout::PaperHeight - ReportLayout::Margin;
 

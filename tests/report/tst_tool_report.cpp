@@ -10,13 +10,6 @@ using namespace cumulet::test;
 
 namespace {
 
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 ToolRun runReport(const JournalFolder& folder, const QStringList& args) {
     return runTool(folder.path(), QStringList{QStringLiteral("report")} + args);
 }

@@ -18,6 +18,13 @@
 
 namespace cumulet::test {
 
+QStringList strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
 ToolRun runTool(const QString& folder, const QStringList& args, const QString& lcAll) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), lcAll);

@@ -12,6 +12,9 @@
 
 namespace cumulet::test {
 
+// UTF-8 texts as a list: for the expected lines of a test.
+QStringList strings(std::initializer_list<const char*> texts);
+
 // Regional settings as a named locale has them: "C", "en_US", "en_GB", "sv_SE", "de_DE".
 RegionalSettings settingsFor(const QString& localeName);
 

@@ -17,13 +17,6 @@ using namespace cumulet::test;
 
 namespace {
 
-QStringList texts(std::initializer_list<const char*> items) {
-    QStringList list;
-    for (const char* item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
-
 QByteArray utf16(const QString& text, bool little) {
     QStringEncoder encoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
     QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
@@ -82,28 +75,28 @@ void TableImportTest::readsEveryShapeOfFile_data() {
                                         "2024-01-03;-1;\"Neige; vent\"\n");
     QTest::newRow("UTF-8, semicolons, a quoted delimiter")
         << text.toUtf8() << QStringLiteral("UTF-8") << QStringLiteral("semicolon")
-        << texts({"2024-01-02", "3,5", "Brouillard épais"});
+        << strings({"2024-01-02", "3,5", "Brouillard épais"});
     QTest::newRow("UTF-8 with a byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << QStringLiteral("UTF-8")
-        << QStringLiteral("semicolon") << texts({"2024-01-02", "3,5", "Brouillard épais"});
+        << QStringLiteral("semicolon") << strings({"2024-01-02", "3,5", "Brouillard épais"});
     QTest::newRow("UTF-16 little-endian")
         << utf16(text, true) << QStringLiteral("UTF-16") << QStringLiteral("semicolon")
-        << texts({"2024-01-02", "3,5", "Brouillard épais"});
+        << strings({"2024-01-02", "3,5", "Brouillard épais"});
     QTest::newRow("UTF-16 big-endian")
         << utf16(text, false) << QStringLiteral("UTF-16") << QStringLiteral("semicolon")
-        << texts({"2024-01-02", "3,5", "Brouillard épais"});
+        << strings({"2024-01-02", "3,5", "Brouillard épais"});
     // 0x80 is the euro sign in Windows-1252, not a control character as in Latin-1.
     QTest::newRow("Windows-1252, tabs")
         << QByteArray("date\tmax\tnote\r\n2024-01-02\t4.5\tBrouillard \xE9pais \x80\r\n")
         << QStringLiteral("Windows-1252") << QStringLiteral("tab")
-        << texts({"2024-01-02", "4.5", "Brouillard épais €"});
+        << strings({"2024-01-02", "4.5", "Brouillard épais €"});
     QTest::newRow("commas, quotes with a line break and a doubled quote")
         << QByteArray("date,max,note\n2024-01-02,4.5,\"two\nlines, \"\"quoted\"\"\"\n")
         << QStringLiteral("UTF-8") << QStringLiteral("comma")
-        << texts({"2024-01-02", "4.5", "two\nlines, \"quoted\""});
+        << strings({"2024-01-02", "4.5", "two\nlines, \"quoted\""});
     QTest::newRow("bars, blank lines between")
         << QByteArray("date|max|note\n\n2024-01-02|4.5|a\n\n") << QStringLiteral("UTF-8")
-        << QStringLiteral("bar") << texts({"2024-01-02", "4.5", "a"});
+        << QStringLiteral("bar") << strings({"2024-01-02", "4.5", "a"});
 }
 
 void TableImportTest::readsEveryShapeOfFile() {
@@ -120,18 +113,18 @@ void TableImportTest::guessesTheColumnsFromTheHeader_data() {
     QTest::addColumn<QStringList>("header");
     QTest::addColumn<QList<int>>("expected"); // date, morning, day, evening, type, notes...
     QTest::newRow("English station file")
-        << texts({"DATE", "TMIN", "TMAX", "Conditions", "Comments"})
+        << strings({"DATE", "TMIN", "TMAX", "Conditions", "Comments"})
         << QList<int>{0, 1, 2, -1, 3, 4};
     QTest::newRow("spreadsheet with units")
-        << texts({"Day", "Temp min (°C)", "Temp max (°C)", "Notes", "Remarks"})
+        << strings({"Day", "Temp min (°C)", "Temp max (°C)", "Notes", "Remarks"})
         << QList<int>{0, 1, 2, -1, -1, 3, 4};
-    QTest::newRow("German diary") << texts({"Datum", "Morgen", "Mittag", "Abend", "Wetter",
-                                            "Bemerkung"})
+    QTest::newRow("German diary") << strings({"Datum", "Morgen", "Mittag", "Abend", "Wetter",
+                                              "Bemerkung"})
                                   << QList<int>{0, 1, 2, 3, 4, 5};
-    QTest::newRow("Hungarian") << texts({"Dátum", "Reggel", "Este", "Időjárás", "Megjegyzés"})
+    QTest::newRow("Hungarian") << strings({"Dátum", "Reggel", "Este", "Időjárás", "Megjegyzés"})
                                << QList<int>{0, 1, -1, 2, 3, 4};
     QTest::newRow("unknown words map nothing")
-        << texts({"a", "b", "c"}) << QList<int>{-1, -1, -1, -1, -1};
+        << strings({"a", "b", "c"}) << QList<int>{-1, -1, -1, -1, -1};
 }
 
 void TableImportTest::guessesTheColumnsFromTheHeader() {
@@ -206,9 +199,9 @@ void TableImportTest::importsDatesAndNumbersAsTheFileWritesThem_data() {
     QTest::newRow("month/day/year with a time of day")
         << QByteArray("Date,Low,High,Conditions,Notes\n3/12/2024 00:00,1.5,8.25,rain,\n"
                       "3/13/2024 00:00,-2,,partly cloudy,Foggy morning\n3/25/2024 00:00,,,,\n")
-        << texts({"'2024-03-12'|7|1.5|8.25|NULL|NULL",
-                  "'2024-03-13'|4|-2.0|NULL|NULL|'Foggy morning'",
-                  "'2024-03-25'|NULL|NULL|NULL|NULL|NULL"});
+        << strings({"'2024-03-12'|7|1.5|8.25|NULL|NULL",
+                    "'2024-03-13'|4|-2.0|NULL|NULL|'Foggy morning'",
+                    "'2024-03-25'|NULL|NULL|NULL|NULL|NULL"});
     QTest::newRow("a station's YYYYMMDD and type codes")
         << QByteArray("DATE\tTMIN\tTMAX\tTYPE\tNOTE\n20240312\t1.5\t8.25\t7\t\n"
                       "20240313\t-2\t\t4\tFoggy morning\n")
@@ -233,8 +226,8 @@ void TableImportTest::ambiguousDatesAskForAnOrder() {
     importBytes(bytes, [](TableImport::Options& options) {
         options.dates = DateOrder::Kind::DayMonthYear;
     });
-    QCOMPARE(m_folder->journalRows(), (texts({"'2024-04-03'|NULL|NULL|5.0|NULL|NULL",
-                                              "'2024-06-05'|NULL|NULL|6.0|NULL|NULL"})));
+    QCOMPARE(m_folder->journalRows(), (strings({"'2024-04-03'|NULL|NULL|5.0|NULL|NULL",
+                                                "'2024-06-05'|NULL|NULL|6.0|NULL|NULL"})));
 }
 
 void TableImportTest::convertsTheUnit_data() {
@@ -268,19 +261,19 @@ void TableImportTest::daysTheJournalHas_data() {
     // temperature only; the table brings the day temperature and the type of the 2nd to 4th.
     QTest::newRow("replace: the table's fields, the others kept")
         << int(TableImport::Existing::Replace)
-        << texts({"'2024-01-02'|1|-3.0|5.0|NULL|'kept note'", "'2024-01-03'|7|NULL|6.0|NULL|NULL",
-                  "'2024-01-04'|5|NULL|7.0|NULL|NULL"})
+        << strings({"'2024-01-02'|1|-3.0|5.0|NULL|'kept note'", "'2024-01-03'|7|NULL|6.0|NULL|NULL",
+                    "'2024-01-04'|5|NULL|7.0|NULL|NULL"})
         << QStringLiteral("Read 3 lines: 1 days added, 2 replaced, 0 skipped.");
     QTest::newRow("keep: days the journal has stay as they were")
         << int(TableImport::Existing::Keep)
-        << texts({"'2024-01-02'|2|-3.0|NULL|NULL|'kept note'",
-                  "'2024-01-03'|NULL|NULL|9.0|NULL|NULL", "'2024-01-04'|5|NULL|7.0|NULL|NULL"})
+        << strings({"'2024-01-02'|2|-3.0|NULL|NULL|'kept note'",
+                    "'2024-01-03'|NULL|NULL|9.0|NULL|NULL", "'2024-01-04'|5|NULL|7.0|NULL|NULL"})
         << QStringLiteral(
                "Read 3 lines: 1 days added, 0 replaced, 0 skipped. 2 days kept as they were.");
     QTest::newRow("fill: only the empty fields")
         << int(TableImport::Existing::Fill)
-        << texts({"'2024-01-02'|2|-3.0|5.0|NULL|'kept note'", "'2024-01-03'|7|NULL|9.0|NULL|NULL",
-                  "'2024-01-04'|5|NULL|7.0|NULL|NULL"})
+        << strings({"'2024-01-02'|2|-3.0|5.0|NULL|'kept note'", "'2024-01-03'|7|NULL|9.0|NULL|NULL",
+                    "'2024-01-04'|5|NULL|7.0|NULL|NULL"})
         << QStringLiteral("Read 3 lines: 1 days added, 2 replaced, 0 skipped.");
 }
 
@@ -307,10 +300,11 @@ void TableImportTest::notesFromSeveralColumnsAndBadRowsReported() {
                     });
     QCOMPARE(
         m_folder->journalRows(),
-        (texts({"'2024-01-02'|NULL|NULL|5.0|NULL|'Wind: NW 3\nSky: Volcanic ash\nStation: Uppsala'",
-                "'2024-01-05'|NULL|NULL|NULL|NULL|NULL"})));
-    QCOMPARE(report.problems, (texts({"Line 3: \"not a day\" is not a date",
-                                      "Line 4: \"warm\" is not a temperature"})));
+        (strings(
+            {"'2024-01-02'|NULL|NULL|5.0|NULL|'Wind: NW 3\nSky: Volcanic ash\nStation: Uppsala'",
+             "'2024-01-05'|NULL|NULL|NULL|NULL|NULL"})));
+    QCOMPARE(report.problems, (strings({"Line 3: \"not a day\" is not a date",
+                                        "Line 4: \"warm\" is not a temperature"})));
     QCOMPARE(report.summary(),
              QStringLiteral("Read 4 lines: 2 days added, 0 replaced, 2 skipped."));
 }
