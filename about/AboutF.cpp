@@ -1,6 +1,7 @@
 #include "about/AboutF.h"
 
 #include "about/DesktopShell.h"
+#include "ui/FormScale.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -101,6 +102,9 @@ TAboutForm::TAboutForm(QWidget* parent)
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
     Button1->setFocus(Qt::OtherFocusReason);
+
+    FormScale::apply(this);
+    setFixedSize(FormScale::px(385), FormScale::px(225));
 }
 
 void TAboutForm::Label8Click() {

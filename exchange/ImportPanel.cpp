@@ -14,6 +14,7 @@
 #include "exchange/LinePreview.h"
 #include "exchange/ProgressFeedback.h"
 #include "ui/Dialogs.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -181,7 +182,8 @@ QString ImportPanel::listedDaysNotice() const {
 
 void ImportPanel::placePreview(bool withNotice) {
     ListNotice->setVisible(withNotice);
-    RichEdit1->setGeometry(withNotice ? QRect(8, 56, 369, 169) : QRect(8, 32, 369, 193));
+    RichEdit1->setGeometry(
+        FormScale::rect(withNotice ? QRect(8, 56, 369, 169) : QRect(8, 32, 369, 193)));
 }
 
 void ImportPanel::rbExportClick() {

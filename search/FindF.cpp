@@ -7,6 +7,7 @@
 #include "search/FindResultsModel.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTable.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -84,7 +85,7 @@ TFindForm::TFindForm(MainWindowServices& main, std::function<void(QDate)> showDa
     setWindowTitle(QStringLiteral("Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
-    resize(760, 520);
+    resize(FormScale::px(760), FormScale::px(520));
     runSearch();
 }
 
@@ -193,11 +194,11 @@ void TFindForm::buildControls() {
     header->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
     header->setSectionsClickable(true);
     header->setStretchLastSection(true);
-    header->resizeSection(FindResultsModel::DateColumn, 90);
-    header->resizeSection(FindResultsModel::WeatherColumn, 150);
+    header->resizeSection(FindResultsModel::DateColumn, FormScale::px(90));
+    header->resizeSection(FindResultsModel::WeatherColumn, FormScale::px(150));
     for (int column : {FindResultsModel::MorningColumn, FindResultsModel::DayColumn,
                        FindResultsModel::EveningColumn})
-        header->resizeSection(column, 64);
+        header->resizeSection(column, FormScale::px(64));
     ResultsView->installEventFilter(this);
     layout->addWidget(ResultsView, 1);
 

@@ -1,4 +1,5 @@
 #include "ui/CaptionBar.h"
+#include "ui/FormScale.h"
 
 #include <QEvent>
 
@@ -19,13 +20,13 @@ CaptionBar::CaptionBar(const QString& text, QWidget* panel)
     bold.setBold(true);
     setFont(bold);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setGeometry(0, 0, panel->width(), Height);
+    setGeometry(0, 0, panel->width(), FormScale::px(Height));
     panel->installEventFilter(this);
 }
 
 bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize)
-        setGeometry(0, 0, parentWidget()->width(), Height);
+        setGeometry(0, 0, parentWidget()->width(), FormScale::px(Height));
     return QLabel::eventFilter(watched, event);
 }
 

@@ -61,6 +61,8 @@ private slots:
     void textsAreNotClipped_data();
     void textsAreNotClipped();
     void windowIsFixedAndCentred();
+    void textsFitTheDesktopFont_data();
+    void textsFitTheDesktopFont();
     void menuItems_data();
     void menuItems();
     void menusByKeyboard_data();
@@ -270,6 +272,70 @@ void TestMainWindow::textsAreNotClipped() {
         form.Preferences1Click();
         form.grab().save(prefix + QStringLiteral("-preferences.png"));
     }
+}
+
+void TestMainWindow::textsFitTheDesktopFont_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("points");
+    for (const char* window : {"details", "list", "preferences", "statistics", "find", "summary",
+                               "print range", "restore"}) {
+        for (double points : {8.0, 12.0, 16.0})
+            QTest::addRow("%s at %g pt", window, points) << QString::fromLatin1(window) << points;
+    }
+}
+
+void TestMainWindow::textsFitTheDesktopFont() {
+    QFETCH(QString, window);
+    QFETCH(double, points);
+    MainWindowFixture main;
+    setDesktopPointSize(points);
+    TMainForm& form = main.start();
+    const double scale = points / 8.0;
+    // The window grows with the font and keeps its proportions.
+    QCOMPARE(form.ClientArea->width(), qRound(478 * scale));
+    QCOMPARE(form.ClientArea->height(), qRound(276 * scale));
+
+    QStringList cut;
+    auto look = [&](QWidget* shown) {
+        // To look at the windows: run with CUMULET_SHOTS set to a folder.
+        if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty())
+            shown->grab().save(QStringLiteral("%1/%2-%3pt.png").arg(shots, window).arg(points));
+        cut = cutTexts(shown);
+    };
+    const QHash<QString, QString> modal = {{u"statistics"_qs, u"cumulet::TStatForm"_qs},
+                                           {u"print range"_qs, u"cumulet::TPrintSelectForm"_qs},
+                                           {u"restore"_qs, u"cumulet::TRestoreForm"_qs},
+                                           {u"summary"_qs, u"cumulet::TSummaryForm"_qs}};
+    if (modal.contains(window)) {
+        ModalCloser closer(modal.value(window), [&](QWidget* shown) {
+            look(shown);
+            shown->close();
+        });
+        if (window == u"statistics")
+            form.Statistics1Click();
+        else if (window == u"print range")
+            form.Print1Click();
+        else if (window == u"restore")
+            form.Restorefrombackup1Click();
+        else
+            form.Summary1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
+    } else if (window == u"find") {
+        form.Find1Click();
+        auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        look(find);
+        find->close();
+    } else {
+        if (window == u"list")
+            main.action(QStringLiteral("List1"))->trigger();
+        else if (window == u"preferences")
+            form.Preferences1Click();
+        QTest::qWait(20);
+        look(&form);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void TestMainWindow::windowIsFixedAndCentred() {

@@ -66,6 +66,7 @@ class SummaryFormTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        setDesktopPointSize(8);
         Dialogs::setRecordOnly(true);
         Dialogs::takeShownTexts();
     }
