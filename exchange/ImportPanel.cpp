@@ -13,6 +13,7 @@
 #include "exchange/ImportDialogs.h"
 #include "exchange/LinePreview.h"
 #include "exchange/ProgressFeedback.h"
+#include "ui/Contrast.h"
 #include "ui/Dialogs.h"
 #include "ui/FormScale.h"
 #include "ui/Guard.h"
@@ -58,7 +59,10 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     {
         QPalette palette = Panel5->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(
+            QPalette::WindowText,
+            Contrast::readableOn(palette.color(QPalette::Window),
+                                 palette.color(QPalette::Active, QPalette::HighlightedText)));
         Panel5->setPalette(palette);
         QFont font = Panel5->font();
         font.setBold(true);

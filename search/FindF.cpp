@@ -5,6 +5,7 @@
 #include "core/Table.h"
 #include "core/WeatherTypes.h"
 #include "search/FindResultsModel.h"
+#include "ui/Contrast.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTable.h"
 #include "ui/FormScale.h"
@@ -268,6 +269,9 @@ void TFindForm::markError(QLineEdit* edit, bool error) {
     }
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, errorColour());
+    // The pink is the same in every theme; a dark theme's light text would not show on it.
+    palette.setColor(QPalette::Text,
+                     Contrast::readableOn(errorColour(), palette.color(QPalette::Text)));
     edit->setPalette(palette);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/CaptionBar.h"
+#include "ui/Contrast.h"
 #include "ui/FormScale.h"
 
 #include <QEvent>
@@ -14,7 +15,10 @@ CaptionBar::CaptionBar(const QString& text, QWidget* panel)
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(
+        QPalette::WindowText,
+        Contrast::readableOn(colours.color(QPalette::Window),
+                             colours.color(QPalette::Active, QPalette::HighlightedText)));
     setPalette(colours);
     QFont bold = font();
     bold.setBold(true);

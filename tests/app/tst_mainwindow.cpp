@@ -5,6 +5,7 @@
 #include "core/Schema.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Readable.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -63,6 +65,8 @@ private slots:
     void windowIsFixedAndCentred();
     void textsFitTheDesktopFont_data();
     void textsFitTheDesktopFont();
+    void textsReadInLightAndDarkThemes_data();
+    void textsReadInLightAndDarkThemes();
     void menuItems_data();
     void menuItems();
     void menusByKeyboard_data();
@@ -336,6 +340,70 @@ void TestMainWindow::textsFitTheDesktopFont() {
         look(&form);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestMainWindow::textsReadInLightAndDarkThemes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("dark");
+    for (const char* window :
+         {"details", "import", "statistics", "weather type chart", "find", "summary"}) {
+        QTest::addRow("%s, light", window) << QString::fromLatin1(window) << false;
+        QTest::addRow("%s, dark", window) << QString::fromLatin1(window) << true;
+    }
+}
+
+void TestMainWindow::textsReadInLightAndDarkThemes() {
+    QFETCH(QString, window);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+
+    QStringList unreadable;
+    auto look = [&](QWidget* shown) {
+        if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty())
+            shown->grab().save(
+                QStringLiteral("%1/%2-%3.png").arg(shots, window, dark ? u"dark"_qs : u"light"_qs));
+        unreadable = unreadableTexts(shown);
+    };
+    if (window == u"details") {
+        look(&form);
+    } else if (window == u"import") {
+        form.Importdata1Click();
+        look(&form);
+    } else if (window == u"statistics" || window == u"weather type chart") {
+        ModalCloser closer(u"cumulet::TStatForm"_qs, [&](QWidget* shown) {
+            if (window != u"statistics")
+                QTest::mouseClick(shown->findChild<QWidget*>(u"rbType"_qs), Qt::LeftButton);
+            QTest::qWait(50);
+            look(shown);
+            shown->close();
+        });
+        form.Statistics1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
+    } else if (window == u"find") {
+        form.Find1Click();
+        auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        // A temperature that is no number turns its box pink.
+        auto* box = find->findChild<QLineEdit*>(QStringLiteral("TempEdit"));
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("warm"));
+        QTest::qWait(50);
+        look(find);
+        find->close();
+    } else {
+        ModalCloser closer(u"cumulet::TSummaryForm"_qs, [&](QWidget* shown) {
+            look(shown);
+            shown->close();
+        });
+        form.Summary1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
 }
 
 void TestMainWindow::windowIsFixedAndCentred() {
