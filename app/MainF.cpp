@@ -551,6 +551,7 @@ void TMainForm::showFoundDay(QDate day) {
     if (isMinimized())
         showNormal();
     raise();
+    activateWindow();
 }
 
 void TMainForm::About1Click() {

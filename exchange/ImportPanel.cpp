@@ -201,8 +201,8 @@ void ImportPanel::rbExportClick() {
 }
 
 void ImportPanel::SpeedButton1Click() {
-    // The journal's folder: the program's own folder is not writable once installed.
-    const QString name = Dialogs::openFileName(m_main.mainWidget(), QDir::currentPath());
+    // Where the user keeps files, not the journal's hidden folder.
+    const QString name = Dialogs::openFileName(m_main.mainWidget(), QString());
     if (!name.isEmpty())
         Edit2->setText(QDir::toNativeSeparators(name));
 }

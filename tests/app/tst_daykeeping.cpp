@@ -44,7 +44,8 @@ void closeWhenShown(const QString& className, const std::function<void()>& comma
             meanwhile();
     });
     command();
-    QVERIFY2(closer.showed(), qPrintable(className));
+    // The Summary is not modal: it shows once the command is done.
+    QTRY_VERIFY2(closer.showed(), qPrintable(className));
 }
 
 } // namespace
@@ -376,7 +377,7 @@ void TestDayKeeping::summaryShowsChangesElsewhere() {
         summary->close();
     });
     form.Summary1->trigger();
-    QVERIFY(closer.showed());
+    QTRY_VERIFY(closer.showed());
     QVERIFY2(years.contains(QStringLiteral("1999")), qPrintable(years.join(QLatin1Char(' '))));
     QCOMPARE(shown(main).first(), recordedDay.toString(Qt::ISODate));
 }
