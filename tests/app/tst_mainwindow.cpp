@@ -388,11 +388,15 @@ void TestMainWindow::textsReadInLightAndDarkThemes() {
         auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
         QVERIFY(find);
         QVERIFY(QTest::qWaitForWindowExposed(find));
-        // A temperature that is no number turns its box pink.
+        // A temperature that is no number, with a condition chosen, turns its box pink.
         auto* box = find->findChild<QLineEdit*>(QStringLiteral("TempEdit"));
-        QVERIFY(box);
+        auto* condition = find->findChild<QComboBox*>(QStringLiteral("TempCondition"));
+        QVERIFY(box && condition);
+        QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("SearchEdit")),
+                         QStringLiteral("leap"));
+        condition->setCurrentIndex(1);
         QTest::keyClicks(box, QStringLiteral("warm"));
-        QTest::qWait(50);
+        QTRY_COMPARE(box->palette().color(QPalette::Base), QColor(0xff, 0xc8, 0xc8));
         look(find);
         find->close();
     } else {
