@@ -1,6 +1,8 @@
 #include "about/AboutF.h"
 
 #include "about/DesktopShell.h"
+#include "ui/Contrast.h"
+#include "ui/FormScale.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +27,13 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 
 void makeLink(QLabel* link) {
     QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+    // Link blue where it reads on the window; a dark theme's own link colour where not.
+    const QColor window = palette.color(QPalette::Window);
+    const QColor blue(0x00, 0x00, 0xFF);
+    palette.setColor(QPalette::WindowText,
+                     Contrast::ratio(window, blue) >= Contrast::Readable
+                         ? blue
+                         : Contrast::readableOn(window, palette.color(QPalette::Link)));
     link->setPalette(palette);
     QFont font = link->font();
     font.setUnderline(true);
@@ -107,6 +115,9 @@ TAboutForm::TAboutForm(QWidget* parent)
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
     Button1->setFocus(Qt::OtherFocusReason);
+
+    FormScale::apply(this);
+    setFixedSize(FormScale::px(385), FormScale::px(225));
 }
 
 void TAboutForm::Label8Click() {

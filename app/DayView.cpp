@@ -289,6 +289,9 @@ void DayView::DayCBChange() {
         typ.setEditText(codeText);
         m_journal.Post();
         m_journal.Refresh();
+        // The day is now in the journal: selected again, it is shown as a kept day (its
+        // status text, Delete) at once rather than when the user comes back to it.
+        DatePChange();
     } else {
         if (m_journal.State() != DataSetState::Edit)
             m_journal.Edit();

@@ -20,7 +20,7 @@ QString MissingJournalMessage() {
         .arg(QDir::currentPath(), Schema::journalFileName());
 }
 
-std::optional<int> ApplyCommandLine(int argc, char** argv) {
+std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -80,7 +80,10 @@ std::optional<int> ApplyCommandLine(int argc, char** argv) {
     if (parser.isSet(journal)) {
         const QString folder = parser.value(journal);
         if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
-            err << "cumulet: Cannot open the journal folder '" << folder << "'.\n";
+            const QString text = QStringLiteral("Cannot open the journal folder '%1'.").arg(folder);
+            err << "cumulet: " << text << '\n';
+            if (shownText)
+                *shownText = text;
             return 1;
         }
     }

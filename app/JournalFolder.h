@@ -15,7 +15,8 @@ QString MissingJournalMessage();
 // --version need no display): --help and --version print to standard output and give 0; an
 // unknown option, a missing value or a --journal folder that cannot be entered prints one line
 // to standard error and gives 2 or 1. Otherwise makes the --journal folder the working folder
-// and gives nothing, and the program goes on.
-std::optional<int> ApplyCommandLine(int argc, char** argv);
+// and gives nothing, and the program goes on. A --journal folder that cannot be entered also
+// leaves its text in shownText, for a message box where there is a display.
+std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText = nullptr);
 
 } // namespace cumulet

@@ -10,6 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DatePicker.h"
 #include "ui/FitText.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -94,7 +95,7 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     Label2 = new QLabel(QStringLiteral("Date range:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(20, 205);
-    fitTextWidth(Label2, 86 - 20 - 4);
+    fitTextWidth(Label2, FormScale::px(86 - 20 - 4));
 
     FDatum = new DatePicker(this);
     FDatum->setObjectName(QStringLiteral("FDatum"));

@@ -23,6 +23,7 @@
 #include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
 #include "ui/FocusRules.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 
 #include <QApplication>
@@ -70,9 +71,7 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    setFont(FormScale::font(font()));
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
@@ -82,7 +81,7 @@ TMainForm::TMainForm(QWidget* parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(StatusBarHeight);
+    StatusBar1->setFixedHeight(FormScale::px(StatusBarHeight));
     m_statusPanel = new QLabel(StatusBar1);
     m_statusPanel->setObjectName(QStringLiteral("StatusBar1Panel"));
     // The window is of fixed size: a long text (an import report) is clipped rather than
@@ -96,6 +95,10 @@ TMainForm::TMainForm(QWidget* parent)
     m_preferences = new PreferencesPanel(*this, ClientArea);
     m_importPanel = new ImportPanel(*this, ClientArea);
     new CoveredControls(ClientArea);
+    // The panels are laid out at the design size, then all grow together.
+    FormScale::apply(ClientArea);
+    ClientArea->setFixedSize(FormScale::px(ClientWidth),
+                             FormScale::px(ClientHeight - StatusBarHeight));
 
     connect(m_dayView, &DayView::statusTextChanged, this, &TMainForm::setStatusText);
     connect(m_dayView->DateP, &QDateEdit::dateChanged, this,
@@ -560,6 +563,7 @@ void TMainForm::showFoundDay(QDate day) {
     if (isMinimized())
         showNormal();
     raise();
+    activateWindow();
 }
 
 void TMainForm::About1Click() {

@@ -8,6 +8,7 @@
 #include "core/Table.h"
 #include "ui/CaptionBar.h"
 #include "ui/FitText.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -33,7 +34,7 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
     Label1 = new QLabel(QStringLiteral("Temperature format:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(24, 56);
-    fitTextWidth(Label1, 136 - 24 - 4);
+    fitTextWidth(Label1, FormScale::px(136 - 24 - 4));
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

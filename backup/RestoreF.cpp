@@ -7,6 +7,7 @@
 #include "core/RegionalSettings.h"
 #include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -39,7 +40,7 @@ TRestoreForm::TRestoreForm(QWidget* parent, const QString& journalFolder, Restor
                                  QStringLiteral("Days"), QStringLiteral("Last day")});
     BackupList->header()->setStretchLastSection(false);
     BackupList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    BackupList->setMinimumSize(560, 240);
+    BackupList->setMinimumSize(FormScale::px(560), FormScale::px(240));
 
     RestoreButton = new QPushButton(QStringLiteral("Restore"), this);
     RestoreButton->setObjectName(QStringLiteral("RestoreButton"));

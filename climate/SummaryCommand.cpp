@@ -6,25 +6,76 @@
 #include "ui/BusyCursor.h"
 #include "ui/MainWindowServices.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace cumulet {
 
+namespace {
+
+// Notes when the main window was in use: the days may have changed there since the Summary
+// last read them.
+class MainWindowUse : public QObject {
+public:
+    explicit MainWindowUse(QWidget* main, QObject* owner)
+        : QObject(owner)
+        , m_main(main) {
+        main->installEventFilter(this);
+    }
+    ~MainWindowUse() override {
+        if (m_main)
+            m_main->removeEventFilter(this);
+    }
+    MainWindowUse(const MainWindowUse&) = delete;
+    MainWindowUse& operator=(const MainWindowUse&) = delete;
+
+    bool takeUsed() { return std::exchange(m_used, false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_main && event->type() == QEvent::WindowActivate)
+            m_used = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_main;
+    bool m_used = false;
+};
+
+} // namespace
+
 void RunSummaryCommand(MainWindowServices& main) {
+    QWidget* mainWidget = main.mainWidget();
+    // One Summary beside the main window, as Find: a day it shows is seen at once.
+    if (auto* open = mainWidget->findChild<TSummaryForm*>(QStringLiteral("SummaryForm"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     JournalStore& store = main.store();
     const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
     std::optional<BusyCursor> busy(std::in_place);
-    TSummaryForm form(
+    auto* form = new TSummaryForm(
         ClimateJournal::fromTable(store.journal(), fahrenheit),
-        [&main](QDate day) { main.showDay(day); }, main.mainWidget());
-    form.reread = [&main, &store, fahrenheit]() -> std::optional<ClimateJournal> {
-        if (!main.takeOutsideChanges())
+        [&main](QDate day) { main.showDay(day); }, mainWidget);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setModal(false);
+    auto* use = new MainWindowUse(mainWidget, form);
+    form->reread = [&main, &store, fahrenheit, use]() -> std::optional<ClimateJournal> {
+        const bool changedElsewhere = main.takeOutsideChanges();
+        if (!use->takeUsed() && !changedElsewhere)
             return std::nullopt;
         const BusyCursor rereading;
         return ClimateJournal::fromTable(store.journal(), fahrenheit);
     };
     busy.reset();
-    form.exec();
+    form->show();
+    form->raise();
+    form->activateWindow();
 }
 
 } // namespace cumulet

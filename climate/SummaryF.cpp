@@ -6,6 +6,7 @@
 #include "core/RegionalSettings.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTable.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/ImageExport.h"
 
@@ -33,7 +34,7 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     setObjectName(QStringLiteral("SummaryForm"));
     setWindowTitle(QStringLiteral("Summary"));
     setSizeGripEnabled(true);
-    resize(1000, 680);
+    resize(FormScale::px(1000), FormScale::px(680));
 
     auto* top = new QHBoxLayout;
     auto* periodLabel = new QLabel(QStringLiteral("Period:"), this);

@@ -3,6 +3,7 @@
 #include "core/RegionalSettings.h"
 #include "core/WeatherTypes.h"
 #include "ui/ChartContextMenu.h"
+#include "ui/Contrast.h"
 #include "ui/ImageExport.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <cmath>
 
@@ -177,7 +179,9 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
     font.setStyleStrategy(QFont::PreferOutline);
     painter.setFont(font);
     const QPen grid(QColor(0xb0, 0xb0, 0xb0), 0.6);
-    const QPen text(Qt::black);
+    // Labels in the text colour of the background they are drawn on: the widget's base on
+    // screen, white in a picture.
+    const QPen text(m_textColour);
 
     // Year at the top left, day numbers along the top, month names down the left.
     painter.setPen(text);
@@ -286,6 +290,9 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
 void YearGlanceView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
+    const QScopedValueRollback textColour(
+        m_textColour,
+        Contrast::readableOn(palette().color(QPalette::Base), palette().color(QPalette::Text)));
     paintGlance(painter, QRectF(rect()));
     if (hasFocus() && m_current.isValid()) {
         // The keyboard's day, outlined in the highlight colour over its cell.

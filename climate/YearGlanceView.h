@@ -2,6 +2,7 @@
 
 #include "climate/YearGlance.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace cumulet {
@@ -58,6 +59,8 @@ private:
 
     YearGlance m_glance;
     bool m_byTemperature = false;
+    // The labels' colour while painting; black for the white of a picture.
+    QColor m_textColour = Qt::black;
     QDate m_current;
 };
 

@@ -13,7 +13,9 @@
 #include "exchange/ImportDialogs.h"
 #include "exchange/LinePreview.h"
 #include "exchange/ProgressFeedback.h"
+#include "ui/Contrast.h"
 #include "ui/Dialogs.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -57,7 +59,10 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     {
         QPalette palette = Panel5->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(
+            QPalette::WindowText,
+            Contrast::readableOn(palette.color(QPalette::Window),
+                                 palette.color(QPalette::Active, QPalette::HighlightedText)));
         Panel5->setPalette(palette);
         QFont font = Panel5->font();
         font.setBold(true);
@@ -181,7 +186,8 @@ QString ImportPanel::listedDaysNotice() const {
 
 void ImportPanel::placePreview(bool withNotice) {
     ListNotice->setVisible(withNotice);
-    RichEdit1->setGeometry(withNotice ? QRect(8, 56, 369, 169) : QRect(8, 32, 369, 193));
+    RichEdit1->setGeometry(
+        FormScale::rect(withNotice ? QRect(8, 56, 369, 169) : QRect(8, 32, 369, 193)));
 }
 
 void ImportPanel::rbExportClick() {
@@ -195,8 +201,8 @@ void ImportPanel::rbExportClick() {
 }
 
 void ImportPanel::SpeedButton1Click() {
-    // The journal's folder: the program's own folder is not writable once installed.
-    const QString name = Dialogs::openFileName(m_main.mainWidget(), QDir::currentPath());
+    // Where the user keeps files, not the journal's hidden folder.
+    const QString name = Dialogs::openFileName(m_main.mainWidget(), QString());
     if (!name.isEmpty())
         Edit2->setText(QDir::toNativeSeparators(name));
 }

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
+#include "ui/FormScale.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -62,6 +63,9 @@ TPrintSelectForm::TPrintSelectForm(QWidget* parent)
     setTabOrder(BitBtn1, BitBtn2);
 
     installEventFilter(new EnterAsTab(this));
+
+    FormScale::apply(this);
+    setFixedSize(FormScale::px(289), FormScale::px(77));
 }
 
 void TPrintSelectForm::showEvent(QShowEvent* event) {

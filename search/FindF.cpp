@@ -5,8 +5,10 @@
 #include "core/Table.h"
 #include "core/WeatherTypes.h"
 #include "search/FindResultsModel.h"
+#include "ui/Contrast.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTable.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
@@ -84,7 +86,7 @@ TFindForm::TFindForm(MainWindowServices& main, std::function<void(QDate)> showDa
     setWindowTitle(QStringLiteral("Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
-    resize(760, 520);
+    resize(FormScale::px(760), FormScale::px(520));
     runSearch();
 }
 
@@ -193,11 +195,11 @@ void TFindForm::buildControls() {
     header->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
     header->setSectionsClickable(true);
     header->setStretchLastSection(true);
-    header->resizeSection(FindResultsModel::DateColumn, 90);
-    header->resizeSection(FindResultsModel::WeatherColumn, 150);
+    header->resizeSection(FindResultsModel::DateColumn, FormScale::px(90));
+    header->resizeSection(FindResultsModel::WeatherColumn, FormScale::px(150));
     for (int column : {FindResultsModel::MorningColumn, FindResultsModel::DayColumn,
                        FindResultsModel::EveningColumn})
-        header->resizeSection(column, 64);
+        header->resizeSection(column, FormScale::px(64));
     ResultsView->installEventFilter(this);
     layout->addWidget(ResultsView, 1);
 
@@ -267,6 +269,9 @@ void TFindForm::markError(QLineEdit* edit, bool error) {
     }
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, errorColour());
+    // The pink is the same in every theme; a dark theme's light text would not show on it.
+    palette.setColor(QPalette::Text,
+                     Contrast::readableOn(errorColour(), palette.color(QPalette::Text)));
     edit->setPalette(palette);
 }
 

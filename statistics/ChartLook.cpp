@@ -1,5 +1,8 @@
 #include "statistics/ChartLook.h"
 
+#include "ui/Contrast.h"
+
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFont>
@@ -137,7 +140,23 @@ void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTit
     valueAxis->setLabelsFont(font);
     chart->addAxis(valueAxis, Qt::AlignLeft);
 
-    new TitleBox(chart, view->palette().color(QPalette::Active, QPalette::HighlightedText));
+    const QColor box = view->palette().color(QPalette::Active, QPalette::HighlightedText);
+    new TitleBox(chart, box);
+    chart->setTitleBrush(Contrast::readableOn(box, Qt::black));
+    // The axes' texts lie on the fixed gradient, not on the theme's colours: black reads on
+    // it from the white top to the blue foot, in every theme.
+    colourAxisTexts(chart);
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { colourAxisTexts(chart); });
+}
+
+void colourAxisTexts(QChart* chart) {
+    const QBrush black(Qt::black);
+    for (QAbstractAxis* axis : chart->axes()) {
+        if (axis->labelsBrush() != black)
+            axis->setLabelsBrush(black);
+        if (axis->titleBrush() != black)
+            axis->setTitleBrush(black);
+    }
 }
 
 } // namespace cumulet::chartlook

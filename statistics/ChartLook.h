@@ -8,6 +8,7 @@ class QFont;
 class QWidget;
 
 QT_BEGIN_NAMESPACE
+class QChart;
 class QChartView;
 class QValueAxis;
 QT_END_NAMESPACE
@@ -48,6 +49,9 @@ double plotWidth(const QWidget* view);
 // chart on the left with its title.
 void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTitle,
                 const QFont& font);
+
+// The labels and titles of every axis of the chart in black, readable on its background.
+void colourAxisTexts(QChart* chart);
 
 } // namespace chartlook
 

@@ -9,6 +9,7 @@
 #include "ui/ChartContextMenu.h"
 #include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 
 #include <QAction>
@@ -41,14 +42,14 @@ constexpr int FormHeight = 412;
 QRadioButton* radio(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    button->setGeometry(FormScale::rect(geometry));
     return button;
 }
 
 QGroupBox* group(QWidget* parent, const char* name, QRect geometry) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
+    box->setGeometry(FormScale::rect(geometry));
     return box;
 }
 
@@ -60,9 +61,7 @@ TStatForm::TStatForm(QWidget* parent)
     , ADOTable1(ADOConnection1, Schema::journalTable()) {
     setObjectName(QStringLiteral("StatForm"));
     setWindowTitle(QStringLiteral("Statistics"));
-    QFont formFont = font();
-    formFont.setPointSize(8);
-    setFont(formFont);
+    setFont(FormScale::font(font()));
 
     buildTopPanel();
     buildCharts();
@@ -71,7 +70,7 @@ TStatForm::TStatForm(QWidget* parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(19);
+    StatusBar1->setFixedHeight(FormScale::px(19));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,11 +83,12 @@ TStatForm::TStatForm(QWidget* parent)
     setTabOrder();
     new EnterAsTab(this);
 
-    resize(FormWidth, FormHeight);
+    const int formWidth = FormScale::px(FormWidth);
+    resize(formWidth, FormScale::px(FormHeight));
     // Narrower than this, the controls kept at the right edge would cover the others.
-    const int topWidth = TDatum->geometry().right() + 8 + (FormWidth - BitBtn1->x());
-    const int bottomWidth = GroupBox3->geometry().right() + 8 + (FormWidth - GroupBox4->x());
-    setMinimumSize(std::max(topWidth, bottomWidth), 360);
+    const int topWidth = TDatum->geometry().right() + 8 + (formWidth - BitBtn1->x());
+    const int bottomWidth = GroupBox3->geometry().right() + 8 + (formWidth - GroupBox4->x());
+    setMinimumSize(std::max(topWidth, bottomWidth), FormScale::px(360));
     // Centred on the screen rather than on the main window.
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -99,33 +99,33 @@ TStatForm::~TStatForm() = default;
 void TStatForm::buildTopPanel() {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(33);
+    Panel2->setFixedHeight(FormScale::px(33));
 
     Label1 = new QLabel(QStringLiteral("Select range:"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(8, 13);
+    Label1->move(FormScale::px(8), FormScale::px(13));
     Label1->adjustSize();
 
     auto datePicker = [&](const char* name, int x) {
         auto* picker = new DatePicker(Panel2);
         picker->setObjectName(QString::fromLatin1(name));
-        picker->setGeometry(x, 9, 86, 21);
+        picker->setGeometry(x, FormScale::px(9), FormScale::px(86), FormScale::px(21));
         return picker;
     };
-    FDatum = datePicker("FDatum", std::max(86, Label1->geometry().right() + 4));
+    FDatum = datePicker("FDatum", std::max(FormScale::px(86), Label1->geometry().right() + 4));
     // Wide enough for the whole date in this font, which may be wider than the classic one.
-    const int pickerWidth = std::max(86, FDatum->sizeHint().width());
-    FDatum->resize(pickerWidth, 21);
+    const int pickerWidth = std::max(FormScale::px(86), FDatum->sizeHint().width());
+    FDatum->resize(pickerWidth, FormScale::px(21));
     FDatum->setAccessibleName(QStringLiteral("First day of the range"));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(FDatum->geometry().right() + 6, 19, 10, 2);
+    Bevel1->setGeometry(FDatum->geometry().right() + 6, FormScale::px(19), FormScale::px(10), 2);
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
     TDatum = datePicker("TDatum", Bevel1->geometry().right() + 7);
-    TDatum->resize(pickerWidth, 21);
+    TDatum->resize(pickerWidth, FormScale::px(21));
     TDatum->setAccessibleName(QStringLiteral("Last day of the range"));
     // Leaving TDatum rebuilds; FDatum has no event of its own.
     TDatum->installEventFilter(this);
@@ -133,13 +133,13 @@ void TStatForm::buildTopPanel() {
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
                               QStringLiteral("Refresh"), Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(447, 6, 75, 25);
+    BitBtn1->setGeometry(FormScale::rect(447, 6, 75, 25));
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { BitBtn1Click(); }); });
 
     Button1 = new QPushButton(QStringLiteral("Close"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(526, 6, 75, 25);
+    Button1->setGeometry(FormScale::rect(526, 6, 75, 25));
     connect(Button1, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { Button1Click(); }); });
 
@@ -180,7 +180,7 @@ void TStatForm::buildCharts() {
 void TStatForm::buildBottomPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(64);
+    Panel1->setFixedHeight(FormScale::px(64));
 
     GroupBox3 = group(Panel1, "GroupBox3", QRect(5, 0, 230, 30));
     rbTemp = radio(GroupBox3, "rbTemp", QStringLiteral("Temperature"), QRect(10, 10, 96, 17));
@@ -198,7 +198,8 @@ void TStatForm::buildBottomPanel() {
     GroupBox4 = group(Panel1, "GroupBox4", QRect(272, 0, 332, 62));
     QCheckBox** boxes[] = {&cb1, &cb2, &cb3, &cb4,  &cb5,  &cb6,
                            &cb7, &cb8, &cb9, &cb10, &cb11, &cb12};
-    std::array<int, 4> columnWidths{81, 81, 81, 81};
+    const int designColumn = FormScale::px(81);
+    std::array<int, 4> columnWidths{designColumn, designColumn, designColumn, designColumn};
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* info = WeatherTypes::find(code);
         auto* box = new QCheckBox(info->caption, GroupBox4);
@@ -212,15 +213,17 @@ void TStatForm::buildBottomPanel() {
     }
     // Filled down each column: three types per column, four columns 80 apart. A column
     // widens, and the group with it, when a caption needs more room in this font.
-    int columnX = 8;
+    int columnX = FormScale::px(8);
     for (int column = 0; column < 4; ++column) {
         const int width = columnWidths[static_cast<std::size_t>(column)];
         for (int row = 0; row < 3; ++row)
-            (*boxes[column * 3 + row])->setGeometry(columnX, 10 + 16 * row, width, 17);
+            (*boxes[column * 3 + row])
+                ->setGeometry(columnX, FormScale::px(10 + 16 * row), width, FormScale::px(17));
         columnX += width - 1;
     }
     const int groupWidth = columnX + 1 + 3;
-    GroupBox4->setGeometry(FormWidth - 3 - groupWidth, 0, groupWidth, 62);
+    GroupBox4->setGeometry(FormScale::px(FormWidth) - 3 - groupWidth, 0, groupWidth,
+                           FormScale::px(62));
     attachCheckBoxes();
 
     PopupMenu1 = new QMenu(this);
@@ -246,7 +249,8 @@ void TStatForm::keepAtRightEdge(QWidget* panel) {
         const bool anchored =
             child == BitBtn1 || child == Button1 || child == GroupBox2 || child == GroupBox4;
         if (anchored)
-            m_rightAnchored.append({child, FormWidth - child->geometry().right() - 1});
+            m_rightAnchored.append(
+                {child, FormScale::px(FormWidth) - child->geometry().right() - 1});
     }
     panel->installEventFilter(this);
 }

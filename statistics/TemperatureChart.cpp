@@ -39,6 +39,7 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisX->setLabelsFont(font);
     chart()->addAxis(m_axisX, Qt::AlignBottom);
+    chartlook::colourAxisTexts(chart());
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
     m_line = new SignColouredLine(chart());

@@ -25,6 +25,7 @@ TypeChart::TypeChart(const QFont& font, QWidget* parent)
     chartlook::styleChart(this, m_axisY, QStringLiteral("Days"), font);
     m_axisX->setLabelsFont(font);
     chart()->addAxis(m_axisX, Qt::AlignBottom);
+    chartlook::colourAxisTexts(chart());
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
     fitValueAxis();

@@ -2,6 +2,7 @@
 
 #include "core/Table.h"
 #include "ui/FitTextDelegate.h"
+#include "ui/FormScale.h"
 #include "ui/Guard.h"
 
 #include <QHeaderView>
@@ -47,7 +48,7 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
     m_model.setColumns(std::move(columns));
     const auto& set = m_model.columns();
     for (int i = 0; i < static_cast<int>(set.size()); ++i)
-        horizontalHeader()->resizeSection(i, set[static_cast<std::size_t>(i)].width);
+        horizontalHeader()->resizeSection(i, FormScale::px(set[static_cast<std::size_t>(i)].width));
     followTable(m_model.currentRow());
 }
 

@@ -1,4 +1,5 @@
 #include "ui/Dialogs.h"
+#include "ui/FileFolders.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -96,11 +97,13 @@ QString Dialogs::openFileName(QWidget* parent, const QString& startFolder) {
         seam().fileNames.pop_front();
         return name;
     }
-    QFileDialog dialog(parent, QString(), startFolder);
+    QFileDialog dialog(parent, QString(),
+                       startFolder.isEmpty() ? FileFolders::startFolder() : startFolder);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    FileFolders::remember(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 

@@ -28,7 +28,8 @@ public:
     ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape,
         const QMap<QMessageBox::StandardButton, QString>& words = {});
-    // The open-file dialog; returns the chosen file's full path or an empty text.
+    // The open-file dialog, in startFolder or, when that is empty, where the last file was
+    // chosen (FileFolders); returns the chosen file's full path or an empty text.
     static QString openFileName(QWidget* parent, const QString& startFolder);
 
     // The error box's text rule: a full stop is appended when the last character's code is

@@ -2,6 +2,7 @@
 
 #include "core/ReplacingFile.h"
 #include "ui/Dialogs.h"
+#include "ui/FileFolders.h"
 #include "ui/Guard.h"
 
 #include <QApplication>
@@ -107,11 +108,13 @@ QString ImageExport::saveFileName(QWidget* parent, const QString& caption,
         chosen = *nextSaveFileName();
         nextSaveFileName().reset();
     } else {
-        chosen = QFileDialog::getSaveFileName(parent, caption, suggestedName,
-                                              filters.join(QStringLiteral(";;")), &filter);
+        chosen =
+            QFileDialog::getSaveFileName(parent, caption, FileFolders::suggested(suggestedName),
+                                         filters.join(QStringLiteral(";;")), &filter);
     }
     if (chosen.isEmpty())
         return chosen;
+    FileFolders::remember(chosen);
     if (QFileInfo(chosen).suffix().isEmpty()) {
         // "PNG image (*.png)" gives ".png".
         const qsizetype star = filter.indexOf(QStringLiteral("*."));

@@ -3,6 +3,7 @@
 #include "about/AboutF.h"
 #include "about/DesktopShell.h"
 #include "about/Help.h"
+#include "tests/support/FontSize.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ private:
 
 private slots:
     void init() {
+        test::setDesktopPointSize(8);
         m_recorder = OpenedRecorder();
         m_recorder.install();
         Dialogs::setRecordOnly(true);

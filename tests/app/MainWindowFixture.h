@@ -6,6 +6,7 @@
 #include "app/MainF.h"
 #include "core/Clock.h"
 #include "core/Table.h"
+#include "tests/support/FontSize.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Dialogs.h"
 
@@ -61,6 +62,7 @@ public:
     explicit MainWindowFixture(QDate today = QDate(2024, 3, 12),
                                const QString& locale = QStringLiteral("en_US"))
         : m_regional(locale) {
+        setDesktopPointSize(8);
         Clock::setToday(today);
         Dialogs::setRecordOnly(true);
         Dialogs::takeShownTexts();

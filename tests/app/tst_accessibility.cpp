@@ -282,7 +282,7 @@ void AccessibilityTest::tablesLetTabGo() {
             window->close();
         });
         fixture.action(u"Summary1"_qs)->trigger();
-        QVERIFY(closer.showed());
+        QTRY_VERIFY(closer.showed());
     }
     QVERIFY(seen.tabLeft);
     QVERIFY(seen.backtabLeft);
@@ -321,7 +321,7 @@ void AccessibilityTest::findAndSummaryWindows() {
         window->close();
     });
     fixture.press(Qt::Key_U, Qt::ControlModifier);
-    QVERIFY(closer.showed());
+    QTRY_VERIFY(closer.showed());
     for (const char* control :
          {"YearCB: Period:", "Grid: Summary table", "YearGlance: Year at a glance"})
         QVERIFY2(summaryControls.contains(QLatin1String(control)),

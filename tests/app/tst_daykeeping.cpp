@@ -44,7 +44,8 @@ void closeWhenShown(const QString& className, const std::function<void()>& comma
             meanwhile();
     });
     command();
-    QVERIFY2(closer.showed(), qPrintable(className));
+    // The Summary is not modal: it shows once the command is done.
+    QTRY_VERIFY2(closer.showed(), qPrintable(className));
 }
 
 } // namespace
@@ -58,6 +59,7 @@ private slots:
     void emptyNewDayIsNotStored_data();
     void emptyNewDayIsNotStored();
     void emptiedRecordedDayIsKept();
+    void newDayShowsItsStateAtOnce();
     void refusedDeleteIsShown();
     void refusedCommitStopsCommand_data();
     void refusedCommitStopsCommand();
@@ -210,6 +212,34 @@ void TestDayKeeping::emptyNewDayIsNotStored() {
     }
     QCOMPARE(main.folder.journalRows(), rows);
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+// A type chosen for a new day stores it: the status text and Delete say so without leaving
+// the day, and Delete removes that day and no other.
+void TestDayKeeping::newDayShowsItsStateAtOnce() {
+    MainWindowFixture main(unrecordedDay);
+    addJournal(main.folder);
+    TMainForm& form = main.start();
+    const QStringList before = main.folder.journalRows();
+    QCOMPARE(main.status(), QStringLiteral("Add data by selecting weather type."));
+    QVERIFY(!form.Delete1->isEnabled());
+
+    main.focus(QStringLiteral("DayCB"));
+    main.press(Qt::Key_Down);
+    QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 1);
+    QCOMPARE(main.folder.journalRows().size(), before.size() + 1);
+    QCOMPARE(main.status(), QStringLiteral("These are changeable values."));
+    QVERIFY(form.Delete1->isEnabled());
+    QCOMPARE(main.picked(), unrecordedDay);
+
+    // A temperature typed now belongs to the new day, and Delete takes that day away.
+    main.focus(QStringLiteral("DBEdit2"));
+    main.type(QStringLiteral("4"));
+    main.focus(QStringLiteral("DateP"));
+    Dialogs::setNextAnswer(true);
+    main.press(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(main.folder.journalRows(), before);
 }
 
 void TestDayKeeping::emptiedRecordedDayIsKept() {
@@ -376,7 +406,7 @@ void TestDayKeeping::summaryShowsChangesElsewhere() {
         summary->close();
     });
     form.Summary1->trigger();
-    QVERIFY(closer.showed());
+    QTRY_VERIFY(closer.showed());
     QVERIFY2(years.contains(QStringLiteral("1999")), qPrintable(years.join(QLatin1Char(' '))));
     QCOMPARE(shown(main).first(), recordedDay.toString(Qt::ISODate));
 }

@@ -321,9 +321,9 @@ void TestDayView::typeOnNewDay() {
     QCOMPARE(main.folder.journalRows(), QStringList{row});
     QTEST(shownPicture(main), "picture");
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), code);
-    QCOMPARE(main.journal().State(), DataSetState::Browse);
-    // "Delete" waits until the day is selected again.
-    QVERIFY(!form.Delete1->isEnabled());
+    // The day is kept now and shown as a kept day at once: open for edits, "Delete" on.
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
+    QVERIFY(form.Delete1->isEnabled());
     main.press(Qt::Key_PageDown);
     main.press(Qt::Key_PageUp);
     QVERIFY(form.Delete1->isEnabled());
@@ -351,7 +351,7 @@ void TestDayView::typingAfterTypeChoiceEditsAgain() {
     MainWindowFixture main;
     main.start();
     main.choose(2);
-    QCOMPARE(main.journal().State(), DataSetState::Browse);
+    QCOMPARE(main.journal().State(), DataSetState::Edit);
     main.focus(QStringLiteral("DBEdit4"));
     main.type(QStringLiteral("11"));
     QCOMPARE(main.journal().State(), DataSetState::Edit);
@@ -480,10 +480,11 @@ void TestDayView::oneSelectionPerStep() {
     QSignalSpy selections(&main.day(), &DayView::statusTextChanged);
     main.press(Qt::Key_PageDown);
     QCOMPARE(selections.count(), 1);
+    // The new day, kept by its type, is selected again: once.
     main.choose(3);
-    QCOMPARE(selections.count(), 1);
-    main.form->oday1->trigger();
     QCOMPARE(selections.count(), 2);
+    main.form->oday1->trigger();
+    QCOMPARE(selections.count(), 3);
 }
 
 void TestDayView::deleteDay_data() {

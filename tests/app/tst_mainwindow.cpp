@@ -5,6 +5,7 @@
 #include "core/Schema.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Readable.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -61,6 +63,10 @@ private slots:
     void textsAreNotClipped_data();
     void textsAreNotClipped();
     void windowIsFixedAndCentred();
+    void textsFitTheDesktopFont_data();
+    void textsFitTheDesktopFont();
+    void textsReadInLightAndDarkThemes_data();
+    void textsReadInLightAndDarkThemes();
     void menuItems_data();
     void menuItems();
     void menusByKeyboard_data();
@@ -270,6 +276,138 @@ void TestMainWindow::textsAreNotClipped() {
         form.Preferences1Click();
         form.grab().save(prefix + QStringLiteral("-preferences.png"));
     }
+}
+
+void TestMainWindow::textsFitTheDesktopFont_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("points");
+    for (const char* window : {"details", "list", "preferences", "statistics", "find", "summary",
+                               "print range", "restore"}) {
+        for (double points : {8.0, 12.0, 16.0})
+            QTest::addRow("%s at %g pt", window, points) << QString::fromLatin1(window) << points;
+    }
+}
+
+void TestMainWindow::textsFitTheDesktopFont() {
+    QFETCH(QString, window);
+    QFETCH(double, points);
+    MainWindowFixture main;
+    setDesktopPointSize(points);
+    TMainForm& form = main.start();
+    const double scale = points / 8.0;
+    // The window grows with the font and keeps its proportions.
+    QCOMPARE(form.ClientArea->width(), qRound(478 * scale));
+    QCOMPARE(form.ClientArea->height(), qRound(276 * scale));
+
+    QStringList cut;
+    auto look = [&](QWidget* shown) {
+        // To look at the windows: run with CUMULET_SHOTS set to a folder.
+        if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty())
+            shown->grab().save(QStringLiteral("%1/%2-%3pt.png").arg(shots, window).arg(points));
+        cut = cutTexts(shown);
+    };
+    const QHash<QString, QString> modal = {{u"statistics"_qs, u"cumulet::TStatForm"_qs},
+                                           {u"print range"_qs, u"cumulet::TPrintSelectForm"_qs},
+                                           {u"restore"_qs, u"cumulet::TRestoreForm"_qs},
+                                           {u"summary"_qs, u"cumulet::TSummaryForm"_qs}};
+    if (modal.contains(window)) {
+        ModalCloser closer(modal.value(window), [&](QWidget* shown) {
+            look(shown);
+            shown->close();
+        });
+        if (window == u"statistics")
+            form.Statistics1Click();
+        else if (window == u"print range")
+            form.Print1Click();
+        else if (window == u"restore")
+            form.Restorefrombackup1Click();
+        else
+            form.Summary1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
+    } else if (window == u"find") {
+        form.Find1Click();
+        auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        look(find);
+        find->close();
+    } else {
+        if (window == u"list")
+            main.action(QStringLiteral("List1"))->trigger();
+        else if (window == u"preferences")
+            form.Preferences1Click();
+        QTest::qWait(20);
+        look(&form);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestMainWindow::textsReadInLightAndDarkThemes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("dark");
+    for (const char* window :
+         {"details", "import", "statistics", "weather type chart", "find", "summary"}) {
+        QTest::addRow("%s, light", window) << QString::fromLatin1(window) << false;
+        QTest::addRow("%s, dark", window) << QString::fromLatin1(window) << true;
+    }
+}
+
+void TestMainWindow::textsReadInLightAndDarkThemes() {
+    QFETCH(QString, window);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+
+    QStringList unreadable;
+    auto look = [&](QWidget* shown) {
+        if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty())
+            shown->grab().save(
+                QStringLiteral("%1/%2-%3.png").arg(shots, window, dark ? u"dark"_qs : u"light"_qs));
+        unreadable = unreadableTexts(shown);
+    };
+    if (window == u"details") {
+        look(&form);
+    } else if (window == u"import") {
+        form.Importdata1Click();
+        look(&form);
+    } else if (window == u"statistics" || window == u"weather type chart") {
+        ModalCloser closer(u"cumulet::TStatForm"_qs, [&](QWidget* shown) {
+            if (window != u"statistics")
+                QTest::mouseClick(shown->findChild<QWidget*>(u"rbType"_qs), Qt::LeftButton);
+            QTest::qWait(50);
+            look(shown);
+            shown->close();
+        });
+        form.Statistics1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
+    } else if (window == u"find") {
+        form.Find1Click();
+        auto* find = form.findChild<QWidget*>(QStringLiteral("FindForm"));
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        // A temperature that is no number, with a condition chosen, turns its box pink.
+        auto* box = find->findChild<QLineEdit*>(QStringLiteral("TempEdit"));
+        auto* condition = find->findChild<QComboBox*>(QStringLiteral("TempCondition"));
+        QVERIFY(box && condition);
+        QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("SearchEdit")),
+                         QStringLiteral("leap"));
+        condition->setCurrentIndex(1);
+        QTest::keyClicks(box, QStringLiteral("warm"));
+        QTRY_COMPARE(box->palette().color(QPalette::Base), QColor(0xff, 0xc8, 0xc8));
+        look(find);
+        find->close();
+    } else {
+        ModalCloser closer(u"cumulet::TSummaryForm"_qs, [&](QWidget* shown) {
+            look(shown);
+            shown->close();
+        });
+        form.Summary1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
 }
 
 void TestMainWindow::windowIsFixedAndCentred() {

@@ -18,13 +18,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -64,8 +68,10 @@ QString readAll(const QString& path) {
 
 class SummaryFormTest : public QObject {
     Q_OBJECT
+
 private slots:
     void init() {
+        setDesktopPointSize(8);
         Dialogs::setRecordOnly(true);
         Dialogs::takeShownTexts();
     }
@@ -79,6 +85,8 @@ private slots:
     void savesTableAsCsvAndCopies();
     void statisticsChartMenu();
     void mainWindowItems();
+    void summaryBesideTheMainWindow();
+    void dialogsStartInDocumentsThenTheLastFolder();
     void savesNeverWriteOverTheJournal_data();
     void savesNeverWriteOverTheJournal();
     void savesTellWhyTheyFail_data();
@@ -339,7 +347,7 @@ void SummaryFormTest::mainWindowItems() {
         summary->close();
     });
     fixture.action(QStringLiteral("Summary1"))->trigger();
-    QVERIFY(closer.showed());
+    QTRY_VERIFY(closer.showed());
     QVERIFY(showed);
     QCOMPARE(fixture.picked(), QDate(2024, 3, 10));
 
@@ -355,6 +363,98 @@ void SummaryFormTest::mainWindowItems() {
     ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("all.csv")));
     fixture.action(QStringLiteral("ExportCSV1"))->trigger();
     QCOMPARE(readAll(dir.filePath(QStringLiteral("all.csv"))).count(QStringLiteral("\r\n")), 3);
+}
+
+// The Summary stays open beside the main window, which goes on working; a day double-clicked
+// in it shows in the main window, which comes forward.
+void SummaryFormTest::summaryBesideTheMainWindow() {
+    MainWindowFixture fixture;
+    addDay(fixture.folder, QDate(2024, 3, 1), QStringLiteral("1"), QString(), QStringLiteral("3"));
+    addDay(fixture.folder, QDate(2024, 3, 10), QStringLiteral("8"), QString(),
+           QStringLiteral("-2"));
+    TMainForm& form = fixture.start();
+
+    // A modal Summary would hold the command until it closed: it is closed and noted.
+    bool modal = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (auto* shown = qobject_cast<TSummaryForm*>(QApplication::activeModalWidget())) {
+            modal = true;
+            shown->close();
+        }
+    });
+    watch.start();
+    fixture.action(QStringLiteral("Summary1"))->trigger();
+    watch.stop();
+    QVERIFY(!modal);
+    QPointer<TSummaryForm> summary = form.findChild<TSummaryForm*>(QStringLiteral("SummaryForm"));
+    QVERIFY(summary && summary->isVisible() && !summary->isModal());
+    // Asked again, the open one comes forward: no second window.
+    fixture.action(QStringLiteral("Summary1"))->trigger();
+    QCOMPARE(form.findChildren<TSummaryForm*>().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), summary.data());
+
+    // The main window takes keys meanwhile.
+    QApplication::setActiveWindow(&form);
+    fixture.focus(QStringLiteral("DateP"));
+    fixture.press(Qt::Key_PageUp);
+    QCOMPARE(fixture.picked(), QDate(2024, 3, 11));
+
+    // The lowest of all years is the 10th: its cell, double-clicked, shows that day.
+    QApplication::setActiveWindow(summary);
+    QTableView* grid = summary->Grid;
+    const QModelIndex lowest = grid->model()->index(0, 8);
+    const QPoint at = grid->visualRect(lowest).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(fixture.picked(), QDate(2024, 3, 10));
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QVERIFY(summary && summary->isVisible());
+    summary->close();
+    QTRY_VERIFY(!summary);
+}
+
+// Save and open dialogs start in the documents folder, then where the last file went; never
+// in the journal's folder.
+void SummaryFormTest::dialogsStartInDocumentsThenTheLastFolder() {
+    MainWindowFixture fixture;
+    TMainForm& form = fixture.start();
+    const QString journalFolder = QDir::current().canonicalPath();
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    auto startFolder = [&](const std::function<void()>& openDialog) {
+        QString folder;
+        ModalCloser closer(QStringLiteral("QFileDialog"), [&](QWidget* window) {
+            folder = QDir(qobject_cast<QFileDialog*>(window)->directory()).canonicalPath();
+            window->close();
+        });
+        openDialog();
+        // No dialog leaves the folder empty, which no comparison below takes.
+        return QTest::qWaitFor([&] { return closer.showed(); }, 5000) ? folder : QString();
+    };
+    auto exportCsv = [&] { fixture.action(QStringLiteral("ExportCSV1"))->trigger(); };
+    auto chooseImportFile = [&] {
+        form.Importdata1Click();
+        QTest::mouseClick(fixture.find<QWidget>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+    };
+    QCOMPARE(startFolder(exportCsv), QDir(documents).canonicalPath());
+    QVERIFY(QDir(documents).canonicalPath() != journalFolder);
+
+    // Saved into a folder of the user's: the next dialogs, save or open, start there.
+    QTemporaryDir elsewhere;
+    ImageExport::setNextSaveFileName(elsewhere.filePath(QStringLiteral("journal.csv")));
+    exportCsv();
+    QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("journal.csv"))));
+    const QString chosen = QDir(elsewhere.path()).canonicalPath();
+    QCOMPARE(startFolder(exportCsv), chosen);
+    QCOMPARE(startFolder(chooseImportFile), chosen);
+
+    // A file put in the journal's folder is not where the next dialog starts.
+    ImageExport::setNextSaveFileName(QDir::current().filePath(QStringLiteral("copy.csv")));
+    exportCsv();
+    QCOMPARE(startFolder(exportCsv), chosen);
 }
 
 // Every file a window saves, named as the journal, is refused with a message and the journal

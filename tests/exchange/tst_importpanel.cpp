@@ -10,6 +10,7 @@
 #include "exchange/ImportPanel.h"
 #include "exchange/LinePreview.h"
 #include "exchange/ProgressFeedback.h"
+#include "tests/support/FontSize.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowServices.h"
@@ -164,6 +165,7 @@ private:
 };
 
 void ImportPanelTest::init() {
+    test::setDesktopPointSize(8);
     m_regional.emplace(QStringLiteral("en_US"));
     m_folder.emplace();
     addDay(*m_folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("-2.5"), {}, {},

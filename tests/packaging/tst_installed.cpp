@@ -21,6 +21,8 @@ private slots:
     void launcherCreatesAndOpensJournal();
     void journalFolderFromCommandLine();
     void missingJournalSaysWhatToDo();
+    void journalFolderThatCannotBeUsedIsShown_data();
+    void journalFolderThatCannotBeUsedIsShown();
     void desktopFilesValidate_data();
     void desktopFilesValidate();
     void lintianFindsNothing();
@@ -243,6 +245,40 @@ void InstalledTest::missingJournalSaysWhatToDo() {
     QCOMPARE(reportOf(u"message"_qs), expected);
     QCOMPARE(reportOf(u"window"_qs), u"(not reported)"_qs);
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// A journal folder that is not there, named on the command line or one the launcher cannot
+// make (its parent is a file), is said in a window as well as on standard error.
+void InstalledTest::journalFolderThatCannotBeUsedIsShown_data() {
+    QTest::addColumn<bool>("byLauncher");
+    QTest::newRow("cumulet --journal") << false;
+    QTest::newRow("launcher") << true;
+}
+
+void InstalledTest::journalFolderThatCannotBeUsedIsShown() {
+    QFETCH(bool, byLauncher);
+    const QString home = m_work.filePath(u"home-unusable"_qs);
+    QVERIFY(QDir().mkpath(home));
+    QFile blocker(m_work.filePath(u"not-a-folder"_qs));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString journal = blocker.fileName() + u"/cumulet"_qs;
+    QProcessEnvironment environment = freshEnvironment(home);
+    environment.insert(u"XDG_DATA_HOME"_qs, blocker.fileName());
+    QFile::remove(m_work.filePath(u"report.txt"_qs));
+
+    const Run started =
+        byLauncher ? run(usr(u"bin/cumulet-launcher"_qs), {}, home, environment)
+                   : run(usr(u"bin/cumulet"_qs), {u"--journal"_qs, journal}, home, environment);
+    QCOMPARE(started.status, 1);
+    const QString text = u"Cannot open the journal folder '%1'."_qs.arg(journal);
+    QVERIFY2(started.err.contains(u"cumulet: "_qs + text), qPrintable(started.err));
+    if (byLauncher)
+        QVERIFY2(started.err.contains(u"cumulet-launcher: Cannot create the journal in "_qs +
+                                      journal + u'.'),
+                 qPrintable(started.err));
+    QCOMPARE(reportOf(u"message"_qs), text);
+    QCOMPARE(reportOf(u"window"_qs), u"(not reported)"_qs);
 }
 
 void InstalledTest::desktopFilesValidate_data() {

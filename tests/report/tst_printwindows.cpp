@@ -7,6 +7,7 @@
 #include "report/PrintCommand.h"
 #include "report/PrintF.h"
 #include "report/PrintSelectF.h"
+#include "tests/support/FontSize.h"
 #include "tests/support/ModalCloser.h"
 #include "tests/support/TestSupport.h"
 #include "ui/DatePicker.h"
@@ -146,7 +147,10 @@ private:
     }
 
 private slots:
-    void init() { Clock::setToday(QDate(2024, 3, 10)); }
+    void init() {
+        test::setDesktopPointSize(8);
+        Clock::setToday(QDate(2024, 3, 10));
+    }
     void cleanup() {
         Clock::setToday(QDate());
         QCOMPARE(windowsLeft(), 0);

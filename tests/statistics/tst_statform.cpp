@@ -7,6 +7,7 @@
 #include "core/Schema.h"
 #include "statistics/StatF.h"
 #include "statistics/Statistics.h"
+#include "tests/support/FontSize.h"
 #include "tests/support/ModalCloser.h"
 #include "tests/support/TestSupport.h"
 #include "ui/BusyCursor.h"
@@ -302,6 +303,7 @@ private:
 };
 
 void StatFormTest::init() {
+    test::setDesktopPointSize(8);
     m_regional = std::make_unique<ScopedRegionalSettings>(QStringLiteral("C"));
     m_folder = std::make_unique<JournalFolder>();
     Clock::setToday(today);

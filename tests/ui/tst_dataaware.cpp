@@ -5,6 +5,7 @@
 #include "core/JournalStore.h"
 #include "core/Lookups.h"
 #include "core/Table.h"
+#include "tests/support/FontSize.h"
 #include "tests/support/TestSupport.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -75,7 +76,10 @@ class TestDataAware : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Dialogs::setRecordOnly(true); }
+    void initTestCase() {
+        setDesktopPointSize(8);
+        Dialogs::setRecordOnly(true);
+    }
     void init() { Dialogs::takeShownTexts(); }
 
     void boxShowsFieldText_data();
