@@ -9,7 +9,6 @@
 #include "ui/Dialogs.h"
 #include "ui/MainWindowServices.h"
 
-#include <QStandardPaths>
 #include <optional>
 
 namespace cumulet {
@@ -23,8 +22,8 @@ constexpr qsizetype ShownProblems = 20;
 
 QString RunTableImportCommand(MainWindowServices& main) {
     QWidget* window = main.mainWidget();
-    const QString fileName = Dialogs::openFileName(
-        window, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Where open dialogs start: the documents folder, then the last folder chosen.
+    const QString fileName = Dialogs::openFileName(window, QString());
     if (fileName.isEmpty())
         return {};
     std::optional<TableFile> table;
