@@ -76,7 +76,7 @@ void TRestoreForm::refresh() {
         auto* item = new QTreeWidgetItem(BackupList);
         item->setText(0, regional.DateText(each.when.date()) + QLatin1Char(' ') +
                              locale.toString(each.when.time(), QLocale::ShortFormat));
-        item->setText(1, each.reason());
+        item->setText(1, each.displayReason());
         item->setText(2, locale.toString(each.days));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(3, each.lastDay.isValid() ? regional.DateText(each.lastDay) : QString());
@@ -104,7 +104,7 @@ void TRestoreForm::RestoreButtonClick() {
             "TRestoreForm",
             "Restore the backup of %1 (%2)?\n\nThe journal as it is now is backed up "
             "first, so this can be undone.")
-            .arg(BackupList->currentItem()->text(0), chosen.reason());
+            .arg(BackupList->currentItem()->text(0), chosen.displayReason());
     if (!Dialogs::confirm(this, QCoreApplication::translate("TRestoreForm", "Confirm"), question))
         return;
     try {

@@ -1,6 +1,25 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
   <context>
+    <name>BackupInfo</name>
+    <message>
+      <source>Closing</source>
+      <translation>Beim Schließen</translation>
+    </message>
+    <message>
+      <source>Manual</source>
+      <translation>Von Hand</translation>
+    </message>
+    <message>
+      <source>Before importing %1</source>
+      <translation>Vor dem Import von %1</translation>
+    </message>
+    <message>
+      <source>Before restoring</source>
+      <translation>Vor dem Wiederherstellen</translation>
+    </message>
+  </context>
+  <context>
     <name>BackupPrompts</name>
     <message>
       <source>Nothing was imported, because the journal could not be backed up first. </source>
@@ -29,6 +48,33 @@
     <message>
       <source>Confirm</source>
       <translation>Bestätigen</translation>
+    </message>
+  </context>
+  <context>
+    <name>Backups</name>
+    <message>
+      <source>The backup '%1' cannot be restored: </source>
+      <translation>Die Sicherung „%1“ kann nicht wiederhergestellt werden: </translation>
+    </message>
+    <message>
+      <source>Nothing was restored: the journal as it is now could not be backed up first. </source>
+      <translation>Es wurde nichts wiederhergestellt: Das Tagebuch konnte in seinem jetzigen Stand nicht vorher gesichert werden. </translation>
+    </message>
+    <message>
+      <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+      <translation>Das beschädigte Tagebuch „%1“ konnte nicht als „%2“ beiseitegelegt werden; es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+      <source>The copy of the journal is not sound: </source>
+      <translation>Die Kopie des Tagebuchs ist nicht in Ordnung: </translation>
+    </message>
+    <message>
+      <source>The journal could not be backed up into '%1': </source>
+      <translation>Das Tagebuch konnte nicht in „%1“ gesichert werden: </translation>
+    </message>
+    <message>
+      <source>the folder cannot be made.</source>
+      <translation>der Ordner kann nicht angelegt werden.</translation>
     </message>
   </context>
   <context>
@@ -202,6 +248,29 @@
     </message>
   </context>
   <context>
+    <name>DateOrder</name>
+    <message>
+      <source>the system's short date format (%1)</source>
+      <translation>das kurze Datumsformat des Systems (%1)</translation>
+    </message>
+    <message>
+      <source>day/month/year</source>
+      <translation>Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+      <source>month/day/year</source>
+      <translation>Monat/Tag/Jahr</translation>
+    </message>
+    <message>
+      <source>year/month/day</source>
+      <translation>Jahr/Monat/Tag</translation>
+    </message>
+    <message>
+      <source>%1 read as %2: %3</source>
+      <translation>%1 gelesen als %2: %3</translation>
+    </message>
+  </context>
+  <context>
     <name>DayView</name>
     <message>
       <source>These are changeable values.</source>
@@ -285,10 +354,164 @@
     </message>
   </context>
   <context>
+    <name>ExchangeFit</name>
+    <message>
+      <source>the date %1 is %2 characters; the file keeps the first %3.</source>
+      <translation>das Datum %1 hat %2 Zeichen; die Datei behält die ersten %3.</translation>
+    </message>
+    <message>
+      <source>the weather type %1 is %2 characters; the file leaves it empty.</source>
+      <translation>die Wetterlage %1 hat %2 Zeichen; die Datei lässt sie leer.</translation>
+    </message>
+    <message>
+      <source>morning</source>
+      <translation>Morgen</translation>
+    </message>
+    <message>
+      <source>day</source>
+      <translation>Tages</translation>
+    </message>
+    <message>
+      <source>evening</source>
+      <translation>Abend</translation>
+    </message>
+    <message>
+      <source>the %1 temperature %2 is %3 characters; the file keeps %4.</source>
+      <translation>die %1temperatur %2 hat %3 Zeichen; die Datei behält %4.</translation>
+    </message>
+    <message>
+      <source>the note is %1 characters; the file keeps the first %2.</source>
+      <translation>die Notiz hat %1 Zeichen; die Datei behält die ersten %2.</translation>
+    </message>
+    <message>
+      <source>line %1 (%2): %3</source>
+      <translation>Zeile %1 (%2): %3</translation>
+    </message>
+    <message>
+      <source>… and %1 more</source>
+      <translation>… und %1 weitere</translation>
+    </message>
+  </context>
+  <context>
+    <name>ExchangeLineReader</name>
+    <message>
+      <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+      <translation>„%1“ kann nicht gelesen werden: Es ist eine Pipe oder ein Gerät, das ein Import nicht wie nötig zweimal lesen kann</translation>
+    </message>
+    <message>
+      <source>Cannot read file %1</source>
+      <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+  </context>
+  <context>
+    <name>ExchangeMerge</name>
+    <message>
+      <source>'%1' is not a date</source>
+      <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+      <source>'%1' is not a number for %2</source>
+      <translation>„%1“ ist keine Zahl für %2</translation>
+    </message>
+    <message>
+      <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+      <translation>%1 Zeilen gelesen: %2 Tage hinzugefügt, %3 ersetzt, %4 übersprungen.</translation>
+    </message>
+    <message>
+      <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+      <translation>Die Temperaturen in „%1“ sind mit mehr als einem Dezimaltrennzeichen geschrieben, daher ist keine Lesart sicher; es wurde nichts importiert:</translation>
+    </message>
+    <message>
+      <source>line %1: %2</source>
+      <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+      <source>… and %1 more</source>
+      <translation>… und %1 weitere</translation>
+    </message>
+  </context>
+  <context>
+    <name>Guard</name>
+    <message>
+      <source>Unknown error</source>
+      <translation>Unbekannter Fehler</translation>
+    </message>
+  </context>
+  <context>
     <name>Help</name>
     <message>
       <source>Error while opening helpfile. Please make sure that a PDF viewer is installed.</source>
       <translation>Fehler beim Öffnen der Hilfedatei. Bitte stellen Sie sicher, dass ein PDF-Betrachter installiert ist.</translation>
+    </message>
+  </context>
+  <context>
+    <name>ImageExport</name>
+    <message>
+      <source>chart</source>
+      <translation>Diagramm</translation>
+    </message>
+    <message>
+      <source>Save data as CSV...</source>
+      <translation>Daten als CSV speichern …</translation>
+    </message>
+    <message>
+      <source>Save data as CSV</source>
+      <translation>Daten als CSV speichern</translation>
+    </message>
+    <message>
+      <source>CSV file (*.csv)</source>
+      <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+      <source>the drawing cannot be made</source>
+      <translation>die Zeichnung kann nicht erstellt werden</translation>
+    </message>
+    <message>
+      <source>the picture cannot be made</source>
+      <translation>das Bild kann nicht erstellt werden</translation>
+    </message>
+    <message>
+      <source>PNG image (*.png)</source>
+      <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+      <source>SVG drawing (*.svg)</source>
+      <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Kopieren</translation>
+    </message>
+    <message>
+      <source>Save as image...</source>
+      <translation>Als Bild speichern …</translation>
+    </message>
+    <message>
+      <source>Save as image</source>
+      <translation>Als Bild speichern</translation>
+    </message>
+  </context>
+  <context>
+    <name>ImportLimits</name>
+    <message>
+      <source>the file</source>
+      <translation>die Datei</translation>
+    </message>
+    <message>
+      <source>the file '%1'</source>
+      <translation>die Datei „%1“</translation>
+    </message>
+    <message>
+      <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+      <translation>Zeile %1 von %2 ist länger als %3 Bytes, was keine Zeile einer Tagebuchdatei ist; sie wird nicht gelesen</translation>
+    </message>
+    <message>
+      <source>%1 has more than %2 lines, more than 10,000 years of days; it is not read</source>
+      <translation>%1 hat mehr als %2 Zeilen, mehr als 10.000 Jahre an Tagen; sie wird nicht gelesen</translation>
+    </message>
+    <message>
+      <source>%1 is larger than %2 bytes, more than 10,000 years of days take; it is not read</source>
+      <translation>%1 ist größer als %2 Bytes, mehr als 10.000 Jahre an Tagen brauchen; sie wird nicht gelesen</translation>
     </message>
   </context>
   <context>
@@ -436,6 +659,24 @@ Wie sind ihre Daten geschrieben?</translation>
     <message>
       <source>%1 lines of the file were skipped; the others were imported.</source>
       <translation>%1 Zeilen der Datei wurden übersprungen; die übrigen wurden importiert.</translation>
+    </message>
+  </context>
+  <context>
+    <name>JournalFiles</name>
+    <message>
+      <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+      <translation>„%1“ kann nicht überschrieben werden: Es ist eine der Dateien des Tagebuchs (seine Datenbanken und Sicherungen). Wählen Sie einen anderen Namen.</translation>
+    </message>
+  </context>
+  <context>
+    <name>JournalLock</name>
+    <message>
+      <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+      <translation>Das Tagebuch in „%1“ kann für die Wiederherstellung nicht gesperrt werden: %2.</translation>
+    </message>
+    <message>
+      <source>Cumulet has this journal open; close it first.</source>
+      <translation>Cumulet hat dieses Tagebuch geöffnet; schließen Sie es zuerst.</translation>
     </message>
   </context>
   <context>
@@ -1226,6 +1467,13 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
     <message>
       <source>Defense fog</source>
       <translation>Dichter Nebel</translation>
+    </message>
+  </context>
+  <context>
+    <name>WriteResult</name>
+    <message>
+      <source>Error! Can not create file </source>
+      <translation>Fehler! Die Datei kann nicht angelegt werden: </translation>
     </message>
   </context>
   <context>

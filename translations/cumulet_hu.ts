@@ -1,6 +1,25 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="hu_HU">
   <context>
+    <name>BackupInfo</name>
+    <message>
+      <source>Closing</source>
+      <translation>Bezáráskor</translation>
+    </message>
+    <message>
+      <source>Manual</source>
+      <translation>Kézi</translation>
+    </message>
+    <message>
+      <source>Before importing %1</source>
+      <translation>%1 importálása előtt</translation>
+    </message>
+    <message>
+      <source>Before restoring</source>
+      <translation>Visszaállítás előtt</translation>
+    </message>
+  </context>
+  <context>
     <name>BackupPrompts</name>
     <message>
       <source>Nothing was imported, because the journal could not be backed up first. </source>
@@ -29,6 +48,33 @@
     <message>
       <source>Confirm</source>
       <translation>Megerősítés</translation>
+    </message>
+  </context>
+  <context>
+    <name>Backups</name>
+    <message>
+      <source>The backup '%1' cannot be restored: </source>
+      <translation>A(z) „%1” mentés nem állítható vissza: </translation>
+    </message>
+    <message>
+      <source>Nothing was restored: the journal as it is now could not be backed up first. </source>
+      <translation>Semmi sem lett visszaállítva: a napló jelenlegi állapotát előbb nem sikerült elmenteni. </translation>
+    </message>
+    <message>
+      <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+      <translation>A sérült „%1” naplót nem sikerült „%2” néven félretenni; semmi sem lett visszaállítva.</translation>
+    </message>
+    <message>
+      <source>The copy of the journal is not sound: </source>
+      <translation>A napló másolata nem ép: </translation>
+    </message>
+    <message>
+      <source>The journal could not be backed up into '%1': </source>
+      <translation>A naplót nem sikerült ide menteni: „%1”: </translation>
+    </message>
+    <message>
+      <source>the folder cannot be made.</source>
+      <translation>a mappa nem hozható létre.</translation>
     </message>
   </context>
   <context>
@@ -202,6 +248,29 @@
     </message>
   </context>
   <context>
+    <name>DateOrder</name>
+    <message>
+      <source>the system's short date format (%1)</source>
+      <translation>a rendszer rövid dátumformátuma (%1)</translation>
+    </message>
+    <message>
+      <source>day/month/year</source>
+      <translation>nap/hónap/év</translation>
+    </message>
+    <message>
+      <source>month/day/year</source>
+      <translation>hónap/nap/év</translation>
+    </message>
+    <message>
+      <source>year/month/day</source>
+      <translation>év/hónap/nap</translation>
+    </message>
+    <message>
+      <source>%1 read as %2: %3</source>
+      <translation>%1, olvasva mint %2: %3</translation>
+    </message>
+  </context>
+  <context>
     <name>DayView</name>
     <message>
       <source>These are changeable values.</source>
@@ -285,10 +354,164 @@
     </message>
   </context>
   <context>
+    <name>ExchangeFit</name>
+    <message>
+      <source>the date %1 is %2 characters; the file keeps the first %3.</source>
+      <translation>a(z) %1 dátum %2 karakter; a fájl az első %3 karaktert tartja meg.</translation>
+    </message>
+    <message>
+      <source>the weather type %1 is %2 characters; the file leaves it empty.</source>
+      <translation>a(z) %1 időjárástípus %2 karakter; a fájlban üresen marad.</translation>
+    </message>
+    <message>
+      <source>morning</source>
+      <translation>reggeli</translation>
+    </message>
+    <message>
+      <source>day</source>
+      <translation>nappali</translation>
+    </message>
+    <message>
+      <source>evening</source>
+      <translation>esti</translation>
+    </message>
+    <message>
+      <source>the %1 temperature %2 is %3 characters; the file keeps %4.</source>
+      <translation>a(z) %2 %1 hőmérséklet %3 karakter; a fájl ezt tartja meg: %4.</translation>
+    </message>
+    <message>
+      <source>the note is %1 characters; the file keeps the first %2.</source>
+      <translation>a jegyzet %1 karakter; a fájl az első %2 karaktert tartja meg.</translation>
+    </message>
+    <message>
+      <source>line %1 (%2): %3</source>
+      <translation>%1. sor (%2): %3</translation>
+    </message>
+    <message>
+      <source>… and %1 more</source>
+      <translation>… és még %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>ExchangeLineReader</name>
+    <message>
+      <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+      <translation>A(z) „%1” nem olvasható: csővezeték vagy eszköz, amelyet az importálás nem tud kétszer olvasni, pedig kellene</translation>
+    </message>
+    <message>
+      <source>Cannot read file %1</source>
+      <translation>A(z) %1 fájl nem olvasható</translation>
+    </message>
+  </context>
+  <context>
+    <name>ExchangeMerge</name>
+    <message>
+      <source>'%1' is not a date</source>
+      <translation>„%1” nem dátum</translation>
+    </message>
+    <message>
+      <source>'%1' is not a number for %2</source>
+      <translation>„%1” nem szám ehhez: %2</translation>
+    </message>
+    <message>
+      <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+      <translation>%1 sor beolvasva: %2 nap hozzáadva, %3 lecserélve, %4 kihagyva.</translation>
+    </message>
+    <message>
+      <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+      <translation>A(z) „%1” hőmérsékletei többféle tizedesjellel vannak írva, így egyik olvasatuk sem biztos; semmi sem lett importálva:</translation>
+    </message>
+    <message>
+      <source>line %1: %2</source>
+      <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+      <source>… and %1 more</source>
+      <translation>… és még %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>Guard</name>
+    <message>
+      <source>Unknown error</source>
+      <translation>Ismeretlen hiba</translation>
+    </message>
+  </context>
+  <context>
     <name>Help</name>
     <message>
       <source>Error while opening helpfile. Please make sure that a PDF viewer is installed.</source>
       <translation>Hiba a súgófájl megnyitásakor. Győződjön meg róla, hogy van telepítve PDF-megjelenítő.</translation>
+    </message>
+  </context>
+  <context>
+    <name>ImageExport</name>
+    <message>
+      <source>chart</source>
+      <translation>diagram</translation>
+    </message>
+    <message>
+      <source>Save data as CSV...</source>
+      <translation>Adatok mentése CSV-ként…</translation>
+    </message>
+    <message>
+      <source>Save data as CSV</source>
+      <translation>Adatok mentése CSV-ként</translation>
+    </message>
+    <message>
+      <source>CSV file (*.csv)</source>
+      <translation>CSV-fájl (*.csv)</translation>
+    </message>
+    <message>
+      <source>the drawing cannot be made</source>
+      <translation>a rajz nem készíthető el</translation>
+    </message>
+    <message>
+      <source>the picture cannot be made</source>
+      <translation>a kép nem készíthető el</translation>
+    </message>
+    <message>
+      <source>PNG image (*.png)</source>
+      <translation>PNG-kép (*.png)</translation>
+    </message>
+    <message>
+      <source>SVG drawing (*.svg)</source>
+      <translation>SVG-rajz (*.svg)</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Másolás</translation>
+    </message>
+    <message>
+      <source>Save as image...</source>
+      <translation>Mentés képként…</translation>
+    </message>
+    <message>
+      <source>Save as image</source>
+      <translation>Mentés képként</translation>
+    </message>
+  </context>
+  <context>
+    <name>ImportLimits</name>
+    <message>
+      <source>the file</source>
+      <translation>a fájl</translation>
+    </message>
+    <message>
+      <source>the file '%1'</source>
+      <translation>a(z) „%1” fájl</translation>
+    </message>
+    <message>
+      <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+      <translation>%2 %1. sora hosszabb %3 bájtnál, amilyen naplófájlban nem fordul elő; nem kerül beolvasásra</translation>
+    </message>
+    <message>
+      <source>%1 has more than %2 lines, more than 10,000 years of days; it is not read</source>
+      <translation>%1 több mint %2 sorból áll, több mint 10 000 év napjaiból; nem kerül beolvasásra</translation>
+    </message>
+    <message>
+      <source>%1 is larger than %2 bytes, more than 10,000 years of days take; it is not read</source>
+      <translation>%1 nagyobb %2 bájtnál, mint amennyit 10 000 év napjai foglalnak; nem kerül beolvasásra</translation>
     </message>
   </context>
   <context>
@@ -436,6 +659,24 @@ Hogyan vannak írva a dátumai?</translation>
     <message>
       <source>%1 lines of the file were skipped; the others were imported.</source>
       <translation>A fájl %1 sora kimaradt; a többi importálva lett.</translation>
+    </message>
+  </context>
+  <context>
+    <name>JournalFiles</name>
+    <message>
+      <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+      <translation>A(z) „%1” nem írható felül: a napló saját fájljainak egyike (adatbázisai és mentései). Válasszon másik nevet.</translation>
+    </message>
+  </context>
+  <context>
+    <name>JournalLock</name>
+    <message>
+      <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+      <translation>A(z) „%1” mappában lévő napló nem zárolható a visszaállításhoz: %2.</translation>
+    </message>
+    <message>
+      <source>Cumulet has this journal open; close it first.</source>
+      <translation>A Cumulet nyitva tartja ezt a naplót; előbb zárja be.</translation>
     </message>
   </context>
   <context>
@@ -1226,6 +1467,13 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
     <message>
       <source>Defense fog</source>
       <translation>Sűrű köd</translation>
+    </message>
+  </context>
+  <context>
+    <name>WriteResult</name>
+    <message>
+      <source>Error! Can not create file </source>
+      <translation>Hiba! A fájl nem hozható létre: </translation>
     </message>
   </context>
   <context>
