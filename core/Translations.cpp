@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 namespace cumulet::translations {
 
@@ -50,15 +51,25 @@ void install(const QLocale& locale) {
 QString text(const char* context, const char* source) {
     if (QCoreApplication::instance())
         return QCoreApplication::translate(context, source);
-    static const std::unique_ptr<QTranslator> early = [] {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QLocale::system(), QStringLiteral("cumulet"), QStringLiteral("_"),
-                              folder()))
-            translator.reset();
-        return translator;
+    // Cumulet's texts, then Qt's (the command line parser's headings).
+    static const std::vector<std::unique_ptr<QTranslator>> early = [] {
+        std::vector<std::unique_ptr<QTranslator>> made;
+        auto own = std::make_unique<QTranslator>();
+        if (!own->load(QLocale::system(), QStringLiteral("cumulet"), QStringLiteral("_"), folder()))
+            return made;
+        made.push_back(std::move(own));
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            made.push_back(std::move(qt));
+        return made;
     }();
-    const QString translated = early ? early->translate(context, source) : QString();
-    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    for (const std::unique_ptr<QTranslator>& translator : early) {
+        const QString translated = translator->translate(context, source);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
 }
 
 } // namespace cumulet::translations

@@ -97,6 +97,12 @@ QString overview(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     // Without the application object Qt cannot name the program in the usage line.
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("cumulet-tool"));
+    // Qt words the headings before the application object can load its translation.
+    text.replace(QStringLiteral("Usage: "),
+                 cumulet::translations::text("QCommandLineParser", "Usage: %1").arg(QString()));
+    for (const char* heading : {"Options:", "Arguments:"})
+        text.replace(QLatin1String(heading),
+                     cumulet::translations::text("QCommandLineParser", heading));
     text += u'\n' +
             cumulet::translations::text("cumulet-tool",
                                         QT_TRANSLATE_NOOP("cumulet-tool", "Commands:")) +

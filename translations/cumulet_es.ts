@@ -1512,6 +1512,37 @@ Antes se guarda una copia del diario tal como está, así que se puede deshacer.
     </message>
 </context>
 <context>
+    <name>cumulet</name>
+    <message>
+        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <translation>No hay diario en «%1» (falta %2). Inicie Cumulet desde el menú de aplicaciones, indique la carpeta del diario con --journal o cree aquí un diario vacío con cumulet-tool init.</translation>
+    </message>
+    <message>
+        <source>Cumulet keeps a personal weather journal.</source>
+        <translation>Cumulet lleva un diario meteorológico personal.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Open the journal in &lt;folder&gt; (cu.mdb and setup.mdb) instead of the working folder.</source>
+        <translation>Abrir el diario de &lt;folder&gt; (cu.mdb y setup.mdb) en lugar de la carpeta de trabajo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>No se puede abrir la carpeta del diario «%1».</translation>
+    </message>
+</context>
+<context>
     <name>cumulet-tool</name>
     <message>
         <source>Create an empty journal (cu.mdb and setup.mdb).</source>

@@ -1512,6 +1512,37 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
     </message>
 </context>
 <context>
+    <name>cumulet</name>
+    <message>
+        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <translation>Aucun journal dans « %1 » (%2 est absent). Lancez Cumulet depuis le menu des applications, indiquez le dossier du journal avec --journal, ou créez ici un journal vide avec cumulet-tool init.</translation>
+    </message>
+    <message>
+        <source>Cumulet keeps a personal weather journal.</source>
+        <translation>Cumulet tient un journal météo personnel.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Open the journal in &lt;folder&gt; (cu.mdb and setup.mdb) instead of the working folder.</source>
+        <translation>Ouvrir le journal de &lt;folder&gt; (cu.mdb et setup.mdb) au lieu du dossier de travail.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Impossible d’ouvrir le dossier du journal « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>cumulet-tool</name>
     <message>
         <source>Create an empty journal (cu.mdb and setup.mdb).</source>

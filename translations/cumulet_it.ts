@@ -1512,6 +1512,37 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
     </message>
 </context>
 <context>
+    <name>cumulet</name>
+    <message>
+        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <translation>Nessun diario in «%1» (manca %2). Avviate Cumulet dal menu delle applicazioni, indicate la cartella del diario con --journal o create qui un diario vuoto con cumulet-tool init.</translation>
+    </message>
+    <message>
+        <source>Cumulet keeps a personal weather journal.</source>
+        <translation>Cumulet tiene un diario meteo personale.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Open the journal in &lt;folder&gt; (cu.mdb and setup.mdb) instead of the working folder.</source>
+        <translation>Apre il diario in &lt;folder&gt; (cu.mdb e setup.mdb) invece che nella cartella di lavoro.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Impossibile aprire la cartella del diario «%1».</translation>
+    </message>
+</context>
+<context>
     <name>cumulet-tool</name>
     <message>
         <source>Create an empty journal (cu.mdb and setup.mdb).</source>

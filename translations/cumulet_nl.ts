@@ -1512,6 +1512,37 @@ Van het dagboek zoals het nu is wordt eerst een back-up gemaakt, dus dit kan ong
     </message>
 </context>
 <context>
+    <name>cumulet</name>
+    <message>
+        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <translation>Geen dagboek in ‘%1’ (%2 ontbreekt). Start Cumulet vanuit het toepassingenmenu, geef de map van het dagboek op met --journal, of maak hier een leeg dagboek met cumulet-tool init.</translation>
+    </message>
+    <message>
+        <source>Cumulet keeps a personal weather journal.</source>
+        <translation>Cumulet houdt een persoonlijk weerdagboek bij.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Open the journal in &lt;folder&gt; (cu.mdb and setup.mdb) instead of the working folder.</source>
+        <translation>Het dagboek in &lt;folder&gt; (cu.mdb en setup.mdb) openen in plaats van de werkmap.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Kan de dagboekmap ‘%1’ niet openen.</translation>
+    </message>
+</context>
+<context>
     <name>cumulet-tool</name>
     <message>
         <source>Create an empty journal (cu.mdb and setup.mdb).</source>

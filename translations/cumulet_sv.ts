@@ -1512,6 +1512,37 @@ Dagboken som den är nu säkerhetskopieras först, så detta kan ångras.</trans
     </message>
 </context>
 <context>
+    <name>cumulet</name>
+    <message>
+        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <translation>Ingen dagbok i ”%1” (%2 saknas). Starta Cumulet från programmenyn, ange dagbokens mapp med --journal eller skapa en tom dagbok här med cumulet-tool init.</translation>
+    </message>
+    <message>
+        <source>Cumulet keeps a personal weather journal.</source>
+        <translation>Cumulet för en personlig väderdagbok.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Visa den här hjälpen och avsluta.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Visa versionen och avsluta.</translation>
+    </message>
+    <message>
+        <source>Open the journal in &lt;folder&gt; (cu.mdb and setup.mdb) instead of the working folder.</source>
+        <translation>Öppna dagboken i &lt;folder&gt; (cu.mdb och setup.mdb) i stället för arbetsmappen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Oväntat argument ”%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Kan inte öppna dagboksmappen ”%1”.</translation>
+    </message>
+</context>
+<context>
     <name>cumulet-tool</name>
     <message>
         <source>Create an empty journal (cu.mdb and setup.mdb).</source>
