@@ -121,6 +121,11 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
                               QCoreApplication::translate("ListViewPanel", "Refresh"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(374, 198, 75, 25);
+    // A longer caption in another language widens the button to the left, towards the range.
+    const int captionWidth = BitBtn3->fontMetrics().horizontalAdvance(BitBtn3->text()) + 8 +
+                             BitBtn3->iconSize().width() + 4;
+    if (captionWidth > BitBtn3->width())
+        BitBtn3->setGeometry(BitBtn3->geometry().right() + 1 - captionWidth, 198, captionWidth, 25);
     connect(BitBtn3, &QPushButton::clicked, this,
             [this] { guarded(window(), [this] { BitBtn3Click(); }); });
 

@@ -751,7 +751,7 @@ Wie sind ihre Daten geschrieben?</translation>
     </message>
     <message>
         <source>These are non changeable values.  Use SPACE-key to change sortorder quickly.</source>
-        <translation>Diese Werte können nicht geändert werden.  Mit der LEERTASTE wechseln Sie schnell die Sortierung.</translation>
+        <translation>Diese Werte sind nicht änderbar.  Die LEERTASTE wechselt die Sortierung.</translation>
     </message>
 </context>
 <context>

@@ -751,7 +751,7 @@ Comment ses dates sont-elles écrites ?</translation>
     </message>
     <message>
         <source>These are non changeable values.  Use SPACE-key to change sortorder quickly.</source>
-        <translation>Ces valeurs ne sont pas modifiables.  La touche ESPACE change rapidement l’ordre de tri.</translation>
+        <translation>Valeurs non modifiables.  ESPACE change rapidement l’ordre de tri.</translation>
     </message>
 </context>
 <context>

@@ -751,7 +751,7 @@ Hogyan vannak írva a dátumai?</translation>
     </message>
     <message>
         <source>These are non changeable values.  Use SPACE-key to change sortorder quickly.</source>
-        <translation>Ezek az értékek nem módosíthatók.  A SZÓKÖZ billentyűvel gyorsan válthat a rendezések között.</translation>
+        <translation>Ezek az értékek nem módosíthatók.  A SZÓKÖZ gyorsan váltja a rendezést.</translation>
     </message>
 </context>
 <context>

@@ -751,7 +751,7 @@ Come sono scritte le sue date?</translation>
     </message>
     <message>
         <source>These are non changeable values.  Use SPACE-key to change sortorder quickly.</source>
-        <translation>Questi valori non si possono modificare.  Il tasto SPAZIO cambia rapidamente l’ordinamento.</translation>
+        <translation>Valori non modificabili.  SPAZIO cambia rapidamente l’ordinamento.</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
     </message>
     <message>
         <source>M Sunny</source>
-        <translation>Prev. sol.</translation>
+        <translation>Poco nuv.</translation>
     </message>
     <message>
         <source>P Cloudy</source>
@@ -1430,7 +1430,7 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
     </message>
     <message>
         <source>Mostly sunny</source>
-        <translation>Prevalentemente soleggiato</translation>
+        <translation>Poco nuvoloso</translation>
     </message>
     <message>
         <source>Partly cloudy</source>

@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>Import</source>
-        <translation>Importeren</translation>
+        <translation>Importeer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exporteren</translation>
+        <translation>Exporteer</translation>
     </message>
     <message>
         <source>Close</source>
@@ -751,7 +751,7 @@ Hoe zijn de datums geschreven?</translation>
     </message>
     <message>
         <source>These are non changeable values.  Use SPACE-key to change sortorder quickly.</source>
-        <translation>Deze waarden kunnen niet worden gewijzigd.  Met de SPATIEBALK wisselt u snel de sortering.</translation>
+        <translation>Deze waarden zijn niet te wijzigen.  SPATIE wisselt snel de sortering.</translation>
     </message>
 </context>
 <context>

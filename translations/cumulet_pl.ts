@@ -1434,7 +1434,7 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
     </message>
     <message>
         <source>Partly cloudy</source>
-        <translation>Częściowe zachmurzenie</translation>
+        <translation>Częściowo pochmurno</translation>
     </message>
     <message>
         <source>Cloudy</source>

@@ -751,7 +751,7 @@ Hur är datumen skrivna?</translation>
     </message>
     <message>
         <source>These are non changeable values.  Use SPACE-key to change sortorder quickly.</source>
-        <translation>De här värdena kan inte ändras.  Med MELLANSLAG byter du snabbt sorteringsordning.</translation>
+        <translation>Värdena kan inte ändras.  MELLANSLAG byter snabbt sorteringsordning.</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,9 @@ QString control(const char* name, const char* context, const char* source) {
 
 // The controls a screen reader could not name: no name, or a name without a word ("...").
 QStringList nameless(QWidget* window) {
-    static const QRegularExpression word(QStringLiteral("\\w\\w"));
+    // Letters of any language count as a word.
+    static const QRegularExpression word(QStringLiteral("\\w\\w"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
     QStringList bad;
     for (QWidget* widget : focusChain(window)) {
         const QString name = spokenName(widget);
@@ -350,11 +352,12 @@ void AccessibilityTest::findAndSummaryWindows() {
                                    control("YearGlance", "YearGlanceView", "Year at a glance")})
         QVERIFY2(summaryControls.contains(control), qPrintable(summaryControls.join(u" | ")));
     QCOMPARE(summaryNameless, QStringList());
-    QVERIFY2(glanceDescription.startsWith(
+    // After the current day's own text, the description says how the glance is walked.
+    QVERIFY2(glanceDescription.contains(
                  translated("YearGlanceView", "The days of %1 in twelve rows of months, coloured "
                                               "by %2. The arrow keys move from day to day, Enter "
                                               "shows the day.")
-                     .section(u'%', 0, 0)),
+                     .section(QStringLiteral("%2"), 1)),
              qPrintable(glanceDescription));
 }
 

@@ -23,4 +23,10 @@ inline void installTestLanguage() {
 
 } // namespace cumulet::test
 
-Q_COREAPP_STARTUP_FUNCTION(cumulet::test::installTestLanguage)
+namespace {
+void cumuletTestLanguage() {
+    cumulet::test::installTestLanguage();
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(cumuletTestLanguage)
