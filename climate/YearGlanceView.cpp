@@ -279,8 +279,12 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
             painter.setPen(grid);
             painter.drawRect(swatch);
             painter.setPen(text);
-            painter.drawText(QRectF(x + 16, y, swatchWidth - 18, 18),
-                             Qt::AlignLeft | Qt::AlignVCenter, WeatherTypes::displayName(code));
+            // A name too long for its place in another language gives way to its short caption.
+            const QRectF place(x + 16, y, swatchWidth - 18, 18);
+            QString name = WeatherTypes::displayName(code);
+            if (painter.fontMetrics().horizontalAdvance(name) > place.width())
+                name = WeatherTypes::displayCaption(code);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
         }
     }
     painter.restore();
