@@ -1616,5 +1616,21 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
         <source>The command to run.</source>
         <translation>Der auszuführende Befehl.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Der Tagebuchordner „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>Die Hilfe dieses Befehls zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
 </context>
 </TS>

@@ -1616,5 +1616,21 @@ Antes se guarda una copia del diario tal como está, así que se puede deshacer.
         <source>The command to run.</source>
         <translation>La orden que se ejecuta.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>No se puede abrir la carpeta del diario «%1».</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>Mostrar la ayuda de esta orden y salir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
 </context>
 </TS>

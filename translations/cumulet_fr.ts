@@ -1616,5 +1616,21 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
         <source>The command to run.</source>
         <translation>La commande à exécuter.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Impossible d’ouvrir le dossier du journal « %1 ».</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>Afficher l’aide de cette commande et quitter.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
 </context>
 </TS>

@@ -1616,5 +1616,21 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
         <source>The command to run.</source>
         <translation>A futtatandó parancs.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>A(z) „%1” naplómappa nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>A parancs súgójának megjelenítése és kilépés.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Váratlan argumentum: „%1”.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Semmi sem lett importálva.</translation>
+    </message>
 </context>
 </TS>

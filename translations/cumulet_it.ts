@@ -1616,5 +1616,21 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
         <source>The command to run.</source>
         <translation>Il comando da eseguire.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Impossibile aprire la cartella del diario «%1».</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>Mostra la guida di questo comando ed esce.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Non è stato importato nulla.</translation>
+    </message>
 </context>
 </TS>

@@ -1616,5 +1616,21 @@ Van het dagboek zoals het nu is wordt eerst een back-up gemaakt, dus dit kan ong
         <source>The command to run.</source>
         <translation>De uit te voeren opdracht.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Kan de dagboekmap ‘%1’ niet openen.</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>De hulp bij deze opdracht tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Er is niets geïmporteerd.</translation>
+    </message>
 </context>
 </TS>

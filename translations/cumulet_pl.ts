@@ -1616,5 +1616,21 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
         <source>The command to run.</source>
         <translation>Polecenie do wykonania.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Nie można otworzyć folderu dziennika „%1”.</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>Pokaż pomoc tego polecenia i zakończ.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nic nie zaimportowano.</translation>
+    </message>
 </context>
 </TS>

@@ -1616,5 +1616,21 @@ Dagboken som den är nu säkerhetskopieras först, så detta kan ångras.</trans
         <source>The command to run.</source>
         <translation>Kommandot som ska köras.</translation>
     </message>
+    <message>
+        <source>Cannot open the journal folder '%1'.</source>
+        <translation>Kan inte öppna dagboksmappen ”%1”.</translation>
+    </message>
+    <message>
+        <source>Show this command's help and exit.</source>
+        <translation>Visa hjälpen för det här kommandot och avsluta.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Oväntat argument ”%1”.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Inget importerades.</translation>
+    </message>
 </context>
 </TS>
