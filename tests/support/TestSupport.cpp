@@ -21,6 +21,8 @@ namespace cumulet::test {
 ToolRun runTool(const QString& folder, const QStringList& args, const QString& lcAll) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), lcAll);
+    // The regional setting under test, with the texts in English, which the tests read.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return runProgram(QStringLiteral(CUMULET_TOOL), args, folder, environment);
 }

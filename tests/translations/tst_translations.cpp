@@ -3,12 +3,14 @@
 // language the system asks for.
 #include "core/Translations.h"
 #include "core/WeatherTypes.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ private slots:
     void filesMatchTheCode();
     void systemLanguageIsSpoken_data();
     void systemLanguageIsSpoken();
+    void toolSpeaksButListsInEnglish();
 };
 
 void TestTranslations::filesMatchTheCode_data() {
@@ -128,6 +131,34 @@ void TestTranslations::systemLanguageIsSpoken() {
     QCOMPARE(WeatherTypes::name(1), QStringLiteral("Sunny"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
     translations::install(QLocale(QLocale::English));
+}
+
+// The tool's help is for people, its tables for other programs.
+void TestTranslations::toolSpeaksButListsInEnglish() {
+    test::JournalFolder folder;
+    test::addDay(folder, QDate(2025, 1, 5), QStringLiteral("8"), QStringLiteral("-3"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const test::ToolRun help = test::runProgram(
+        QStringLiteral(CUMULET_TOOL), {QStringLiteral("--help")}, folder.path(), environment);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.contains(QStringLiteral("Befehle:")), qPrintable(help.out));
+    QVERIFY2(help.out.contains(QStringLiteral("Diese Hilfe zeigen und beenden.")),
+             qPrintable(help.out));
+    const test::ToolRun summary = test::runProgram(
+        QStringLiteral(CUMULET_TOOL), {QStringLiteral("summary")}, folder.path(), environment);
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY2(summary.out.startsWith(QStringLiteral("Period\tDays\tMean morning\t")),
+             qPrintable(summary.out));
+    QVERIFY2(summary.out.contains(QStringLiteral("\tSnow\t")), qPrintable(summary.out));
+    const test::ToolRun stats = test::runProgram(
+        QStringLiteral(CUMULET_TOOL),
+        QString::fromLatin1("stats --from 2025-01-01 --to 2025-01-31 --mode type --period month")
+            .split(u' '),
+        folder.path(), environment);
+    QCOMPARE(stats.exitCode, 0);
+    QVERIFY2(stats.out.contains(QStringLiteral("Snow\t")), qPrintable(stats.out));
 }
 
 QTEST_MAIN(TestTranslations)
