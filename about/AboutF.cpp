@@ -4,6 +4,7 @@
 #include "ui/Contrast.h"
 #include "ui/FormScale.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,7 +75,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Cumulet..."));
+    setWindowTitle(QCoreApplication::translate("TAboutForm", "About Cumulet..."));
     setFixedSize(385, 225);
 
     Panel1 = new QFrame(this);
@@ -89,12 +90,14 @@ TAboutForm::TAboutForm(QWidget* parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(picture(QStringLiteral(":/icons/cumulet.svg"), 50, devicePixelRatio()));
     Image1->setAccessibleName(QStringLiteral("Cumulet"));
-    Image1->setAccessibleDescription(QStringLiteral("A yellow sun with rays on a blue square"));
+    Image1->setAccessibleDescription(
+        QCoreApplication::translate("TAboutForm", "A yellow sun with rays on a blue square"));
 
     Label1 = label(Panel1, "Label1", QStringLiteral("Cumulet v" CUMULET_VERSION), 88, 24);
-    Label7 = label(Panel1, "Label7", QStringLiteral("Homepage:"), 8, 104);
+    Label7 =
+        label(Panel1, "Label7", QCoreApplication::translate("TAboutForm", "Homepage:"), 8, 104);
     Label8 = label(Panel1, "Label8", HomepageAddress(), 88, 104);
-    Label4 = label(Panel1, "Label4", QStringLiteral("Email:"), 8, 120);
+    Label4 = label(Panel1, "Label4", QCoreApplication::translate("TAboutForm", "Email:"), 8, 120);
     Label5 = label(Panel1, "Label5", ContactAddress(), 88, 120);
     makeLink(Label8);
     makeLink(Label5);
@@ -107,7 +110,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     Label4->setVisible(!ContactAddress().isEmpty());
     Label5->setVisible(!ContactAddress().isEmpty());
 
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("TAboutForm", "Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(302, 192, 75, 25);
     // Enter and Space press the focused button; it is not the box's default button.

@@ -33,8 +33,9 @@ void OpenManual(QWidget* parent) {
         }
     }
     if (!opened)
-        Dialogs::message(parent, QStringLiteral("Error while opening helpfile. Please make sure "
-                                                "that a PDF viewer is installed."));
+        Dialogs::message(parent, QCoreApplication::translate(
+                                     "Help", "Error while opening helpfile. Please make sure "
+                                             "that a PDF viewer is installed."));
 }
 
 } // namespace cumulet

@@ -16,6 +16,7 @@
 #include "ui/FocusRules.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,14 +27,12 @@ namespace cumulet {
 
 namespace {
 
-const QString& changeableText() {
-    static const QString text = QStringLiteral("These are changeable values.");
-    return text;
+QString changeableText() {
+    return QCoreApplication::translate("DayView", "These are changeable values.");
 }
 
-const QString& addDataText() {
-    static const QString text = QStringLiteral("Add data by selecting weather type.");
-    return text;
+QString addDataText() {
+    return QCoreApplication::translate("DayView", "Add data by selecting weather type.");
 }
 
 std::optional<qint64> integerOf(const QString& text) {
@@ -116,22 +115,23 @@ void DayView::buildControls() {
     GroupBox1 = frame(this, "GroupBox1", 8, 8, 464, 81);
     GroupBox2 = frame(this, "GroupBox2", 8, 82, 464, 161);
 
-    Label5 = label(QStringLiteral("Date"), this, "Label5", 42, 32);
+    Label5 = label(QCoreApplication::translate("DayView", "Date"), this, "Label5", 42, 32);
     DateP = new DatePicker(this);
     DateP->setObjectName(QStringLiteral("DateP"));
     DateP->setGeometry(42, 47, 86, 21);
-    DateP->setAccessibleName(QStringLiteral("Date"));
+    DateP->setAccessibleName(QCoreApplication::translate("DayView", "Date"));
 
-    Label4 = label(QStringLiteral("Weather"), this, "Label4", 160, 32);
+    Label4 = label(QCoreApplication::translate("DayView", "Weather"), this, "Label4", 160, 32);
     DayCB = new QComboBox(this);
     DayCB->setObjectName(QStringLiteral("DayCB"));
     DayCB->setEditable(false);
     DayCB->addItems(WeatherTypes::dropDownItems());
     // The blank item shows a blank; a screen reader says what it means.
-    DayCB->setItemData(0, QStringLiteral("No weather type"), Qt::AccessibleTextRole);
+    DayCB->setItemData(0, QCoreApplication::translate("DayView", "No weather type"),
+                       Qt::AccessibleTextRole);
     DayCB->setMaxVisibleItems(WeatherTypes::Count);
     DayCB->setGeometry(160, 47, 161, 21);
-    DayCB->setAccessibleName(QStringLiteral("Weather type"));
+    DayCB->setAccessibleName(QCoreApplication::translate("DayView", "Weather type"));
     // Where a list's name is its current item, its label names it.
     Label4->setBuddy(DayCB);
     Label5->setBuddy(DateP);
@@ -144,15 +144,16 @@ void DayView::buildControls() {
         picture->setObjectName(type->picture);
         picture->setGeometry(359, 24, 100, 54);
         picture->hide();
-        picture->setAccessibleName(type->name);
+        picture->setAccessibleName(WeatherTypes::displayName(type->code));
         picture->setAccessibleDescription(
-            QStringLiteral("Picture of the weather: %1").arg(type->name));
+            QCoreApplication::translate("DayView", "Picture of the weather: %1")
+                .arg(WeatherTypes::displayName(type->code)));
         Pictures[static_cast<std::size_t>(code - 1)] = picture;
     }
 
-    Panel1 = captionStrip(QStringLiteral("Morning"), this, "Panel1", 9);
-    Panel2 = captionStrip(QStringLiteral("Day"), this, "Panel2", 163);
-    Panel3 = captionStrip(QStringLiteral("Evening"), this, "Panel3", 317);
+    Panel1 = captionStrip(QCoreApplication::translate("DayView", "Morning"), this, "Panel1", 9);
+    Panel2 = captionStrip(QCoreApplication::translate("DayView", "Day"), this, "Panel2", 163);
+    Panel3 = captionStrip(QCoreApplication::translate("DayView", "Evening"), this, "Panel3", 317);
 
     DataSource* source = &m_store.DataSource1;
     const QString celsius = QStringLiteral("\u00b0C");
@@ -161,9 +162,9 @@ void DayView::buildControls() {
     DBEdit3 = temperatureBox(this, "DBEdit3", JournalField::Temp2, 223, source);
     lbDay = label(celsius, this, "lbDay", 261, 131);
     DBEdit4 = temperatureBox(this, "DBEdit4", JournalField::Temp3, 378, source);
-    DBEdit2->setAccessibleName(QStringLiteral("Morning temperature"));
-    DBEdit3->setAccessibleName(QStringLiteral("Day temperature"));
-    DBEdit4->setAccessibleName(QStringLiteral("Evening temperature"));
+    DBEdit2->setAccessibleName(QCoreApplication::translate("DayView", "Morning temperature"));
+    DBEdit3->setAccessibleName(QCoreApplication::translate("DayView", "Day temperature"));
+    DBEdit4->setAccessibleName(QCoreApplication::translate("DayView", "Evening temperature"));
     lbEvening = label(celsius, this, "lbEvening", 416, 131);
 
     DBMemo1 = new DBMemo(this);
@@ -171,7 +172,7 @@ void DayView::buildControls() {
     DBMemo1->setDataField(JournalField::Notering);
     DBMemo1->setDataSource(source);
     DBMemo1->setGeometry(69, 156, 346, 76);
-    DBMemo1->setAccessibleName(QStringLiteral("Note"));
+    DBMemo1->setAccessibleName(QCoreApplication::translate("DayView", "Note"));
 
     // Never shown: the day view reads the record's type from its text.
     DBEdit5 = new DBEdit(GroupBox2);
@@ -192,8 +193,8 @@ void DayView::buildControls() {
     };
     BitBtn1 = arrowButton("BitBtn1", QStringLiteral(":/arrows/left.svg"), 206);
     BitBtn2 = arrowButton("BitBtn2", QStringLiteral(":/arrows/right.svg"), 246);
-    BitBtn1->setAccessibleName(QStringLiteral("Previous day"));
-    BitBtn2->setAccessibleName(QStringLiteral("Next day"));
+    BitBtn1->setAccessibleName(QCoreApplication::translate("DayView", "Previous day"));
+    BitBtn2->setAccessibleName(QCoreApplication::translate("DayView", "Next day"));
 
     setTabOrder(DateP, DayCB);
     setTabOrder(DayCB, DBEdit2);
@@ -351,11 +352,12 @@ bool DayView::commitBeforeClosing() {
     } catch (const std::exception& error) {
         Dialogs::error(window(), QString::fromLocal8Bit(error.what()));
     }
-    const QMessageBox::StandardButton answer = Dialogs::ask(
-        window(),
-        QStringLiteral("Save changes to %1?").arg(RegionalSettings::current().DateText(day)),
-        QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes,
-        QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer =
+        Dialogs::ask(window(),
+                     QCoreApplication::translate("DayView", "Save changes to %1?")
+                         .arg(RegionalSettings::current().DateText(day)),
+                     QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel,
+                     QMessageBox::Yes, QMessageBox::Cancel);
     if (answer != QMessageBox::Discard)
         return false;
     m_journal.Cancel();
@@ -363,8 +365,9 @@ bool DayView::commitBeforeClosing() {
 }
 
 void DayView::Delete1Click() {
-    if (!Dialogs::confirm(window(), QStringLiteral("Confirm"),
-                          QStringLiteral("Do you really want to delete this day?")))
+    if (!Dialogs::confirm(
+            window(), QCoreApplication::translate("DayView", "Confirm"),
+            QCoreApplication::translate("DayView", "Do you really want to delete this day?")))
         return;
     try {
         m_journal.Delete();
@@ -379,9 +382,10 @@ void DayView::Delete1Click() {
         } catch (const std::exception&) {
         }
         const CumuletError* ours = dynamic_cast<const CumuletError*>(&error);
-        throw CumuletError(QStringLiteral("The day %1 could not be deleted. %2")
-                               .arg(RegionalSettings::current().DateText(DateP->date()),
-                                    ours ? ours->message() : QString::fromLocal8Bit(error.what())));
+        throw CumuletError(
+            QCoreApplication::translate("DayView", "The day %1 could not be deleted. %2")
+                .arg(RegionalSettings::current().DateText(DateP->date()),
+                     ours ? ours->message() : QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/JournalFolder.h"
 
 #include "core/Schema.h"
+#include "core/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,9 +15,12 @@ namespace cumulet {
 QString MissingJournalMessage() {
     if (QFileInfo::exists(QDir::current().filePath(Schema::journalFileName())))
         return {};
-    return QStringLiteral("No journal in '%1' (%2 is missing). Start Cumulet from the "
-                          "applications menu, give the journal's folder with --journal, or "
-                          "create an empty journal here with cumulet-tool init.")
+    return translations::text("cumulet",
+                              QT_TRANSLATE_NOOP("cumulet",
+                                                "No journal in '%1' (%2 is missing). Start Cumulet "
+                                                "from the applications menu, give the journal's "
+                                                "folder with --journal, or create an empty journal "
+                                                "here with cumulet-tool init."))
         .arg(QDir::currentPath(), Schema::journalFileName());
 }
 
@@ -26,18 +30,23 @@ std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Cumulet keeps a personal weather journal."));
+    parser.setApplicationDescription(translations::text(
+        "cumulet", QT_TRANSLATE_NOOP("cumulet", "Cumulet keeps a personal weather journal.")));
     // Qt's own help option would also offer --help-all, which needs the application object.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        translations::text("cumulet", QT_TRANSLATE_NOOP("cumulet", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        translations::text("cumulet", QT_TRANSLATE_NOOP("cumulet", "Show the version and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     const QCommandLineOption journal(
         QStringLiteral("journal"),
-        QStringLiteral("Open the journal in <folder> (cu.mdb and setup.mdb) instead of the "
-                       "working folder."),
+        translations::text("cumulet",
+                           QT_TRANSLATE_NOOP("cumulet", "Open the journal in <folder> (cu.mdb "
+                                                        "and setup.mdb) instead of the working "
+                                                        "folder.")),
         QStringLiteral("folder"));
     parser.addOption(journal);
     // The toolkit's own options (-platform offscreen, -style fusion, ...) are taken by the
@@ -64,8 +73,14 @@ std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText) {
     }
     if (parser.isSet(help)) {
         // Without the application object Qt cannot name the program in the usage line.
-        out << parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                         QStringLiteral("cumulet"));
+        QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                 QStringLiteral("cumulet"));
+        // Qt words the headings before the application object can load its translation.
+        text.replace(QStringLiteral("Usage: "),
+                     translations::text("QCommandLineParser", "Usage: %1").arg(QString()));
+        text.replace(QStringLiteral("Options:"),
+                     translations::text("QCommandLineParser", "Options:"));
+        out << text;
         return 0;
     }
     if (parser.isSet(version)) {
@@ -74,13 +89,20 @@ std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err << "cumulet: Unexpected argument '" << parser.positionalArguments().first() << "'.\n";
+        err << "cumulet: "
+            << translations::text("cumulet",
+                                  QT_TRANSLATE_NOOP("cumulet", "Unexpected argument '%1'."))
+                   .arg(parser.positionalArguments().first())
+            << '\n';
         return 2;
     }
     if (parser.isSet(journal)) {
         const QString folder = parser.value(journal);
         if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
-            const QString text = QStringLiteral("Cannot open the journal folder '%1'.").arg(folder);
+            const QString text =
+                translations::text(
+                    "cumulet", QT_TRANSLATE_NOOP("cumulet", "Cannot open the journal folder '%1'."))
+                    .arg(folder);
             err << "cumulet: " << text << '\n';
             if (shownText)
                 *shownText = text;

@@ -15,6 +15,7 @@
 #include "ui/MainWindowServices.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,43 +57,46 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     setGeometry(8, 13, 465, 230);
     hide();
 
-    Panel6 = new CaptionBar(QStringLiteral(" List"), this);
+    Panel6 = new CaptionBar(QCoreApplication::translate("ListViewPanel", " List"), this);
     Panel6->setObjectName(QStringLiteral("Panel6"));
 
     DBGrid1 = new DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(16, 40, 433, 153);
-    DBGrid1->setAccessibleName(QStringLiteral("Days"));
+    DBGrid1->setAccessibleName(QCoreApplication::translate("ListViewPanel", "Days"));
     DBGrid1->setDataSource(&m_main.store().DataSource1);
     DBGrid1->setColumns({
-        {JournalField::Datum, QStringLiteral("Date"), 68},
-        {JournalField::TypText, QStringLiteral("Weather type"), 145},
-        {JournalField::Temp1, QStringLiteral("Morning"), 64},
-        {JournalField::Temp2, QStringLiteral("Day"), 64},
-        {JournalField::Temp3, QStringLiteral("Evening"), 64},
+        {JournalField::Datum, QCoreApplication::translate("ListViewPanel", "Date"), 68},
+        {JournalField::TypText, QCoreApplication::translate("ListViewPanel", "Weather type"), 145},
+        {JournalField::Temp1, QCoreApplication::translate("ListViewPanel", "Morning"), 64},
+        {JournalField::Temp2, QCoreApplication::translate("ListViewPanel", "Day"), 64},
+        {JournalField::Temp3, QCoreApplication::translate("ListViewPanel", "Evening"), 64},
     });
     connect(DBGrid1, &DBGrid::entered, this,
             [this] { guarded(window(), [this] { DBGrid1Enter(); }); });
 
     // Each box sits at the right end of its column's title cell.
-    static const std::array<QString, 5> sortColumnNames = {
-        QStringLiteral("date"), QStringLiteral("weather type"),
-        QStringLiteral("morning temperature"), QStringLiteral("day temperature"),
-        QStringLiteral("evening temperature")};
+    const std::array<QString, 5> sortColumnNames = {
+        QCoreApplication::translate("ListViewPanel", "date"),
+        QCoreApplication::translate("ListViewPanel", "weather type"),
+        QCoreApplication::translate("ListViewPanel", "morning temperature"),
+        QCoreApplication::translate("ListViewPanel", "day temperature"),
+        QCoreApplication::translate("ListViewPanel", "evening temperature")};
     constexpr std::array<int, 5> boxX = {71, 217, 282, 346, 411};
     for (std::size_t i = 0; i < SortBoxes.size(); ++i) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromLatin1(sortSelectors[i].box));
         box->setGeometry(boxX[i], 43, 15, 15);
         box->raise();
-        box->setAccessibleName(QStringLiteral("Sort by %1").arg(sortColumnNames[i]));
+        box->setAccessibleName(
+            QCoreApplication::translate("ListViewPanel", "Sort by %1").arg(sortColumnNames[i]));
         // Checking a box from the code runs its selector too, as a click does.
         connect(box, &QCheckBox::toggled, this,
                 [this, i] { guarded(window(), [&] { (this->*selectorHandlers[i])(); }); });
         SortBoxes[i] = box;
     }
 
-    Label2 = new QLabel(QStringLiteral("Date range:"), this);
+    Label2 = new QLabel(QCoreApplication::translate("ListViewPanel", "Date range:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(20, 205);
     fitTextWidth(Label2, FormScale::px(86 - 20 - 4));
@@ -100,7 +104,8 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     FDatum = new DatePicker(this);
     FDatum->setObjectName(QStringLiteral("FDatum"));
     FDatum->setGeometry(86, 201, 86, 21);
-    FDatum->setAccessibleName(QStringLiteral("First day of the range"));
+    FDatum->setAccessibleName(
+        QCoreApplication::translate("ListViewPanel", "First day of the range"));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -110,12 +115,18 @@ ListViewPanel::ListViewPanel(MainWindowServices& main, ViewModeServices& modes, 
     TDatum = new DatePicker(this);
     TDatum->setObjectName(QStringLiteral("TDatum"));
     TDatum->setGeometry(190, 201, 86, 21);
-    TDatum->setAccessibleName(QStringLiteral("Last day of the range"));
+    TDatum->setAccessibleName(
+        QCoreApplication::translate("ListViewPanel", "Last day of the range"));
 
     BitBtn3 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
-                              QStringLiteral("Refresh"), this);
+                              QCoreApplication::translate("ListViewPanel", "Refresh"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(374, 198, 75, 25);
+    // A longer caption in another language widens the button to the left, towards the range.
+    const int captionWidth = BitBtn3->fontMetrics().horizontalAdvance(BitBtn3->text()) + 8 +
+                             BitBtn3->iconSize().width() + 4;
+    if (captionWidth > BitBtn3->width())
+        BitBtn3->setGeometry(BitBtn3->geometry().right() + 1 - captionWidth, 198, captionWidth, 25);
     connect(BitBtn3, &QPushButton::clicked, this,
             [this] { guarded(window(), [this] { BitBtn3Click(); }); });
 
@@ -168,7 +179,8 @@ void ListViewPanel::List1Click() {
 }
 
 void ListViewPanel::showGuidance() {
-    m_main.setStatusText(QStringLiteral(
+    m_main.setStatusText(QCoreApplication::translate(
+        "ListViewPanel",
         "These are non changeable values.  Use SPACE-key to change sortorder quickly."));
 }
 

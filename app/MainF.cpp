@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -148,73 +149,81 @@ void TMainForm::buildMenu() {
         return made;
     };
 
-    File1 = menu("File1", QStringLiteral("&File"));
-    Print1 = item(File1, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-                  &TMainForm::Print1Click);
+    File1 = menu("File1", QCoreApplication::translate("TMainForm", "&File"));
+    Print1 = item(File1, "Print1", QCoreApplication::translate("TMainForm", "&Print..."),
+                  QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::Print1Click);
     N2 = separator(File1, "N2");
-    Importdata1 = item(File1, "Importdata1", QStringLiteral("&Import/Export..."), QKeySequence(),
-                       &TMainForm::Importdata1Click);
+    Importdata1 =
+        item(File1, "Importdata1", QCoreApplication::translate("TMainForm", "&Import/Export..."),
+             QKeySequence(), &TMainForm::Importdata1Click);
     N3 = separator(File1, "N3");
-    Exit1 = item(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                 &TMainForm::Exit1Click);
+    Exit1 = item(File1, "Exit1", QCoreApplication::translate("TMainForm", "E&xit"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::Exit1Click);
     NBackup = separator(File1, "NBackup");
-    ExportCSV1 = item(File1, "ExportCSV1", QStringLiteral("Export &CSV..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_E), &TMainForm::ExportCSV1Click);
+    ExportCSV1 =
+        item(File1, "ExportCSV1", QCoreApplication::translate("TMainForm", "Export &CSV..."),
+             QKeySequence(Qt::CTRL | Qt::Key_E), &TMainForm::ExportCSV1Click);
     Restorefrombackup1 =
-        item(File1, "Restorefrombackup1", QStringLiteral("&Restore from backup..."),
+        item(File1, "Restorefrombackup1",
+             QCoreApplication::translate("TMainForm", "&Restore from backup..."),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &TMainForm::Restorefrombackup1Click);
     Importtable1 = item(File1, "Importtable1", QStringLiteral("Import &table..."), QKeySequence(),
                         &TMainForm::Importtable1Click);
 
-    View1 = menu("View1", QStringLiteral("&View"));
-    List1 = item(View1, "List1", QStringLiteral("&List"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                 &TMainForm::List1Click);
-    Details1 = item(View1, "Details1", QStringLiteral("&Details"),
+    View1 = menu("View1", QCoreApplication::translate("TMainForm", "&View"));
+    List1 = item(View1, "List1", QCoreApplication::translate("TMainForm", "&List"),
+                 QKeySequence(Qt::CTRL | Qt::Key_L), &TMainForm::List1Click);
+    Details1 = item(View1, "Details1", QCoreApplication::translate("TMainForm", "&Details"),
                     QKeySequence(Qt::CTRL | Qt::Key_D), &TMainForm::Details1Click);
     N5 = separator(View1, "N5");
-    PreviousDay1 = item(View1, "PreviousDay1", QStringLiteral("&Previous Day"),
-                        QKeySequence(Qt::Key_PageUp), &TMainForm::PreviousDay1Click);
-    NextDay1 = item(View1, "NextDay1", QStringLiteral("&Next Day"), QKeySequence(Qt::Key_PageDown),
-                    &TMainForm::NextDay1Click);
-    oday1 = item(View1, "oday1", QStringLiteral("&Today"), QKeySequence(), &TMainForm::oday1Click);
+    PreviousDay1 =
+        item(View1, "PreviousDay1", QCoreApplication::translate("TMainForm", "&Previous Day"),
+             QKeySequence(Qt::Key_PageUp), &TMainForm::PreviousDay1Click);
+    NextDay1 = item(View1, "NextDay1", QCoreApplication::translate("TMainForm", "&Next Day"),
+                    QKeySequence(Qt::Key_PageDown), &TMainForm::NextDay1Click);
+    oday1 = item(View1, "oday1", QCoreApplication::translate("TMainForm", "&Today"), QKeySequence(),
+                 &TMainForm::oday1Click);
     List1->setCheckable(true);
     Details1->setCheckable(true);
     Details1->setChecked(true);
 
-    Edit1 = menu("Edit1", QStringLiteral("&Edit"));
-    Delete1 = item(Edit1, "Delete1", QStringLiteral("&Delete"),
+    Edit1 = menu("Edit1", QCoreApplication::translate("TMainForm", "&Edit"));
+    Delete1 = item(Edit1, "Delete1", QCoreApplication::translate("TMainForm", "&Delete"),
                    QKeySequence(Qt::CTRL | Qt::Key_Delete), &TMainForm::Delete1Click);
 
-    List2 = menu("List2", QStringLiteral("&List"));
-    First1 = item(List2, "First1", QStringLiteral("&First"), QKeySequence(Qt::Key_Home),
-                  &TMainForm::First1Click);
-    Previous1 = item(List2, "Previous1", QStringLiteral("&Previous"), QKeySequence(Qt::Key_Up),
-                     &TMainForm::Previous1Click);
-    Next1 = item(List2, "Next1", QStringLiteral("&Next"), QKeySequence(Qt::Key_Down),
-                 &TMainForm::Next1Click);
-    Last1 = item(List2, "Last1", QStringLiteral("&Last"), QKeySequence(Qt::Key_End),
-                 &TMainForm::Last1Click);
+    List2 = menu("List2", QCoreApplication::translate("TMainForm", "&List"));
+    First1 = item(List2, "First1", QCoreApplication::translate("TMainForm", "&First"),
+                  QKeySequence(Qt::Key_Home), &TMainForm::First1Click);
+    Previous1 = item(List2, "Previous1", QCoreApplication::translate("TMainForm", "&Previous"),
+                     QKeySequence(Qt::Key_Up), &TMainForm::Previous1Click);
+    Next1 = item(List2, "Next1", QCoreApplication::translate("TMainForm", "&Next"),
+                 QKeySequence(Qt::Key_Down), &TMainForm::Next1Click);
+    Last1 = item(List2, "Last1", QCoreApplication::translate("TMainForm", "&Last"),
+                 QKeySequence(Qt::Key_End), &TMainForm::Last1Click);
 
-    ools1 = menu("ools1", QStringLiteral("&Tools"));
-    Statistics1 = item(ools1, "Statistics1", QStringLiteral("&Statistics..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_S), &TMainForm::Statistics1Click);
+    ools1 = menu("ools1", QCoreApplication::translate("TMainForm", "&Tools"));
+    Statistics1 =
+        item(ools1, "Statistics1", QCoreApplication::translate("TMainForm", "&Statistics..."),
+             QKeySequence(Qt::CTRL | Qt::Key_S), &TMainForm::Statistics1Click);
     N1 = separator(ools1, "N1");
-    Preferences1 = item(ools1, "Preferences1", QStringLiteral("&Preferences..."), QKeySequence(),
-                        &TMainForm::Preferences1Click);
-    Summary1 = item(ools1, "Summary1", QStringLiteral("S&ummary..."),
+    Preferences1 =
+        item(ools1, "Preferences1", QCoreApplication::translate("TMainForm", "&Preferences..."),
+             QKeySequence(), &TMainForm::Preferences1Click);
+    Summary1 = item(ools1, "Summary1", QCoreApplication::translate("TMainForm", "S&ummary..."),
                     QKeySequence(Qt::CTRL | Qt::Key_U), &TMainForm::Summary1Click);
 
-    Help1 = menu("Help1", QStringLiteral("&Help"));
-    CumuletHelp1 = item(Help1, "CumuletHelp1", QStringLiteral("Cumulet &Help"),
-                        QKeySequence(Qt::Key_F1), &TMainForm::CumuletHelp1Click);
+    Help1 = menu("Help1", QCoreApplication::translate("TMainForm", "&Help"));
+    CumuletHelp1 =
+        item(Help1, "CumuletHelp1", QCoreApplication::translate("TMainForm", "Cumulet &Help"),
+             QKeySequence(Qt::Key_F1), &TMainForm::CumuletHelp1Click);
     N4 = separator(Help1, "N4");
-    About1 =
-        item(Help1, "About1", QStringLiteral("&About..."), QKeySequence(), &TMainForm::About1Click);
+    About1 = item(Help1, "About1", QCoreApplication::translate("TMainForm", "&About..."),
+                  QKeySequence(), &TMainForm::About1Click);
 
-    OnThisDay1 = item(View1, "OnThisDay1", QStringLiteral("&On This Day"),
+    OnThisDay1 = item(View1, "OnThisDay1", QCoreApplication::translate("TMainForm", "&On This Day"),
                       QKeySequence(Qt::CTRL | Qt::Key_T), &TMainForm::OnThisDay1Click);
-    Find1 = item(Edit1, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
-                 &TMainForm::Find1Click);
+    Find1 = item(Edit1, "Find1", QCoreApplication::translate("TMainForm", "&Find..."),
+                 QKeySequence(Qt::CTRL | Qt::Key_F), &TMainForm::Find1Click);
     for (QMenu* each : {File1, View1, Edit1, List2, ools1, Help1})
         m_menus->addMenu(each);
     // Find and Summary read the journal as the list shows it too: their keys act in List mode,

@@ -13,6 +13,7 @@
 #include "ui/MainWindowServices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <limits>
@@ -28,10 +29,11 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
     setGeometry(8, 13, 465, 230);
     hide();
 
-    Panel4 = new CaptionBar(QStringLiteral(" Preferences"), this);
+    Panel4 = new CaptionBar(QCoreApplication::translate("PreferencesPanel", " Preferences"), this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
 
-    Label1 = new QLabel(QStringLiteral("Temperature format:"), this);
+    Label1 =
+        new QLabel(QCoreApplication::translate("PreferencesPanel", "Temperature format:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(24, 56);
     fitTextWidth(Label1, FormScale::px(136 - 24 - 4));
@@ -39,18 +41,20 @@ PreferencesPanel::PreferencesPanel(MainWindowServices& main, QWidget* clientArea
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
-    ComboBox1->addItems({QStringLiteral("Centigrade (Celsius)"), QStringLiteral("Fahrenheit")});
+    ComboBox1->addItems({QCoreApplication::translate("PreferencesPanel", "Centigrade (Celsius)"),
+                         QCoreApplication::translate("PreferencesPanel", "Fahrenheit")});
     ComboBox1->setGeometry(136, 51, 177, 21);
-    ComboBox1->setAccessibleName(QStringLiteral("Temperature format"));
+    ComboBox1->setAccessibleName(
+        QCoreApplication::translate("PreferencesPanel", "Temperature format"));
     Label1->setBuddy(ComboBox1);
 
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
+    Button2 = new QPushButton(QCoreApplication::translate("PreferencesPanel", "OK"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(304, 200, 75, 25);
     connect(Button2, &QPushButton::clicked, this,
             [this] { guarded(window(), [this] { Button2Click(); }); });
 
-    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("PreferencesPanel", "Cancel"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(384, 200, 75, 25);
     connect(Button1, &QPushButton::clicked, this,

@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "core/Translations.h"
+
 #include "app/JournalFolder.h"
 #include "app/MainF.h"
 #include "backup/BackupPrompts.h"
@@ -9,6 +11,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QTextStream>
@@ -26,7 +29,8 @@ void closeJournal(TMainForm& form) {
 }
 
 QString busyText() {
-    return QStringLiteral("Another program is using the journal in '%1', so Cumulet cannot open "
+    return QCoreApplication::translate(
+               "StartUp", "Another program is using the journal in '%1', so Cumulet cannot open "
                           "it now. Choose Retry once that program is done with it, or Quit.")
         .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
@@ -35,12 +39,14 @@ QString busyText() {
 bool retryWhenBusy() {
     return Dialogs::ask(nullptr, busyText(), QMessageBox::Retry | QMessageBox::Close,
                         QMessageBox::Retry, QMessageBox::Close,
-                        {{QMessageBox::Close, QStringLiteral("Quit")}}) == QMessageBox::Retry;
+                        {{QMessageBox::Close, QCoreApplication::translate("StartUp", "Quit")}}) ==
+           QMessageBox::Retry;
 }
 
 } // namespace
 
 int runCumulet(QApplication& application) {
+    translations::install();
     // The manual's file name, for whoever opens it; it lies beside the program.
     application.setProperty("helpFile", QStringLiteral("CU.PDF"));
     QApplication::setApplicationDisplayName(QStringLiteral("Cumulet"));

@@ -1,5 +1,6 @@
 #include "backup/BackupInfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace cumulet {
@@ -18,6 +19,20 @@ QString BackupInfo::reason() const {
         return QStringLiteral("Before importing %1").arg(source);
     case BackupKind::BeforeRestore:
         return QStringLiteral("Before restoring");
+    }
+    return {};
+}
+
+QString BackupInfo::displayReason() const {
+    switch (kind) {
+    case BackupKind::Closing:
+        return QCoreApplication::translate("BackupInfo", "Closing");
+    case BackupKind::Manual:
+        return QCoreApplication::translate("BackupInfo", "Manual");
+    case BackupKind::BeforeImport:
+        return QCoreApplication::translate("BackupInfo", "Before importing %1").arg(source);
+    case BackupKind::BeforeRestore:
+        return QCoreApplication::translate("BackupInfo", "Before restoring");
     }
     return {};
 }

@@ -28,6 +28,8 @@ struct BackupInfo {
     QString fileName() const;
     // "Closing", "Before importing WeatherData.txt", "Manual", "Before restoring".
     QString reason() const;
+    // The reason in the user's language, for the windows; reason() is the tool's listing.
+    QString displayReason() const;
     // The word the tool lists and the file name carries: closing, manual, import, restore.
     static QString kindWord(BackupKind kind);
     static bool kindFromWord(const QString& word, BackupKind& kind);

@@ -5,6 +5,7 @@
 #include "core/JournalStore.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QSqlQuery>
@@ -76,20 +77,25 @@ bool BackupPrompts::ImportBackup::finish() {
 void BackupPrompts::ImportBackup::tellFailure() {
     if (m_failure.isEmpty())
         return;
-    Dialogs::message(m_parent, QStringLiteral("Nothing was imported, because the journal could "
-                                              "not be backed up first. ") +
-                                   m_failure);
+    Dialogs::message(m_parent,
+                     QCoreApplication::translate("BackupPrompts",
+                                                 "Nothing was imported, because the journal could "
+                                                 "not be backed up first. ") +
+                         m_failure);
     m_failure.clear();
 }
 
 QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 days) {
     // The sentence is English, so are its date and number.
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    return QStringLiteral("The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?")
-        .arg(missing ? QStringLiteral("missing") : QStringLiteral("damaged"),
+    return QCoreApplication::translate(
+               "BackupPrompts", "The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?")
+        .arg(missing ? QCoreApplication::translate("BackupPrompts", "missing")
+                     : QCoreApplication::translate("BackupPrompts", "damaged"),
              english.toString(day, QStringLiteral("d MMMM yyyy")),
              QLocale(QLocale::English, QLocale::UnitedStates).toString(days),
-             days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+             days == 1 ? QCoreApplication::translate("BackupPrompts", "day")
+                       : QCoreApplication::translate("BackupPrompts", "days"));
 }
 
 BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* parent,
@@ -104,7 +110,7 @@ BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* pare
     const BackupInfo newest = Backups::newestGood(folder);
     if (newest.filePath.isEmpty())
         return StartUpRestore::NotRestored;
-    if (!Dialogs::confirm(parent, QStringLiteral("Confirm"),
+    if (!Dialogs::confirm(parent, QCoreApplication::translate("BackupPrompts", "Confirm"),
                           startUpQuestion(missing, newest.when.date(), newest.days)))
         return StartUpRestore::NotRestored;
     try {

@@ -9,6 +9,7 @@
 #include "core/JournalLock.h"
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,9 @@ void Backups::verify(const QString& backupFile) {
 BackupInfo Backups::restore(const QString& journalFolder, const QString& backupFile,
                             bool safetyBackup, JournalLock* held) {
     const QString folder = QDir(journalFolder).absolutePath();
-    const QString what = QStringLiteral("The backup '%1' cannot be restored: ").arg(backupFile);
+    const QString what =
+        QCoreApplication::translate("Backups", "The backup '%1' cannot be restored: ")
+            .arg(backupFile);
     // Nobody may read the files while they are swapped: no other window, no other command.
     JournalLock own(folder);
     JournalLock& lock = held ? *held : own;
@@ -83,7 +86,8 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
             try {
                 safety = take(folder, BackupKind::BeforeRestore);
             } catch (const CumuletError& error) {
-                throw CumuletError(QStringLiteral("Nothing was restored: the journal as it is now "
+                throw CumuletError(QCoreApplication::translate(
+                                       "Backups", "Nothing was restored: the journal as it is now "
                                                   "could not be backed up first. ") +
                                    error.message());
             }
@@ -150,10 +154,11 @@ QString Backups::restoreDamaged(const QString& journalFolder, const QString& bac
                 keepAs(side, kept + side.mid(journal.size()));
         }
         if (!keepAs(journal, kept))
-            throw CumuletError(
-                QStringLiteral("The damaged journal '%1' could not be kept aside as '%2'; "
-                               "nothing was restored.")
-                    .arg(journal, kept));
+            throw CumuletError(QCoreApplication::translate(
+                                   "Backups",
+                                   "The damaged journal '%1' could not be kept aside as '%2'; "
+                                   "nothing was restored.")
+                                   .arg(journal, kept));
         syncPath(QFileInfo(kept).absolutePath(), true);
     }
     restore(journalFolder, backupFile, false, &lock);

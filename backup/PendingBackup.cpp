@@ -4,6 +4,7 @@
 #include "core/Connection.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,8 @@ BackupInfo Backups::Pending::Work::checkPackAndWrite() {
         // is never written.
         auto packedJournal =
             std::async(std::launch::async, [this] { return pack(journal->bytes(), cannot); });
-        const QString damaged = QStringLiteral("The copy of the journal is not sound: ");
+        const QString damaged =
+            QCoreApplication::translate("Backups", "The copy of the journal is not sound: ");
         DatabaseImage::Checked checked;
         try {
             checked = journal->check(true, damaged);
@@ -86,14 +88,17 @@ Backups::Pending::Pending(const QString& journalFolder, BackupKind kind, const Q
     Work& work = *m_work;
     work.journalFolder = journalFolder;
     work.folder = backupFolder(journalFolder);
-    work.cannot = QStringLiteral("The journal could not be backed up into '%1': ").arg(work.folder);
+    work.cannot =
+        QCoreApplication::translate("Backups", "The journal could not be backed up into '%1': ")
+            .arg(work.folder);
     // Owner-only when it is made; a mode the user gives it later is theirs to keep.
     if (!QFileInfo(work.folder).isDir()) {
         if (QDir().mkdir(work.folder))
             QFile::setPermissions(work.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner);
         else if (!QFileInfo(work.folder).isDir())
-            throw CumuletError(work.cannot + QStringLiteral("the folder cannot be made."));
+            throw CumuletError(
+                work.cannot + QCoreApplication::translate("Backups", "the folder cannot be made."));
     }
     sweepPackingLeftovers(work.folder);
     work.packed = QDir(work.folder).filePath(packingFileName());

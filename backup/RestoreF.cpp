@@ -11,6 +11,7 @@
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,24 +28,27 @@ TRestoreForm::TRestoreForm(QWidget* parent, const QString& journalFolder, Restor
     , m_folder(journalFolder)
     , m_restore(std::move(restore)) {
     setObjectName(QStringLiteral("RestoreForm"));
-    setWindowTitle(QStringLiteral("Restore from backup"));
+    setWindowTitle(QCoreApplication::translate("TRestoreForm", "Restore from backup"));
 
-    Label1 = new QLabel(QStringLiteral("Backups of the journal, newest first:"), this);
+    Label1 = new QLabel(
+        QCoreApplication::translate("TRestoreForm", "Backups of the journal, newest first:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     BackupList = new QTreeWidget(this);
     BackupList->setObjectName(QStringLiteral("BackupList"));
     BackupList->setRootIsDecorated(false);
     BackupList->setUniformRowHeights(true);
     BackupList->setSelectionMode(QAbstractItemView::SingleSelection);
-    BackupList->setHeaderLabels({QStringLiteral("When"), QStringLiteral("Why"),
-                                 QStringLiteral("Days"), QStringLiteral("Last day")});
+    BackupList->setHeaderLabels({QCoreApplication::translate("TRestoreForm", "When"),
+                                 QCoreApplication::translate("TRestoreForm", "Why"),
+                                 QCoreApplication::translate("TRestoreForm", "Days"),
+                                 QCoreApplication::translate("TRestoreForm", "Last day")});
     BackupList->header()->setStretchLastSection(false);
     BackupList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     BackupList->setMinimumSize(FormScale::px(560), FormScale::px(240));
 
-    RestoreButton = new QPushButton(QStringLiteral("Restore"), this);
+    RestoreButton = new QPushButton(QCoreApplication::translate("TRestoreForm", "Restore"), this);
     RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(QCoreApplication::translate("TRestoreForm", "Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
 
     auto* buttons = new QHBoxLayout;
@@ -73,7 +77,7 @@ void TRestoreForm::refresh() {
         auto* item = new QTreeWidgetItem(BackupList);
         item->setText(0, regional.DateText(each.when.date()) + QLatin1Char(' ') +
                              locale.toString(each.when.time(), QLocale::ShortFormat));
-        item->setText(1, each.reason());
+        item->setText(1, each.displayReason());
         item->setText(2, locale.toString(each.days));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(3, each.lastDay.isValid() ? regional.DateText(each.lastDay) : QString());
@@ -84,8 +88,11 @@ void TRestoreForm::refresh() {
     if (!m_backups.empty())
         BackupList->setCurrentItem(BackupList->topLevelItem(0));
     RestoreButton->setEnabled(!m_backups.empty());
-    Label1->setText(m_backups.empty() ? QStringLiteral("There are no backups of the journal yet.")
-                                      : QStringLiteral("Backups of the journal, newest first:"));
+    Label1->setText(
+        m_backups.empty()
+            ? QCoreApplication::translate("TRestoreForm",
+                                          "There are no backups of the journal yet.")
+            : QCoreApplication::translate("TRestoreForm", "Backups of the journal, newest first:"));
 }
 
 void TRestoreForm::RestoreButtonClick() {
@@ -94,10 +101,12 @@ void TRestoreForm::RestoreButtonClick() {
         return;
     const BackupInfo chosen = m_backups[static_cast<std::size_t>(row)];
     const QString question =
-        QStringLiteral("Restore the backup of %1 (%2)?\n\nThe journal as it is now is backed up "
-                       "first, so this can be undone.")
-            .arg(BackupList->currentItem()->text(0), chosen.reason());
-    if (!Dialogs::confirm(this, QStringLiteral("Confirm"), question))
+        QCoreApplication::translate(
+            "TRestoreForm",
+            "Restore the backup of %1 (%2)?\n\nThe journal as it is now is backed up "
+            "first, so this can be undone.")
+            .arg(BackupList->currentItem()->text(0), chosen.displayReason());
+    if (!Dialogs::confirm(this, QCoreApplication::translate("TRestoreForm", "Confirm"), question))
         return;
     try {
         m_restore(chosen);

@@ -5,6 +5,7 @@
 #include "core/WeatherTypes.h"
 #include "csv/Csv.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <vector>
@@ -232,71 +233,122 @@ QList<SummaryRow> ClimateSummary::year(DayReader& days, bool fahrenheit, int yea
 }
 
 const QList<ClimateSummary::Column>& ClimateSummary::columns() {
-    static const QList<Column> list = [] {
+    // The captions are read again when the language changed since they were made.
+    static QList<Column> list;
+    static QString madeFor;
+    const QString language = QCoreApplication::translate("ClimateSummary", "Period");
+    if (!list.isEmpty() && language == madeFor)
+        return list;
+    madeFor = language;
+    list = [] {
         QList<Column> made = {
-            {QStringLiteral("period"), QStringLiteral("Period"),
-             QStringLiteral("The year, or the month of the chosen year; the last row is the "
-                            "year's total"),
+            {QStringLiteral("period"), QCoreApplication::translate("ClimateSummary", "Period"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "The year, or the month of the chosen year; the last row is the "
+                                   "year's total"),
              false},
-            {QStringLiteral("days"), QStringLiteral("Days"),
-             QStringLiteral("Days recorded in the journal"), false},
-            {QStringLiteral("mean_morning"), QStringLiteral("Mean morning"),
-             QStringLiteral("Mean of the morning temperatures (days without one left out)"), false},
-            {QStringLiteral("mean_day"), QStringLiteral("Mean day"),
-             QStringLiteral("Mean of the day temperatures (days without one left out)"), false},
-            {QStringLiteral("mean_evening"), QStringLiteral("Mean evening"),
-             QStringLiteral("Mean of the evening temperatures (days without one left out)"), false},
-            {QStringLiteral("highest"), QStringLiteral("Highest"),
-             QStringLiteral("Highest of all morning, day and evening temperatures"), false},
-            {QStringLiteral("highest_date"), QStringLiteral("Highest on"),
-             QStringLiteral("First day the highest temperature was reached (double-click to "
-                            "show the day)"),
-             true},
-            {QStringLiteral("lowest"), QStringLiteral("Lowest"),
-             QStringLiteral("Lowest of all morning, day and evening temperatures"), false},
-            {QStringLiteral("lowest_date"), QStringLiteral("Lowest on"),
-             QStringLiteral("First day the lowest temperature was reached (double-click to "
-                            "show the day)"),
-             true},
-            {QStringLiteral("frost_days"), QStringLiteral("Frost days"),
-             QStringLiteral("Days whose lowest temperature was below freezing (0 \u00b0C or "
-                            "32 \u00b0F, by the journal's unit)"),
+            {QStringLiteral("days"), QCoreApplication::translate("ClimateSummary", "Days"),
+             QCoreApplication::translate("ClimateSummary", "Days recorded in the journal"), false},
+            {QStringLiteral("mean_morning"),
+             QCoreApplication::translate("ClimateSummary", "Mean morning"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "Mean of the morning temperatures (days without one left out)"),
              false},
-            {QStringLiteral("ice_days"), QStringLiteral("Ice days"),
-             QStringLiteral("Days whose highest temperature stayed below freezing (0 \u00b0C "
-                            "or 32 \u00b0F)"),
+            {QStringLiteral("mean_day"), QCoreApplication::translate("ClimateSummary", "Mean day"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "Mean of the day temperatures (days without one left out)"),
              false},
-            {QStringLiteral("summer_days"), QStringLiteral("Summer days"),
-             QStringLiteral("Days whose highest temperature reached 25 \u00b0C (77 \u00b0F) or "
-                            "more"),
+            {QStringLiteral("mean_evening"),
+             QCoreApplication::translate("ClimateSummary", "Mean evening"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "Mean of the evening temperatures (days without one left out)"),
              false},
-            {QStringLiteral("last_frost"), QStringLiteral("Last spring frost"),
-             QStringLiteral("Last frost day from January to June (years only; double-click to "
-                            "show the day)"),
+            {QStringLiteral("highest"), QCoreApplication::translate("ClimateSummary", "Highest"),
+             QCoreApplication::translate("ClimateSummary",
+                                         "Highest of all morning, day and evening temperatures"),
+             false},
+            {QStringLiteral("highest_date"),
+             QCoreApplication::translate("ClimateSummary", "Highest on"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "First day the highest temperature was reached (double-click to "
+                                   "show the day)"),
              true},
-            {QStringLiteral("first_frost"), QStringLiteral("First autumn frost"),
-             QStringLiteral("First frost day from July to December (years only; double-click "
-                            "to show the day)"),
+            {QStringLiteral("lowest"), QCoreApplication::translate("ClimateSummary", "Lowest"),
+             QCoreApplication::translate("ClimateSummary",
+                                         "Lowest of all morning, day and evening temperatures"),
+             false},
+            {QStringLiteral("lowest_date"),
+             QCoreApplication::translate("ClimateSummary", "Lowest on"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "First day the lowest temperature was reached (double-click to "
+                                   "show the day)"),
              true},
-            {QStringLiteral("departure"), QStringLiteral("Departure"),
-             QStringLiteral("Mean day temperature minus its normal: the mean day temperature "
-                            "of that calendar month (of all days for a year) over the whole "
-                            "journal"),
+            {QStringLiteral("frost_days"),
+             QCoreApplication::translate("ClimateSummary", "Frost days"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "Days whose lowest temperature was below freezing (0 °C or "
+                                   "32 °F, by the journal's unit)"),
+             false},
+            {QStringLiteral("ice_days"), QCoreApplication::translate("ClimateSummary", "Ice days"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "Days whose highest temperature stayed below freezing (0 °C "
+                                   "or 32 °F)"),
+             false},
+            {QStringLiteral("summer_days"),
+             QCoreApplication::translate("ClimateSummary", "Summer days"),
+             QCoreApplication::translate("ClimateSummary",
+                                         "Days whose highest temperature reached 25 °C (77 °F) or "
+                                         "more"),
+             false},
+            {QStringLiteral("last_frost"),
+             QCoreApplication::translate("ClimateSummary", "Last spring frost"),
+             QCoreApplication::translate(
+                 "ClimateSummary",
+                 "Last frost day from January to June (years only; double-click to "
+                 "show the day)"),
+             true},
+            {QStringLiteral("first_frost"),
+             QCoreApplication::translate("ClimateSummary", "First autumn frost"),
+             QCoreApplication::translate(
+                 "ClimateSummary",
+                 "First frost day from July to December (years only; double-click "
+                 "to show the day)"),
+             true},
+            {QStringLiteral("departure"),
+             QCoreApplication::translate("ClimateSummary", "Departure"),
+             QCoreApplication::translate(
+                 "ClimateSummary",
+                 "Mean day temperature minus its normal: the mean day temperature "
+                 "of that calendar month (of all days for a year) over the whole "
+                 "journal"),
              false},
         };
         for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
             const QString name = WeatherTypes::name(code);
-            made.append({name, name, QStringLiteral("Days of the type \"%1\"").arg(name), false});
+            const QString shown = WeatherTypes::displayName(code);
+            made.append({name, shown,
+                         QCoreApplication::translate("ClimateSummary", "Days of the type \"%1\"")
+                             .arg(shown),
+                         false});
         }
-        made.append({QStringLiteral("longest_run_type"), QStringLiteral("Longest run"),
-                     QStringLiteral("Weather type of the longest run of consecutive days of one "
-                                    "type (the first on ties)"),
-                     false});
-        made.append({QStringLiteral("longest_run_days"), QStringLiteral("Run days"),
-                     QStringLiteral("Length of the longest run in days"), false});
-        made.append({QStringLiteral("longest_run_start"), QStringLiteral("Run from"),
-                     QStringLiteral("First day of the longest run (double-click to show the day)"),
-                     true});
+        made.append(
+            {QStringLiteral("longest_run_type"),
+             QCoreApplication::translate("ClimateSummary", "Longest run"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "Weather type of the longest run of consecutive days of one "
+                                   "type (the first on ties)"),
+             false});
+        made.append(
+            {QStringLiteral("longest_run_days"),
+             QCoreApplication::translate("ClimateSummary", "Run days"),
+             QCoreApplication::translate("ClimateSummary", "Length of the longest run in days"),
+             false});
+        made.append(
+            {QStringLiteral("longest_run_start"),
+             QCoreApplication::translate("ClimateSummary", "Run from"),
+             QCoreApplication::translate(
+                 "ClimateSummary", "First day of the longest run (double-click to show the day)"),
+             true});
         return made;
     }();
     return list;
@@ -339,7 +391,7 @@ QStringList ClimateSummary::displayCells(const SummaryRow& row, const RegionalSe
     if (row.kind == SummaryRow::Kind::Month)
         period = QLocale::system().standaloneMonthName(row.month, QLocale::LongFormat);
     else if (row.kind == SummaryRow::Kind::Total)
-        period = QStringLiteral("Total");
+        period = QCoreApplication::translate("ClimateSummary", "Total");
     else
         period = QString::number(row.year);
     QStringList made = cells(
@@ -349,6 +401,8 @@ QStringList ClimateSummary::displayCells(const SummaryRow& row, const RegionalSe
     // A departure shows its sign, as a difference does.
     if (row.departure && *row.departure >= 0.05)
         made[14].prepend(u'+');
+    if (row.longestRun.type > 0)
+        made[runTypeColumn] = WeatherTypes::displayName(row.longestRun.type);
     return made;
 }
 

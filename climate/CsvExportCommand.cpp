@@ -7,6 +7,7 @@
 #include "ui/Dialogs.h"
 #include "ui/ImageExport.h"
 #include "ui/MainWindowServices.h"
+#include <QCoreApplication>
 
 namespace cumulet {
 
@@ -14,11 +15,12 @@ void RunCsvExportCommand(MainWindowServices& main) {
     Table& journal = main.store().journal();
     const bool listed = journal.Filtered();
     const QString caption =
-        listed ? QStringLiteral("Export CSV: the %1 days listed").arg(journal.RecordCount())
-               : QStringLiteral("Export CSV: the whole journal");
+        listed ? QCoreApplication::translate("CsvExport", "Export CSV: the %1 days listed")
+                     .arg(journal.RecordCount())
+               : QCoreApplication::translate("CsvExport", "Export CSV: the whole journal");
     const QString name =
         ImageExport::saveFileName(main.mainWidget(), caption, QStringLiteral("WeatherData.csv"),
-                                  {QStringLiteral("CSV file (*.csv)")});
+                                  {QCoreApplication::translate("CsvExport", "CSV file (*.csv)")});
     if (name.isEmpty())
         return;
     const WriteResult saved = [&] {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,21 +33,23 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     , m_showDay(std::move(showDay))
     , m_model(new SummaryModel(this)) {
     setObjectName(QStringLiteral("SummaryForm"));
-    setWindowTitle(QStringLiteral("Summary"));
+    setWindowTitle(QCoreApplication::translate("TSummaryForm", "Summary"));
     setSizeGripEnabled(true);
     resize(FormScale::px(1000), FormScale::px(680));
 
     auto* top = new QHBoxLayout;
-    auto* periodLabel = new QLabel(QStringLiteral("Period:"), this);
+    auto* periodLabel = new QLabel(QCoreApplication::translate("TSummaryForm", "Period:"), this);
     YearCB = new QComboBox(this);
     YearCB->setObjectName(QStringLiteral("YearCB"));
-    YearCB->setAccessibleName(QStringLiteral("Period"));
+    YearCB->setAccessibleName(QCoreApplication::translate("TSummaryForm", "Period"));
     fillYears();
     periodLabel->setBuddy(YearCB);
-    CopyBtn = new QPushButton(QStringLiteral("Copy"), this);
+    CopyBtn = new QPushButton(QCoreApplication::translate("TSummaryForm", "Copy"), this);
     CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
-    CopyBtn->setToolTip(QStringLiteral("Copy the table to the clipboard, tab-separated"));
-    SaveCsvBtn = new QPushButton(QStringLiteral("Save as CSV..."), this);
+    CopyBtn->setToolTip(QCoreApplication::translate(
+        "TSummaryForm", "Copy the table to the clipboard, tab-separated"));
+    SaveCsvBtn =
+        new QPushButton(QCoreApplication::translate("TSummaryForm", "Save as CSV..."), this);
     SaveCsvBtn->setObjectName(QStringLiteral("SaveCsvBtn"));
     top->addWidget(periodLabel);
     top->addWidget(YearCB);
@@ -55,7 +58,7 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     top->addWidget(SaveCsvBtn);
 
     Grid = new FocusTable(this);
-    Grid->setAccessibleName(QStringLiteral("Summary table"));
+    Grid->setAccessibleName(QCoreApplication::translate("TSummaryForm", "Summary table"));
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(m_model);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -68,10 +71,12 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     auto* glanceLayout = new QVBoxLayout(glancePanel);
     glanceLayout->setContentsMargins(0, 0, 0, 0);
     auto* toggles = new QHBoxLayout;
-    ByTypeRB = new QRadioButton(QStringLiteral("Colour by weather type"), glancePanel);
+    ByTypeRB = new QRadioButton(
+        QCoreApplication::translate("TSummaryForm", "Colour by weather type"), glancePanel);
     ByTypeRB->setObjectName(QStringLiteral("ByTypeRB"));
     ByTypeRB->setChecked(true);
-    ByTemperatureRB = new QRadioButton(QStringLiteral("Colour by day temperature"), glancePanel);
+    ByTemperatureRB = new QRadioButton(
+        QCoreApplication::translate("TSummaryForm", "Colour by day temperature"), glancePanel);
     ByTemperatureRB->setObjectName(QStringLiteral("ByTemperatureRB"));
     GlanceHint = new QLabel(glancePanel);
     GlanceHint->setObjectName(QStringLiteral("GlanceHint"));
@@ -121,7 +126,7 @@ TSummaryForm::~TSummaryForm() = default;
 void TSummaryForm::fillYears() {
     const QSignalBlocker quiet(YearCB);
     YearCB->clear();
-    YearCB->addItem(QStringLiteral("All years"), 0);
+    YearCB->addItem(QCoreApplication::translate("TSummaryForm", "All years"), 0);
     const auto [first, last] = m_journal.yearSpan();
     for (int y = last; y >= first; --y)
         YearCB->addItem(QString::number(y), y);
@@ -153,12 +158,12 @@ void TSummaryForm::showPeriod(int year) {
         const int latest = m_journal.yearSpan().second;
         Glance->setGlance(
             YearGlance::build(m_journal, latest > 0 ? latest : QDate::currentDate().year()));
-        GlanceHint->setText(
-            QStringLiteral("Choose a year (or double-click one) to see it at a glance"));
+        GlanceHint->setText(QCoreApplication::translate(
+            "TSummaryForm", "Choose a year (or double-click one) to see it at a glance"));
     } else {
         m_model->setRows(ClimateSummary::year(m_journal, year));
         Glance->setGlance(YearGlance::build(m_journal, year));
-        GlanceHint->setText(QStringLiteral("Click a day to show it"));
+        GlanceHint->setText(QCoreApplication::translate("TSummaryForm", "Click a day to show it"));
     }
     Grid->resizeColumnsToContents();
 }
@@ -179,8 +184,9 @@ void TSummaryForm::CopyBtnClick() {
 void TSummaryForm::SaveCsvBtnClick() {
     const QString suggested =
         m_year == 0 ? QStringLiteral("summary.csv") : QStringLiteral("summary-%1.csv").arg(m_year);
-    const QString name = ImageExport::saveFileName(this, QStringLiteral("Save as CSV"), suggested,
-                                                   {QStringLiteral("CSV file (*.csv)")});
+    const QString name = ImageExport::saveFileName(
+        this, QCoreApplication::translate("TSummaryForm", "Save as CSV"), suggested,
+        {QCoreApplication::translate("TSummaryForm", "CSV file (*.csv)")});
     if (name.isEmpty())
         return;
     const WriteResult saved =

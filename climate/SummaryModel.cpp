@@ -2,6 +2,7 @@
 
 #include "core/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace cumulet {
@@ -49,7 +50,7 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole:
         if (ClimateSummary::cellDate(row, index.column()).isValid())
-            return QStringLiteral("Double-click to show this day");
+            return QCoreApplication::translate("TSummaryForm", "Double-click to show this day");
         return {};
     default:
         return {};

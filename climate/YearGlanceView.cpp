@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -52,7 +53,7 @@ YearGlanceView::YearGlanceView(QWidget* parent)
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Year at a glance"));
+    setAccessibleName(QCoreApplication::translate("YearGlanceView", "Year at a glance"));
     describe();
 }
 
@@ -76,11 +77,13 @@ void YearGlanceView::setCurrentDay(QDate day) {
 
 void YearGlanceView::describe() {
     QString text =
-        QStringLiteral("The days of %1 in twelve rows of months, coloured by %2. The arrow keys "
-                       "move from day to day, Enter shows the day.")
+        QCoreApplication::translate(
+            "YearGlanceView",
+            "The days of %1 in twelve rows of months, coloured by %2. The arrow keys "
+            "move from day to day, Enter shows the day.")
             .arg(m_glance.year)
-            .arg(m_byTemperature ? QStringLiteral("day temperature")
-                                 : QStringLiteral("weather type"));
+            .arg(m_byTemperature ? QCoreApplication::translate("YearGlanceView", "day temperature")
+                                 : QCoreApplication::translate("YearGlanceView", "weather type"));
     if (m_current.isValid())
         text = toolTipFor(m_current).replace(u'\n', QStringLiteral(". ")) + QStringLiteral(". ") +
                text;
@@ -265,9 +268,9 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
                 label.prepend(QStringLiteral("\u2265"));
             painter.drawText(QRectF(x - 20, bar.bottom() + 3, 40, 14), Qt::AlignCenter, label);
         }
-        painter.drawText(QRectF(bar.right() + 12, bar.top() - 2, 200, 16),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Day temperature, %1").arg(unit()));
+        painter.drawText(
+            QRectF(bar.right() + 12, bar.top() - 2, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("YearGlanceView", "Day temperature, %1").arg(unit()));
     } else {
         // Twelve swatches in two rows of six.
         const double swatchWidth = gridWidth / 6;
@@ -280,8 +283,12 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
             painter.setPen(grid);
             painter.drawRect(swatch);
             painter.setPen(text);
-            painter.drawText(QRectF(x + 16, y, swatchWidth - 18, 18),
-                             Qt::AlignLeft | Qt::AlignVCenter, WeatherTypes::name(code));
+            // A name too long for its place in another language gives way to its short caption.
+            const QRectF place(x + 16, y, swatchWidth - 18, 18);
+            QString name = WeatherTypes::displayName(code);
+            if (painter.fontMetrics().horizontalAdvance(name) > place.width())
+                name = WeatherTypes::displayCaption(code);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
         }
     }
     painter.restore();
@@ -329,15 +336,15 @@ QString YearGlanceView::toolTipFor(QDate date) const {
     QStringList lines;
     lines << settings.DateText(date);
     if (!day) {
-        lines << QStringLiteral("No record");
+        lines << QCoreApplication::translate("YearGlanceView", "No record");
         return lines.join(u'\n');
     }
     if (day->type > 0)
-        lines << WeatherTypes::name(day->type);
+        lines << WeatherTypes::displayName(day->type);
     auto temperature = [&](const std::optional<double>& value) {
         return value ? settings.floatText(*value) + u' ' + unit() : QStringLiteral("\u2013");
     };
-    lines << QStringLiteral("Morning %1, day %2, evening %3")
+    lines << QCoreApplication::translate("YearGlanceView", "Morning %1, day %2, evening %3")
                  .arg(temperature(day->morning), temperature(day->day), temperature(day->evening));
     if (!day->noteLine.isEmpty())
         lines << day->noteLine;
@@ -385,7 +392,7 @@ void YearGlanceView::openMenu(QPoint globalPos) {
             painter.fillRect(target, Qt::white);
             paintGlance(painter, target);
         },
-        QStringLiteral("Year %1").arg(m_glance.year));
+        QCoreApplication::translate("YearGlanceView", "Year %1").arg(m_glance.year));
     menu.exec(globalPos);
 }
 

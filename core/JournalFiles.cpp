@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,10 +109,11 @@ bool JournalFiles::owns(const QString& fileName) const {
 
 void JournalFiles::refuseOwn(const QString& fileName) const {
     if (owns(fileName))
-        throw CumuletError(
-            QStringLiteral("Cannot write over '%1': it is one of the journal's own files (its "
-                           "databases and backups). Choose another name.")
-                .arg(QDir::toNativeSeparators(fileName)));
+        throw CumuletError(QCoreApplication::translate(
+                               "JournalFiles",
+                               "Cannot write over '%1': it is one of the journal's own files (its "
+                               "databases and backups). Choose another name.")
+                               .arg(QDir::toNativeSeparators(fileName)));
 }
 
 } // namespace cumulet

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,12 +62,14 @@ void JournalLock::holdExclusive() {
     QString why;
     if (!openFile(&why))
         throw CumuletError(
-            QStringLiteral("The journal in '%1' cannot be locked for the restore: %2.")
+            QCoreApplication::translate("JournalLock",
+                                        "The journal in '%1' cannot be locked for the restore: %2.")
                 .arg(QDir::toNativeSeparators(m_folder), why));
     const Mode before = m_mode;
     // The change is one step: a refused one leaves the shared lock held.
     if (!set(Mode::Exclusive, false))
-        throw BusyError(QStringLiteral("Cumulet has this journal open; close it first."));
+        throw BusyError(QCoreApplication::translate(
+            "JournalLock", "Cumulet has this journal open; close it first."));
     m_before = before;
 }
 

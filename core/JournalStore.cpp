@@ -28,9 +28,10 @@ void JournalStore::ADOTable1CalcFields(Table& table) {
     const QVariant& code = typ.value();
     const std::optional<QString> name =
         code.typeId() == QMetaType::Int
-            ? (WeatherTypes::isKnown(code.toInt()) ? std::optional(WeatherTypes::name(code.toInt()))
-                                                   : std::nullopt)
-            : WeatherTypes::nameOfText(typ.EditText());
+            ? (WeatherTypes::isKnown(code.toInt())
+                   ? std::optional(WeatherTypes::displayName(code.toInt()))
+                   : std::nullopt)
+            : WeatherTypes::displayNameOfText(typ.EditText());
     if (name)
         table.FieldByName(JournalField::TypText).setAsVariant(*name);
 }

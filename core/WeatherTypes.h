@@ -31,11 +31,16 @@ public:
     static const WeatherTypeInfo* find(int code);
     // Code 0 and unknown codes give the empty text.
     static QString name(int code);
+    // The name and the short caption in the user's language; name() stays English for the
+    // files other programs read.
+    static QString displayName(int code);
+    static QString displayCaption(int code);
+    static std::optional<QString> displayNameOfText(const QString& typText);
     // The name for a Typ field text: "0".."12" select an entry, anything else gives nothing.
     static std::optional<QString> nameOfText(const QString& typText);
     // Bar colour as "#rrggbb".
     static QString colorName(int code);
-    // The 13 drop-down items: a single space, then the twelve names.
+    // The 13 drop-down items: a single space, then the twelve names in the user's language.
     static QStringList dropDownItems();
 };
 

@@ -1,5 +1,6 @@
 #include "exchange/DateOrder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -172,14 +173,14 @@ std::optional<DateOrder::Kind> DateOrder::fromWord(const QString& word) {
 QString DateOrder::description() const {
     switch (m_kind) {
     case Kind::System:
-        return QStringLiteral("the system's short date format (%1)")
+        return QCoreApplication::translate("DateOrder", "the system's short date format (%1)")
             .arg(m_system.shortDateFormat());
     case Kind::DayMonthYear:
-        return QStringLiteral("day/month/year");
+        return QCoreApplication::translate("DateOrder", "day/month/year");
     case Kind::MonthDayYear:
-        return QStringLiteral("month/day/year");
+        return QCoreApplication::translate("DateOrder", "month/day/year");
     case Kind::YearMonthDay:
-        return QStringLiteral("year/month/day");
+        return QCoreApplication::translate("DateOrder", "year/month/day");
     }
     return QString();
 }
@@ -286,7 +287,7 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
 }
 
 QString DateOrderDetector::exampleSentence(const Candidate& candidate, const DateOrder& order) {
-    return QStringLiteral("%1 read as %2: %3")
+    return QCoreApplication::translate("DateOrder", "%1 read as %2: %3")
         .arg(candidate.exampleText, order.description(),
              QLocale(QLocale::English)
                  .toString(candidate.exampleDate, QStringLiteral("d MMMM yyyy")));

@@ -2,6 +2,7 @@
 
 #include "core/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace cumulet {
@@ -69,7 +70,8 @@ void ExchangeFit::fitLonger(Format::RecordTexts& texts, qsizetype line) {
     if (const qsizetype columns = Format::columnsOf(texts.date);
         columns > Format::DateWindow.width) {
         tell(line, dayText,
-             QStringLiteral("the date %1 is %2 characters; the file keeps the first %3.")
+             QCoreApplication::translate(
+                 "ExchangeFit", "the date %1 is %2 characters; the file keeps the first %3.")
                  .arg(texts.date, count(columns), count(Format::DateWindow.width)));
         texts.date = firstColumns(texts.date, Format::DateWindow.width);
     }
@@ -77,7 +79,8 @@ void ExchangeFit::fitLonger(Format::RecordTexts& texts, qsizetype line) {
         columns > Format::TypeWindow.width) {
         // Its first digits would read back as another weather type.
         tell(line, dayText,
-             QStringLiteral("the weather type %1 is %2 characters; the file leaves it empty.")
+             QCoreApplication::translate(
+                 "ExchangeFit", "the weather type %1 is %2 characters; the file leaves it empty.")
                  .arg(texts.type, count(columns)));
         texts.type.clear();
     }
@@ -86,9 +89,9 @@ void ExchangeFit::fitLonger(Format::RecordTexts& texts, qsizetype line) {
         const char* name;
         int width;
     } temperatures[] = {
-        {&texts.temp1, "morning", Format::Temp1Window.width},
-        {&texts.temp2, "day", Format::Temp2Window.width},
-        {&texts.temp3, "evening", Format::Temp3Window.width},
+        {&texts.temp1, QT_TRANSLATE_NOOP("ExchangeFit", "morning"), Format::Temp1Window.width},
+        {&texts.temp2, QT_TRANSLATE_NOOP("ExchangeFit", "day"), Format::Temp2Window.width},
+        {&texts.temp3, QT_TRANSLATE_NOOP("ExchangeFit", "evening"), Format::Temp3Window.width},
     };
     for (const auto& temperature : temperatures) {
         const qsizetype columns = Format::columnsOf(*temperature.text);
@@ -103,15 +106,18 @@ void ExchangeFit::fitLonger(Format::RecordTexts& texts, qsizetype line) {
             continue;
         }
         tell(line, dayText,
-             QStringLiteral("the %1 temperature %2 is %3 characters; the file keeps %4.")
-                 .arg(QLatin1String(temperature.name), *temperature.text, count(columns), fitted));
+             QCoreApplication::translate(
+                 "ExchangeFit", "the %1 temperature %2 is %3 characters; the file keeps %4.")
+                 .arg(QCoreApplication::translate("ExchangeFit", temperature.name),
+                      *temperature.text, count(columns), fitted));
         *temperature.text = std::move(fitted);
     }
     if (texts.note.size() > noteSurelyFits &&
         Format::columnsOf(Format::noteForFile(texts.note)) > Format::NoteWindow.width) {
         QString kept = fittedNote(texts.note);
         tell(line, dayText,
-             QStringLiteral("the note is %1 characters; the file keeps the first %2.")
+             QCoreApplication::translate("ExchangeFit",
+                                         "the note is %1 characters; the file keeps the first %2.")
                  .arg(count(Format::columnsOf(texts.note)), count(Format::columnsOf(kept))));
         texts.note = std::move(kept);
     }
@@ -122,7 +128,7 @@ void ExchangeFit::tell(qsizetype line, const QString& dateText, const QString& w
         return;
     // Told as YYYY-MM-DD whatever the regional settings, so that any reader can find the day.
     const std::optional<QDate> day = RegionalSettings::current().parseDate(dateText);
-    m_shown << QStringLiteral("line %1 (%2): %3")
+    m_shown << QCoreApplication::translate("ExchangeFit", "line %1 (%2): %3")
                    .arg(line)
                    .arg(day ? day->toString(Qt::ISODate) : dateText, what);
 }
@@ -130,7 +136,8 @@ void ExchangeFit::tell(qsizetype line, const QString& dateText, const QString& w
 QStringList ExchangeFit::lossTexts() const {
     QStringList texts = m_shown;
     if (m_count > m_shown.size())
-        texts << QStringLiteral("\u2026 and %1 more").arg(count(m_count - m_shown.size()));
+        texts << QCoreApplication::translate("ExchangeFit", "\u2026 and %1 more")
+                     .arg(count(m_count - m_shown.size()));
     return texts;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -56,9 +57,11 @@ bool ExchangeLineReader::open() {
             return false;
         // The lines are read once to learn their encoding and dates and again to import them.
         if (m_ownDevice->isSequential())
-            throw CumuletError(QStringLiteral("Cannot read '%1': it is a pipe or a device, which "
-                                              "an import cannot read twice as it needs to")
-                                   .arg(m_name));
+            throw CumuletError(
+                QCoreApplication::translate("ExchangeLineReader",
+                                            "Cannot read '%1': it is a pipe or a device, which "
+                                            "an import cannot read twice as it needs to")
+                    .arg(m_name));
     } else if (!m_device->isOpen() || !m_device->seek(0)) {
         return false;
     }
@@ -176,7 +179,8 @@ void ExchangeLineReader::rewindDevice() {
     m_bytesRead = 0;
     m_rawLines = 0;
     if (!m_device->seek(m_start) || !fill())
-        throw CumuletError(QStringLiteral("Cannot read file %1").arg(m_name));
+        throw CumuletError(
+            QCoreApplication::translate("ExchangeLineReader", "Cannot read file %1").arg(m_name));
 }
 
 QByteArrayView ExchangeLineReader::trimmed(QByteArrayView raw) const {
@@ -279,7 +283,9 @@ bool ExchangeLineReader::nextRaw(QByteArrayView& raw) {
         // The line so far stays in the buffer until its end is found: never past the limit.
         m_limits.checkLine(available, m_rawLines + 1, m_name);
         if (!fill())
-            throw CumuletError(QStringLiteral("Cannot read file %1").arg(m_name));
+            throw CumuletError(
+                QCoreApplication::translate("ExchangeLineReader", "Cannot read file %1")
+                    .arg(m_name));
     }
 }
 

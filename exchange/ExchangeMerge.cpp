@@ -11,6 +11,7 @@
 #include "core/Table.h"
 #include "exchange/ExchangeLineFormat.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QVariant>
 #include <limits>
@@ -51,7 +52,8 @@ DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
     DayMerge::Day day;
     const std::optional<QDate> date = known ? *known : order.read(texts.date);
     if (!date)
-        throw LineRefused{QStringLiteral("'%1' is not a date").arg(texts.date)};
+        throw LineRefused{
+            QCoreApplication::translate("ExchangeMerge", "'%1' is not a date").arg(texts.date)};
     day.day = *date;
     if (!texts.type.isEmpty()) {
         const std::optional<qint64> type =
@@ -70,7 +72,9 @@ DayMerge::Day dayOfLine(const QString& line, const DateOrder& order,
             continue;
         const std::optional<double> number = numbers.parseFloat(*text);
         if (!number)
-            throw LineRefused{QStringLiteral("'%1' is not a number for %2").arg(*text, *name)};
+            throw LineRefused{
+                QCoreApplication::translate("ExchangeMerge", "'%1' is not a number for %2")
+                    .arg(*text, *name)};
         *value = *number;
     }
     // An empty note is stored as no note, as every empty field text is, so that an export
@@ -94,7 +98,8 @@ bool looksBinary(const QString& line) {
 } // namespace
 
 QString ImportReport::summary() const {
-    return QStringLiteral("Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
+    return QCoreApplication::translate("ExchangeMerge",
+                                       "Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
         .arg(linesRead)
         .arg(added)
         .arg(replaced)
@@ -102,9 +107,10 @@ QString ImportReport::summary() const {
 }
 
 QString ImportReport::decimalsAmbiguousText(const QString& fileName) const {
-    QString text = QStringLiteral("The temperatures of '%1' are written with more than one "
-                                  "decimal separator, so that no one way of reading them is "
-                                  "sure; nothing was imported:")
+    QString text = QCoreApplication::translate(
+                       "ExchangeMerge", "The temperatures of '%1' are written with more than one "
+                                        "decimal separator, so that no one way of reading them is "
+                                        "sure; nothing was imported:")
                        .arg(fileName);
     for (const QString& example : decimalExamples)
         text += QStringLiteral("\n  ") + example;
@@ -117,10 +123,13 @@ QStringList ImportReport::skippedTexts(qsizetype limit) const {
     const qsizetype shown = limit < 0 ? count : std::min(limit, count);
     for (qsizetype i = 0; i < shown; ++i) {
         const SkippedLine& line = skipped[static_cast<std::size_t>(i)];
-        texts << QStringLiteral("line %1: %2").arg(line.lineNumber).arg(line.reason);
+        texts << QCoreApplication::translate("ExchangeMerge", "line %1: %2")
+                     .arg(line.lineNumber)
+                     .arg(line.reason);
     }
     if (shown < count)
-        texts << QStringLiteral("\u2026 and %1 more").arg(count - shown);
+        texts << QCoreApplication::translate("ExchangeMerge", "\u2026 and %1 more")
+                     .arg(count - shown);
     return texts;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,10 +31,14 @@ namespace cumulet {
 
 namespace {
 
-const QString exportGuidance =
-    QStringLiteral("Use export data to create a textfile of your weather data.");
-const QString importGuidance =
-    QStringLiteral("Use import data to restore your weather data from a textfile.");
+QString exportGuidance() {
+    return QCoreApplication::translate(
+        "ImportPanel", "Use export data to create a textfile of your weather data.");
+}
+QString importGuidance() {
+    return QCoreApplication::translate(
+        "ImportPanel", "Use import data to restore your weather data from a textfile.");
+}
 
 template <typename W> W* named(W* widget, const char* name, QRect place) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -52,8 +57,9 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     // The panel covers the day view's controls beneath it.
     setAutoFillBackground(true);
 
-    Panel5 = named(new QLabel(QStringLiteral(" Import/Export data"), this), "Panel5",
-                   QRect(0, 0, 465, 22));
+    Panel5 =
+        named(new QLabel(QCoreApplication::translate("ImportPanel", " Import/Export data"), this),
+              "Panel5", QRect(0, 0, 465, 22));
     Panel5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel5->setAutoFillBackground(true);
     {
@@ -75,7 +81,8 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     ListNotice->hide();
 
     RichEdit1 = named(new LinePreview(this), "RichEdit1", QRect(8, 32, 369, 193));
-    RichEdit1->setAccessibleName(QStringLiteral("Exchange file contents"));
+    RichEdit1->setAccessibleName(
+        QCoreApplication::translate("ImportPanel", "Exchange file contents"));
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
@@ -89,26 +96,26 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
         RichEdit1->viewport()->setPalette(palette);
     }
 
-    rbImport =
-        named(new QRadioButton(QStringLiteral("Import"), this), "rbImport", QRect(384, 40, 74, 17));
-    rbExport =
-        named(new QRadioButton(QStringLiteral("Export"), this), "rbExport", QRect(384, 64, 74, 17));
+    rbImport = named(new QRadioButton(QCoreApplication::translate("ImportPanel", "Import"), this),
+                     "rbImport", QRect(384, 40, 74, 17));
+    rbExport = named(new QRadioButton(QCoreApplication::translate("ImportPanel", "Export"), this),
+                     "rbExport", QRect(384, 64, 74, 17));
     rbExport->setChecked(true);
 
-    BitBtn4 =
-        named(new QPushButton(QStringLiteral("Export"), this), "BitBtn4", QRect(384, 196, 75, 25));
+    BitBtn4 = named(new QPushButton(QCoreApplication::translate("ImportPanel", "Export"), this),
+                    "BitBtn4", QRect(384, 196, 75, 25));
     {
         QFont font = BitBtn4->font();
         font.setBold(true);
         BitBtn4->setFont(font);
     }
-    Button3 =
-        named(new QPushButton(QStringLiteral("Close"), this), "Button3", QRect(384, 228, 75, 25));
+    Button3 = named(new QPushButton(QCoreApplication::translate("ImportPanel", "Close"), this),
+                    "Button3", QRect(384, 228, 75, 25));
     Edit2 = named(new QLineEdit(this), "Edit2", QRect(8, 232, 345, 21));
     SpeedButton1 = named(new QToolButton(this), "SpeedButton1", QRect(356, 232, 23, 22));
     SpeedButton1->setText(QStringLiteral("..."));
-    Edit2->setAccessibleName(QStringLiteral("File name"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Choose the file"));
+    Edit2->setAccessibleName(QCoreApplication::translate("ImportPanel", "File name"));
+    SpeedButton1->setAccessibleName(QCoreApplication::translate("ImportPanel", "Choose the file"));
     SpeedButton1->setAutoRaise(true);
 
     QWidget* window = m_main.mainWidget();
@@ -142,7 +149,7 @@ void ImportPanel::Importdata1Click() {
             rbExport->setChecked(true);
             rbExportClick();
         }
-        BitBtn4->setText(QStringLiteral("Export"));
+        BitBtn4->setText(QCoreApplication::translate("ImportPanel", "Export"));
         Edit2->setText(defaultFileName());
         clearLines();
         // Each line is made when the preview shows it, and again when Export writes it: a
@@ -175,12 +182,15 @@ QString ImportPanel::listedDaysNotice() const {
             last = day;
     }
     if (!first.isValid())
-        return QStringLiteral("Export writes no days: the list shows none, and the export "
-                              "writes only what it lists.");
+        return QCoreApplication::translate(
+            "ImportPanel", "Export writes no days: the list shows none, and the export "
+                           "writes only what it lists.");
     const RegionalSettings& regional = RegionalSettings::current();
     const int count = journal.RecordCount();
-    return QStringLiteral("Export writes the %1 listed from %2 to %3, not the whole journal.")
-        .arg(count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count),
+    return QCoreApplication::translate(
+               "ImportPanel", "Export writes the %1 listed from %2 to %3, not the whole journal.")
+        .arg(count == 1 ? QCoreApplication::translate("ImportPanel", "1 day")
+                        : QCoreApplication::translate("ImportPanel", "%1 days").arg(count),
              regional.DateText(first), regional.DateText(last));
 }
 
@@ -192,11 +202,11 @@ void ImportPanel::placePreview(bool withNotice) {
 
 void ImportPanel::rbExportClick() {
     if (rbExport->isChecked()) {
-        BitBtn4->setText(QStringLiteral("Export"));
-        m_main.setStatusText(exportGuidance);
+        BitBtn4->setText(QCoreApplication::translate("ImportPanel", "Export"));
+        m_main.setStatusText(exportGuidance());
     } else if (rbImport->isChecked()) {
-        BitBtn4->setText(QStringLiteral("Import"));
-        m_main.setStatusText(importGuidance);
+        BitBtn4->setText(QCoreApplication::translate("ImportPanel", "Import"));
+        m_main.setStatusText(importGuidance());
     }
 }
 
@@ -212,28 +222,34 @@ void ImportPanel::BitBtn4Click() {
     const QString fileName = Edit2->text();
     if (rbImport->isChecked()) {
         const QString question =
-            QStringLiteral("Do you really want to import weather data from a textfile?\n\n") +
+            QCoreApplication::translate(
+                "ImportPanel", "Do you really want to import weather data from a textfile?\n\n") +
             fileName;
-        if (!Dialogs::confirm(window, QStringLiteral("Confirm"), question))
+        if (!Dialogs::confirm(window, QCoreApplication::translate("ImportPanel", "Confirm"),
+                              question))
             return;
         importFile(fileName);
     } else if (rbExport->isChecked()) {
         if (m_journalLines) {
-            ProgressFeedback checking(window, QStringLiteral("Reading weather data..."));
+            ProgressFeedback checking(
+                window, QCoreApplication::translate("ImportPanel", "Reading weather data..."));
             ExchangeFile::findLosses(
                 m_main.store(), m_losses,
                 [&](qsizetype done, qsizetype total) { checking.report(done, total); });
         }
         if (m_losses.lossCount() > 0) {
             const QString question =
-                QStringLiteral("Some values are longer than their columns in the file, which "
-                               "keeps them shortened:\n\n") +
+                QCoreApplication::translate(
+                    "ImportPanel", "Some values are longer than their columns in the file, which "
+                                   "keeps them shortened:\n\n") +
                 m_losses.lossTexts().join(QLatin1Char('\n')) +
-                QStringLiteral("\n\nExport all the same?");
-            if (!Dialogs::confirm(window, QStringLiteral("Confirm"), question))
+                QCoreApplication::translate("ImportPanel", "\n\nExport all the same?");
+            if (!Dialogs::confirm(window, QCoreApplication::translate("ImportPanel", "Confirm"),
+                                  question))
                 return;
         }
-        ProgressFeedback progress(window, QStringLiteral("Exporting weather data..."));
+        ProgressFeedback progress(
+            window, QCoreApplication::translate("ImportPanel", "Exporting weather data..."));
         const ExchangeText& lines = RichEdit1->text();
         const WriteResult saved = ExchangeFile::saveLines(
             fileName, lines.lineCount(), [&lines](qsizetype i) { return lines.line(i); },
@@ -254,7 +270,9 @@ void ImportPanel::importFile(const QString& fileName) {
             read = reader.open();
         } catch (const CumuletError& refused) {
             // A pipe, or a source beyond any journal's size: the reason, not only the name.
-            Dialogs::error(window, refused.message() + QStringLiteral(". Nothing was imported."));
+            Dialogs::error(
+                window, refused.message() +
+                            QCoreApplication::translate("ImportPanel", ". Nothing was imported."));
             return;
         }
         try {
@@ -265,7 +283,9 @@ void ImportPanel::importFile(const QString& fileName) {
             read = false;
         }
         if (!read) {
-            Dialogs::error(window, QStringLiteral("Cannot open file %1").arg(fileName));
+            Dialogs::error(
+                window,
+                QCoreApplication::translate("ImportPanel", "Cannot open file %1").arg(fileName));
             return;
         }
     }
@@ -285,7 +305,8 @@ void ImportPanel::importFile(const QString& fileName) {
         ImportReport report;
         std::optional<QString> failure;
         {
-            ProgressFeedback progress(window, QStringLiteral("Importing weather data..."));
+            ProgressFeedback progress(
+                window, QCoreApplication::translate("ImportPanel", "Importing weather data..."));
             try {
                 report = ExchangeMerge::merge(
                     source, m_main.store(), order,
@@ -299,7 +320,8 @@ void ImportPanel::importFile(const QString& fileName) {
             // The import is one transaction over both files: neither has changed.
             if (!failure->endsWith(QLatin1Char('.')))
                 *failure += QLatin1Char('.');
-            Dialogs::error(window, *failure + QStringLiteral(" Nothing was imported."));
+            Dialogs::error(window, *failure + QCoreApplication::translate(
+                                                  "ImportPanel", " Nothing was imported."));
             report.outcome = ImportReport::Outcome::Stopped;
         } else if (report.outcome == ImportReport::Outcome::Stopped) {
             backup.tellFailure();
@@ -311,8 +333,9 @@ void ImportPanel::importFile(const QString& fileName) {
         return;
     if (report.outcome == ImportReport::Outcome::NotExchangeFile) {
         clearLines();
-        Dialogs::error(window,
-                       QStringLiteral("'%1' is not a Cumulet exchange file.").arg(fileName));
+        Dialogs::error(window, QCoreApplication::translate("ImportPanel",
+                                                           "'%1' is not a Cumulet exchange file.")
+                                   .arg(fileName));
         return;
     }
     if (report.outcome == ImportReport::Outcome::DecimalsAmbiguous) {
@@ -324,12 +347,14 @@ void ImportPanel::importFile(const QString& fileName) {
         for (const DateOrder::Kind kind : report.candidates)
             choices << DateOrder(kind, RegionalSettings::current(), {}).description();
         const QString question =
-            QStringLiteral("The dates of this file can be read in more than one way:\n\n") +
+            QCoreApplication::translate(
+                "ImportPanel", "The dates of this file can be read in more than one way:\n\n") +
             report.candidateExamples.join(QLatin1Char('\n')) +
-            QStringLiteral("\n\nHow are its dates written?");
+            QCoreApplication::translate("ImportPanel", "\n\nHow are its dates written?");
         const std::optional<int> chosen = ImportDialogs::choose(window, question, choices);
         if (!chosen) {
-            m_main.setStatusText(QStringLiteral("Nothing was imported."));
+            m_main.setStatusText(
+                QCoreApplication::translate("ImportPanel", "Nothing was imported."));
             return;
         }
         report = merge(report.candidates[static_cast<std::size_t>(*chosen)]);
@@ -345,15 +370,19 @@ void ImportPanel::importFile(const QString& fileName) {
 
 void ImportPanel::showReport(const ImportReport& report) {
     QWidget* window = m_main.mainWidget();
-    m_main.setStatusText(report.summary() + QStringLiteral(" Dates read as ") +
+    m_main.setStatusText(report.summary() +
+                         QCoreApplication::translate("ImportPanel", " Dates read as ") +
                          report.orderDescription + QLatin1Char('.'));
     if (!report.unitStored)
-        Dialogs::message(window, QStringLiteral("Error while writing data."));
+        Dialogs::message(window,
+                         QCoreApplication::translate("ImportPanel", "Error while writing data."));
     if (report.linesSkipped > 0) {
         const QString text =
             report.linesSkipped == 1
-                ? QStringLiteral("1 line of the file was skipped; the others were imported.")
-                : QStringLiteral("%1 lines of the file were skipped; the others were imported.")
+                ? QCoreApplication::translate(
+                      "ImportPanel", "1 line of the file was skipped; the others were imported.")
+                : QCoreApplication::translate(
+                      "ImportPanel", "%1 lines of the file were skipped; the others were imported.")
                       .arg(report.linesSkipped);
         ImportDialogs::report(window, text, report.skippedTexts().join(QLatin1Char('\n')));
     }

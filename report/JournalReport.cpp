@@ -51,7 +51,7 @@ void JournalReport::DataSource1DataChange(const Field* /*field*/) {
     if (!ADOTable1.Active() || ADOTable1.RecNo() < 0)
         return;
     const std::optional<QString> name =
-        WeatherTypes::nameOfText(ADOTable1.FieldByName(JournalField::Typ).EditText());
+        WeatherTypes::displayNameOfText(ADOTable1.FieldByName(JournalField::Typ).EditText());
     if (name)
         QRTyp = *name;
 }

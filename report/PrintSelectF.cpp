@@ -5,6 +5,7 @@
 #include "ui/EnterAsTab.h"
 #include "ui/FormScale.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +31,7 @@ TPrintSelectForm::TPrintSelectForm(QWidget* parent)
     setObjectName(QStringLiteral("PrintSelectForm"));
     setFixedSize(289, 77);
 
-    Label1 = new QLabel(QStringLiteral("Date range:"), this);
+    Label1 = new QLabel(QCoreApplication::translate("TPrintSelectForm", "Date range:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 13);
     Label1->adjustSize();
@@ -46,14 +47,14 @@ TPrintSelectForm::TPrintSelectForm(QWidget* parent)
     TDatum = datePicker(this, "TDatum", 194);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                              QStringLiteral("OK"), this);
+                              QCoreApplication::translate("TPrintSelectForm", "OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(125, 44, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Cancel"), this);
+                              QCoreApplication::translate("TPrintSelectForm", "Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(205, 44, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -83,7 +84,7 @@ void TPrintSelectForm::done(int result) {
 }
 
 void TPrintSelectForm::FormShow() {
-    setWindowTitle(QStringLiteral("Select print range"));
+    setWindowTitle(QCoreApplication::translate("TPrintSelectForm", "Select print range"));
     TDatum->setDateQuietly(Clock::today());
     FDatum->setDateQuietly(TDatum->date().addDays(-7));
     FDatum->setFocus(Qt::OtherFocusReason);

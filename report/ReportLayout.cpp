@@ -221,7 +221,8 @@ void ReportLayout::appendBandItems(const PlacedBand& band, int pageNumber,
 
         text("QRLabel1", 69.85, 2.91, 6.35, QStringLiteral("Cumulet"), tahoma14Bold());
         text("QRSysData2", 135.47, 4.23, 5.29, m_texts.today, tahoma10());
-        text("QRLabel2", 165.36, 4.23, 5.29, QStringLiteral("Page:"), tahoma10());
+        text("QRLabel2", 165.36, 4.23, 5.29, QCoreApplication::translate("ReportLayout", "Page:"),
+             tahoma10());
         text("QRSysData1", 174.89, 4.23, 5.29, QString::number(pageNumber), tahoma10());
 
         // The frame is drawn before the column heads that lie inside it.
@@ -231,9 +232,12 @@ void ReportLayout::appendBandItems(const PlacedBand& band, int pageNumber,
         frame.rect = QRectF(left + 0.79, top + 9.53, 179.92, 5.56);
         items.push_back(std::move(frame));
 
-        text("QRLabel3", 4.23, 10.32, 4.5, QStringLiteral("Date"), arial8());
-        text("QRLabel4", 29.63, 10.32, 4.5, QStringLiteral("Weather Type"), arial8());
-        text("QRLabel6", 148.17, 10.32, 4.5, QStringLiteral("Temperatures"), arial8());
+        text("QRLabel3", 4.23, 10.32, 4.5, QCoreApplication::translate("ReportLayout", "Date"),
+             arial8());
+        text("QRLabel4", 29.63, 10.32, 4.5,
+             QCoreApplication::translate("ReportLayout", "Weather Type"), arial8());
+        text("QRLabel6", 148.17, 10.32, 4.5,
+             QCoreApplication::translate("ReportLayout", "Temperatures"), arial8());
         return;
     }
 

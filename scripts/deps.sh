@@ -5,6 +5,7 @@
 cumulet_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
     libqt6sql6-sqlite libsqlite3-dev libzstd-dev zlib1g-dev libqt6svg6 libqt6opengl6-dev libgl-dev
     libbenchmark-dev clang-format
     fonts-dejavu-core fonts-dejavu-extra poppler-utils sqlite3

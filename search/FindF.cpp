@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,7 +73,8 @@ public:
 };
 
 QString countOf(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 day found") : QStringLiteral("%1 days found").arg(count);
+    return count == 1 ? QCoreApplication::translate("TFindForm", "1 day found")
+                      : QCoreApplication::translate("TFindForm", "%1 days found").arg(count);
 }
 
 } // namespace
@@ -83,7 +85,7 @@ TFindForm::TFindForm(MainWindowServices& main, std::function<void(QDate)> showDa
     , m_showDay(std::move(showDay))
     , m_model(new FindResultsModel(this)) {
     setObjectName(QStringLiteral("FindForm"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(QCoreApplication::translate("TFindForm", "Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     resize(FormScale::px(760), FormScale::px(520));
@@ -96,68 +98,71 @@ void TFindForm::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
     auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto* searchLabel = new QLabel(QCoreApplication::translate("TFindForm", "&Find:"), this);
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
-    SearchEdit->setPlaceholderText(
-        QStringLiteral("Words in the notes; \"a phrase\" in double quotes"));
+    SearchEdit->setPlaceholderText(QCoreApplication::translate(
+        "TFindForm", "Words in the notes; \"a phrase\" in double quotes"));
     SearchEdit->setClearButtonEnabled(true);
-    SearchEdit->setAccessibleName(QStringLiteral("Find"));
+    SearchEdit->setAccessibleName(QCoreApplication::translate("TFindForm", "Find"));
     searchLabel->setBuddy(SearchEdit);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(SearchEdit, 1);
     layout->addLayout(searchRow);
 
-    auto* typesBox = new QGroupBox(QStringLiteral("Weather types"), this);
+    auto* typesBox = new QGroupBox(QCoreApplication::translate("TFindForm", "Weather types"), this);
     typesBox->setObjectName(QStringLiteral("TypesBox"));
     auto* typesGrid = new QGridLayout(typesBox);
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
-        auto* box = new QCheckBox(WeatherTypes::name(code), typesBox);
+        auto* box = new QCheckBox(WeatherTypes::displayName(code), typesBox);
         box->setObjectName(QStringLiteral("TypeBox%1").arg(code));
         box->setChecked(true);
         typesGrid->addWidget(box, (code - 1) / 6, (code - 1) % 6);
         connect(box, &QCheckBox::toggled, this, [this] { runSearch(); });
         TypeBoxes[static_cast<std::size_t>(code - 1)] = box;
     }
-    AllTypesButton = new QPushButton(QStringLiteral("All"), typesBox);
+    AllTypesButton = new QPushButton(QCoreApplication::translate("TFindForm", "All"), typesBox);
     AllTypesButton->setObjectName(QStringLiteral("AllTypesButton"));
-    NoTypesButton = new QPushButton(QStringLiteral("None"), typesBox);
+    NoTypesButton = new QPushButton(QCoreApplication::translate("TFindForm", "None"), typesBox);
     NoTypesButton->setObjectName(QStringLiteral("NoTypesButton"));
     typesGrid->addWidget(AllTypesButton, 0, 6);
     typesGrid->addWidget(NoTypesButton, 1, 6);
     layout->addWidget(typesBox);
 
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(new QLabel(QStringLiteral("Temperature"), this));
+    filterRow->addWidget(new QLabel(QCoreApplication::translate("TFindForm", "Temperature"), this));
     TempCondition = new QComboBox(this);
     TempCondition->setObjectName(QStringLiteral("TempCondition"));
-    TempCondition->addItems({QString(), QStringLiteral("below"), QStringLiteral("above")});
-    TempCondition->setToolTip(QStringLiteral("On any of the three temperatures"));
-    TempCondition->setAccessibleName(QStringLiteral("Temperature condition"));
+    TempCondition->addItems({QString(), QCoreApplication::translate("TFindForm", "below"),
+                             QCoreApplication::translate("TFindForm", "above")});
+    TempCondition->setToolTip(
+        QCoreApplication::translate("TFindForm", "On any of the three temperatures"));
+    TempCondition->setAccessibleName(
+        QCoreApplication::translate("TFindForm", "Temperature condition"));
     filterRow->addWidget(TempCondition);
     TempEdit = new QLineEdit(this);
     TempEdit->setObjectName(QStringLiteral("TempEdit"));
     TempEdit->setMaximumWidth(70);
-    TempEdit->setAccessibleName(QStringLiteral("Temperature"));
+    TempEdit->setAccessibleName(QCoreApplication::translate("TFindForm", "Temperature"));
     filterRow->addWidget(TempEdit);
     TempUnit = new QLabel(m_main.unitText(), this);
     TempUnit->setObjectName(QStringLiteral("TempUnit"));
     filterRow->addWidget(TempUnit);
     filterRow->addSpacing(24);
     const QString format = RegionalSettings::current().shortDateFormat();
-    filterRow->addWidget(new QLabel(QStringLiteral("From"), this));
+    filterRow->addWidget(new QLabel(QCoreApplication::translate("TFindForm", "From"), this));
     FromEdit = new QLineEdit(this);
     FromEdit->setObjectName(QStringLiteral("FromEdit"));
     FromEdit->setPlaceholderText(format);
     FromEdit->setMaximumWidth(110);
-    FromEdit->setAccessibleName(QStringLiteral("From"));
+    FromEdit->setAccessibleName(QCoreApplication::translate("TFindForm", "From"));
     filterRow->addWidget(FromEdit);
-    filterRow->addWidget(new QLabel(QStringLiteral("To"), this));
+    filterRow->addWidget(new QLabel(QCoreApplication::translate("TFindForm", "To"), this));
     ToEdit = new QLineEdit(this);
     ToEdit->setObjectName(QStringLiteral("ToEdit"));
     ToEdit->setPlaceholderText(format);
     ToEdit->setMaximumWidth(110);
-    ToEdit->setAccessibleName(QStringLiteral("To"));
+    ToEdit->setAccessibleName(QCoreApplication::translate("TFindForm", "To"));
     filterRow->addWidget(ToEdit);
     filterRow->addStretch(1);
     layout->addLayout(filterRow);
@@ -168,7 +173,7 @@ void TFindForm::buildControls() {
     QFont bannerFont = OnThisDayLabel->font();
     bannerFont.setBold(true);
     OnThisDayLabel->setFont(bannerFont);
-    BackButton = new QPushButton(QStringLiteral("Back to Find"), this);
+    BackButton = new QPushButton(QCoreApplication::translate("TFindForm", "Back to Find"), this);
     BackButton->setObjectName(QStringLiteral("BackButton"));
     bannerRow->addWidget(OnThisDayLabel, 1);
     bannerRow->addWidget(BackButton);
@@ -177,7 +182,7 @@ void TFindForm::buildControls() {
     BackButton->hide();
 
     ResultsView = new FocusTable(this);
-    ResultsView->setAccessibleName(QStringLiteral("Days found"));
+    ResultsView->setAccessibleName(QCoreApplication::translate("TFindForm", "Days found"));
     ResultsView->setObjectName(QStringLiteral("ResultsView"));
     ResultsView->setModel(m_model);
     ResultsView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -204,12 +209,14 @@ void TFindForm::buildControls() {
     layout->addWidget(ResultsView, 1);
 
     auto* buttonRow = new QHBoxLayout;
-    ShowDayButton = new QPushButton(QStringLiteral("Show Day"), this);
+    ShowDayButton = new QPushButton(QCoreApplication::translate("TFindForm", "Show Day"), this);
     ShowDayButton->setObjectName(QStringLiteral("ShowDayButton"));
-    OnThisDayButton = new QPushButton(QStringLiteral("On This Day"), this);
+    OnThisDayButton =
+        new QPushButton(QCoreApplication::translate("TFindForm", "On This Day"), this);
     OnThisDayButton->setObjectName(QStringLiteral("OnThisDayButton"));
-    OnThisDayButton->setToolTip(QStringLiteral("The selected day's date in every year"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    OnThisDayButton->setToolTip(
+        QCoreApplication::translate("TFindForm", "The selected day's date in every year"));
+    CloseButton = new QPushButton(QCoreApplication::translate("TFindForm", "Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     buttonRow->addWidget(ShowDayButton);
     buttonRow->addWidget(OnThisDayButton);
@@ -330,7 +337,9 @@ void TFindForm::runSearch() {
             criteria.value = *value;
         } else {
             temperatureError = true;
-            problems << QStringLiteral("'%1' is not a valid floating point value").arg(temperature);
+            problems << QCoreApplication::translate("TFindForm",
+                                                    "'%1' is not a valid floating point value")
+                            .arg(temperature);
         }
     }
     markError(TempEdit, temperatureError);
@@ -342,7 +351,8 @@ void TFindForm::runSearch() {
         if (!text.isEmpty()) {
             day = settings.parseDate(text);
             if (!day)
-                problems << QStringLiteral("'%1' is not a valid date").arg(text);
+                problems << QCoreApplication::translate("TFindForm", "'%1' is not a valid date")
+                                .arg(text);
         }
         markError(edit, !text.isEmpty() && !day);
         return day ? *day : QDate();
@@ -350,7 +360,7 @@ void TFindForm::runSearch() {
     criteria.from = dateOf(FromEdit);
     criteria.to = dateOf(ToEdit);
     if (criteria.from.isValid() && criteria.to.isValid() && criteria.from > criteria.to) {
-        problems << QStringLiteral("The first date is after the last");
+        problems << QCoreApplication::translate("TFindForm", "The first date is after the last");
         markError(FromEdit, true);
         markError(ToEdit, true);
         criteria.from = criteria.to = QDate();
@@ -367,7 +377,7 @@ void TFindForm::runSearch() {
         status << Dialogs::withFullStop(problem);
     if (criteria.isEmpty()) {
         if (problems.isEmpty())
-            status << QStringLiteral("Type a word or choose a filter.");
+            status << QCoreApplication::translate("TFindForm", "Type a word or choose a filter.");
         m_countLabel->clear();
     } else {
         m_countLabel->setText(countOf(found));
@@ -463,14 +473,17 @@ void TFindForm::showOnThisDay(QDate day) {
         QStringLiteral("%1 %2").arg(day.day()).arg(QLocale::system().monthName(day.month()));
     if (day.month() == 2 && day.day() == 29)
         OnThisDayLabel->setText(
-            QStringLiteral("On this day: %1, in the leap years only, newest first.").arg(dayText));
+            QCoreApplication::translate("TFindForm",
+                                        "On this day: %1, in the leap years only, newest first.")
+                .arg(dayText));
     else
         OnThisDayLabel->setText(
-            QStringLiteral("On this day: %1, in every year of the journal, newest first.")
+            QCoreApplication::translate(
+                "TFindForm", "On this day: %1, in every year of the journal, newest first.")
                 .arg(dayText));
     OnThisDayLabel->show();
     BackButton->show();
-    setWindowTitle(QStringLiteral("On This Day"));
+    setWindowTitle(QCoreApplication::translate("TFindForm", "On This Day"));
 
     m_model->sort(FindResultsModel::DateColumn, Qt::DescendingOrder);
     ResultsView->horizontalHeader()->blockSignals(true);
@@ -495,7 +508,7 @@ void TFindForm::BackButtonClick() {
     m_criteria.onThisDay = QDate();
     OnThisDayLabel->hide();
     BackButton->hide();
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(QCoreApplication::translate("TFindForm", "Find"));
     restoreControls(m_saved);
     runSearch();
     SearchEdit->setFocus(Qt::OtherFocusReason);

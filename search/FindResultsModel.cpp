@@ -3,6 +3,7 @@
 #include "core/RegionalSettings.h"
 #include "core/WeatherTypes.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -137,7 +138,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
         case DateColumn:
             return settings.DateText(found.day);
         case WeatherColumn:
-            return WeatherTypes::name(found.type);
+            return WeatherTypes::displayName(found.type);
         case MorningColumn:
         case DayColumn:
         case EveningColumn: {
@@ -178,17 +179,17 @@ QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case DateColumn:
-        return QStringLiteral("Date");
+        return QCoreApplication::translate("TFindForm", "Date");
     case WeatherColumn:
-        return QStringLiteral("Weather");
+        return QCoreApplication::translate("TFindForm", "Weather");
     case MorningColumn:
-        return QStringLiteral("Morning");
+        return QCoreApplication::translate("TFindForm", "Morning");
     case DayColumn:
-        return QStringLiteral("Day");
+        return QCoreApplication::translate("TFindForm", "Day");
     case EveningColumn:
-        return QStringLiteral("Evening");
+        return QCoreApplication::translate("TFindForm", "Evening");
     case NoteColumn:
-        return QStringLiteral("Note");
+        return QCoreApplication::translate("TFindForm", "Note");
     default:
         return QVariant();
     }

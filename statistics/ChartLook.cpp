@@ -5,6 +5,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
@@ -114,7 +115,7 @@ double plotWidth(const QWidget* view) {
 void styleChart(QChartView* view, QValueAxis* valueAxis, const QString& valueTitle,
                 const QFont& font) {
     QChart* chart = view->chart();
-    chart->setTitle(QStringLiteral("Weather Statistics"));
+    chart->setTitle(QCoreApplication::translate("Statistics", "Weather Statistics"));
     QFont titleFont = font;
     titleFont.setBold(true);
     titleFont.setPointSize(font.pointSize() + 1);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -60,7 +61,7 @@ TStatForm::TStatForm(QWidget* parent)
     , ADOConnection1(Schema::journalFileName())
     , ADOTable1(ADOConnection1, Schema::journalTable()) {
     setObjectName(QStringLiteral("StatForm"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(QCoreApplication::translate("TStatForm", "Statistics"));
     setFont(FormScale::font(font()));
 
     buildTopPanel();
@@ -101,7 +102,7 @@ void TStatForm::buildTopPanel() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(FormScale::px(33));
 
-    Label1 = new QLabel(QStringLiteral("Select range:"), Panel2);
+    Label1 = new QLabel(QCoreApplication::translate("TStatForm", "Select range:"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(FormScale::px(8), FormScale::px(13));
     Label1->adjustSize();
@@ -116,7 +117,7 @@ void TStatForm::buildTopPanel() {
     // Wide enough for the whole date in this font, which may be wider than the classic one.
     const int pickerWidth = std::max(FormScale::px(86), FDatum->sizeHint().width());
     FDatum->resize(pickerWidth, FormScale::px(21));
-    FDatum->setAccessibleName(QStringLiteral("First day of the range"));
+    FDatum->setAccessibleName(QCoreApplication::translate("TStatForm", "First day of the range"));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -126,18 +127,18 @@ void TStatForm::buildTopPanel() {
 
     TDatum = datePicker("TDatum", Bevel1->geometry().right() + 7);
     TDatum->resize(pickerWidth, FormScale::px(21));
-    TDatum->setAccessibleName(QStringLiteral("Last day of the range"));
+    TDatum->setAccessibleName(QCoreApplication::translate("TStatForm", "Last day of the range"));
     // Leaving TDatum rebuilds; FDatum has no event of its own.
     TDatum->installEventFilter(this);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
-                              QStringLiteral("Refresh"), Panel2);
+                              QCoreApplication::translate("TStatForm", "Refresh"), Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(FormScale::rect(447, 6, 75, 25));
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { BitBtn1Click(); }); });
 
-    Button1 = new QPushButton(QStringLiteral("Close"), Panel2);
+    Button1 = new QPushButton(QCoreApplication::translate("TStatForm", "Close"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(FormScale::rect(526, 6, 75, 25));
     connect(Button1, &QPushButton::clicked, this,
@@ -156,12 +157,12 @@ void TStatForm::buildCharts() {
     Series1 = Chart1->series();
     Chart2 = new TypeChart(font(), GroupBox1);
     LineSeries1 = Chart2->series();
-    Chart1->setAccessibleName(QStringLiteral("Temperature chart"));
-    Chart1->setAccessibleDescription(
-        QStringLiteral("Line chart of the day temperature over the range"));
-    Chart2->setAccessibleName(QStringLiteral("Weather type chart"));
-    Chart2->setAccessibleDescription(
-        QStringLiteral("Bar chart of the number of days of each weather type"));
+    Chart1->setAccessibleName(QCoreApplication::translate("TStatForm", "Temperature chart"));
+    Chart1->setAccessibleDescription(QCoreApplication::translate(
+        "TStatForm", "Line chart of the day temperature over the range"));
+    Chart2->setAccessibleName(QCoreApplication::translate("TStatForm", "Weather type chart"));
+    Chart2->setAccessibleDescription(QCoreApplication::translate(
+        "TStatForm", "Bar chart of the number of days of each weather type"));
     Chart2->hide();
 
     grid->addWidget(Chart1, 0, 0);
@@ -183,13 +184,18 @@ void TStatForm::buildBottomPanel() {
     Panel1->setFixedHeight(FormScale::px(64));
 
     GroupBox3 = group(Panel1, "GroupBox3", QRect(5, 0, 230, 30));
-    rbTemp = radio(GroupBox3, "rbTemp", QStringLiteral("Temperature"), QRect(10, 10, 96, 17));
-    rbType = radio(GroupBox3, "rbType", QStringLiteral("Weather type"), QRect(113, 10, 113, 17));
+    rbTemp = radio(GroupBox3, "rbTemp", QCoreApplication::translate("TStatForm", "Temperature"),
+                   QRect(10, 10, 96, 17));
+    rbType = radio(GroupBox3, "rbType", QCoreApplication::translate("TStatForm", "Weather type"),
+                   QRect(113, 10, 113, 17));
 
     GroupBox2 = group(Panel1, "GroupBox2", QRect(378, 0, 226, 30));
-    RbDay = radio(GroupBox2, "RbDay", QStringLiteral("Day"), QRect(9, 10, 65, 17));
-    rbWeek = radio(GroupBox2, "rbWeek", QStringLiteral("Week"), QRect(75, 10, 65, 17));
-    rbMonth = radio(GroupBox2, "rbMonth", QStringLiteral("Month"), QRect(145, 10, 65, 17));
+    RbDay = radio(GroupBox2, "RbDay", QCoreApplication::translate("TStatForm", "Day"),
+                  QRect(9, 10, 65, 17));
+    rbWeek = radio(GroupBox2, "rbWeek", QCoreApplication::translate("TStatForm", "Week"),
+                   QRect(75, 10, 65, 17));
+    rbMonth = radio(GroupBox2, "rbMonth", QCoreApplication::translate("TStatForm", "Month"),
+                    QRect(145, 10, 65, 17));
 
     for (QRadioButton* button : {rbTemp, rbType, RbDay, rbWeek, rbMonth})
         connect(button, &QRadioButton::clicked, this,
@@ -202,10 +208,10 @@ void TStatForm::buildBottomPanel() {
     std::array<int, 4> columnWidths{designColumn, designColumn, designColumn, designColumn};
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* info = WeatherTypes::find(code);
-        auto* box = new QCheckBox(info->caption, GroupBox4);
+        auto* box = new QCheckBox(WeatherTypes::displayCaption(info->code), GroupBox4);
         box->setObjectName(info->checkBox);
         // The caption is short for the room; a screen reader says the type's whole name.
-        box->setAccessibleName(info->name);
+        box->setAccessibleName(WeatherTypes::displayName(info->code));
         box->setChecked(true);
         int& columnWidth = columnWidths[static_cast<std::size_t>((code - 1) / 3)];
         columnWidth = std::max(columnWidth, box->sizeHint().width());
@@ -228,9 +234,9 @@ void TStatForm::buildBottomPanel() {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Selectall1 = PopupMenu1->addAction(QStringLiteral("Select All"));
+    Selectall1 = PopupMenu1->addAction(QCoreApplication::translate("TStatForm", "Select All"));
     Selectall1->setObjectName(QStringLiteral("Selectall1"));
-    DeselectAll1 = PopupMenu1->addAction(QStringLiteral("Deselect All"));
+    DeselectAll1 = PopupMenu1->addAction(QCoreApplication::translate("TStatForm", "Deselect All"));
     DeselectAll1->setObjectName(QStringLiteral("DeselectAll1"));
     connect(Selectall1, &QAction::triggered, this,
             [this] { guarded(this, [this] { Selectall1Click(); }); });
@@ -310,7 +316,7 @@ void TStatForm::done(int result) {
 }
 
 void TStatForm::FormShow() {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(QCoreApplication::translate("TStatForm", "Statistics"));
     // Each rebuild reads only its range straight from the database, so the journal's rows
     // are never held here a second time: opening checks the table, and reads no row.
     m_reading = false;
@@ -339,7 +345,7 @@ void TStatForm::Button1Click() {
 }
 
 void TStatForm::setAllChecked(bool checked) {
-    StatusBar1->showMessage(QStringLiteral("Wait..."));
+    StatusBar1->showMessage(QCoreApplication::translate("TStatForm", "Wait..."));
     StatusBar1->repaint();
     // setChecked raises no click, but the boxes are detached all the same so that nothing
     // attached to them can run twelve times.

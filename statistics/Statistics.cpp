@@ -5,6 +5,7 @@
 #include "core/WeatherTypes.h"
 #include "statistics/DayLookup.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +20,8 @@ std::uint32_t signColour(double value) {
 
 ChartPoint weekPoint(int week, double sum, int count) {
     const double mean = sum / count;
-    return {QStringLiteral(" Week ") + QString::number(week), mean, signColour(mean)};
+    return {QCoreApplication::translate("Statistics", " Week ") + QString::number(week), mean,
+            signColour(mean)};
 }
 
 } // namespace
@@ -29,11 +31,12 @@ QString ChartPoint::colourName() const {
 }
 
 QString allYearsText() {
-    return QStringLiteral("All years selected are included in each period (week/month view)");
+    return QCoreApplication::translate(
+        "Statistics", "All years selected are included in each period (week/month view)");
 }
 
 QString noDataText() {
-    return QStringLiteral("No data was found within this range.");
+    return QCoreApplication::translate("Statistics", "No data was found within this range.");
 }
 
 QDate StartOfWeek(QDate day) {
@@ -49,11 +52,16 @@ int WeekNumber(QDate day) {
 }
 
 QString MonthLabel(int month) {
-    static const std::array<const char*, 12> labels = {"Jan",  "Feb", "Mars", "Apr", "May", "June",
-                                                       "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
+    static const std::array<const char*, 12> labels = {
+        QT_TRANSLATE_NOOP("Statistics", "Jan"),  QT_TRANSLATE_NOOP("Statistics", "Feb"),
+        QT_TRANSLATE_NOOP("Statistics", "Mars"), QT_TRANSLATE_NOOP("Statistics", "Apr"),
+        QT_TRANSLATE_NOOP("Statistics", "May"),  QT_TRANSLATE_NOOP("Statistics", "June"),
+        QT_TRANSLATE_NOOP("Statistics", "July"), QT_TRANSLATE_NOOP("Statistics", "Aug"),
+        QT_TRANSLATE_NOOP("Statistics", "Sept"), QT_TRANSLATE_NOOP("Statistics", "Oct"),
+        QT_TRANSLATE_NOOP("Statistics", "Nov"),  QT_TRANSLATE_NOOP("Statistics", "Dec")};
     if (month < 1 || month > 12)
         return QString();
-    return QString::fromLatin1(labels[static_cast<std::size_t>(month - 1)]);
+    return QCoreApplication::translate("Statistics", labels[static_cast<std::size_t>(month - 1)]);
 }
 
 namespace {
@@ -121,8 +129,8 @@ public:
                     continue;
                 const WeatherTypeInfo* info = WeatherTypes::find(code);
                 m_result.TypePoints.append(
-                    {info->name, static_cast<double>(m_typeCount[static_cast<std::size_t>(code)]),
-                     info->rgb});
+                    {WeatherTypes::displayName(info->code),
+                     static_cast<double>(m_typeCount[static_cast<std::size_t>(code)]), info->rgb});
             }
         }
         return std::move(m_result);

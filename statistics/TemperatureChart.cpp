@@ -6,6 +6,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineSeries>
@@ -35,7 +36,8 @@ TemperatureChart::TemperatureChart(const QFont& font, QWidget* parent)
     m_series->setPointsVisible(false);
     m_series->setPointLabelsVisible(false);
     chart()->addSeries(m_series);
-    chartlook::styleChart(this, m_axisY, QStringLiteral("Temperature"), font);
+    chartlook::styleChart(this, m_axisY, QCoreApplication::translate("Statistics", "Temperature"),
+                          font);
     m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisX->setLabelsFont(font);
     chart()->addAxis(m_axisX, Qt::AlignBottom);

@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -22,7 +23,7 @@ TypeChart::TypeChart(const QFont& font, QWidget* parent)
     m_series->setLabelsVisible(false);
     m_series->setBarWidth(0.6);
     chart()->addSeries(m_series);
-    chartlook::styleChart(this, m_axisY, QStringLiteral("Days"), font);
+    chartlook::styleChart(this, m_axisY, QCoreApplication::translate("Statistics", "Days"), font);
     m_axisX->setLabelsFont(font);
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     chartlook::colourAxisTexts(chart());

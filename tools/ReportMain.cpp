@@ -1,6 +1,7 @@
 // cumulet-tool-report: cumulet-tool's report command, which the tool starts in its place.
 // It is a program of its own because painting needs Qt's GUI library, which the tool's
 // other commands then need not load.
+#include "core/Translations.h"
 #include "tools/Commands.h"
 #include "tools/ToolArguments.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
+    // The report is read by people: it speaks their language, as the window's does.
+    cumulet::translations::install();
     QTextStream out(stdout);
     QTextStream err(stderr);
     // cumulet-tool gives the journal folder first and leaves this program in the folder it was

@@ -6,6 +6,7 @@
 #include "core/RegionalSettings.h"
 #include "core/Schema.h"
 #include "core/Table.h"
+#include "core/Translations.h"
 #include "core/WeatherTypes.h"
 #include "statistics/Statistics.h"
 #include "tools/ToolArguments.h"
@@ -115,6 +116,8 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
             request.CheckedTypes.insert(code);
     }
 
+    // The lines are read by other programs: their labels are English in every language.
+    translations::install(QLocale::c());
     try {
         // The days as the statistics window finds them, read straight from the database in
         // date order and written as they come.

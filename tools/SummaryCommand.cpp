@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
+#include "core/Translations.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -43,6 +44,8 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
                               summaryUsage, err);
         year = static_cast<int>(*value);
     }
+    // The table is read by other programs: its titles and words are English in every language.
+    translations::install(QLocale::c());
     try {
         // The journal is read once, day by day, straight from the database; only the small
         // settings table is opened.

@@ -1,6 +1,7 @@
 #include "tools/ToolArguments.h"
 
 #include "core/JournalLock.h"
+#include "core/Translations.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -36,7 +37,12 @@ void quietQtMessages() {
 bool enterJournalFolder(const QString& folder, QTextStream& err) {
     const QString start = QDir::currentPath();
     if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
-        err << "cumulet-tool: Cannot open the journal folder '" << folder << "'.\n";
+        err << "cumulet-tool: "
+            << translations::text(
+                   "cumulet-tool",
+                   QT_TRANSLATE_NOOP("cumulet-tool", "Cannot open the journal folder '%1'."))
+                   .arg(folder)
+            << '\n';
         return false;
     }
     startedIn() = start;
@@ -60,8 +66,11 @@ QString userFile(const QString& name) {
 
 std::optional<int> parseArguments(QCommandLineParser& parser, const QString& usage,
                                   const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this command's help and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        translations::text(
+            "cumulet-tool",
+            QT_TRANSLATE_NOOP("cumulet-tool", "Show this command's help and exit.")));
     parser.addOption(help);
     // The parser takes the first element for the program's name.
     if (!parser.parse(QStringList{QStringLiteral("cumulet-tool")} + args))
@@ -69,14 +78,20 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QString& usa
     if (parser.isSet(help)) {
         // Qt's first line names only the executable; the command's usage says more.
         const QString text = parser.helpText();
-        out << "Usage: " << usage << '\n' << text.mid(text.indexOf(QLatin1Char('\n')) + 1);
+        out << translations::text("QCommandLineParser", "Usage: %1").arg(usage) << '\n'
+            << text.mid(text.indexOf(QLatin1Char('\n')) + 1)
+                   .replace(QStringLiteral("Options:"),
+                            translations::text("QCommandLineParser", "Options:"))
+                   .replace(QStringLiteral("Arguments:"),
+                            translations::text("QCommandLineParser", "Arguments:"));
         return 0;
     }
     return std::nullopt;
 }
 
 int usageError(const QString& problem, const QString& usage, QTextStream& err) {
-    err << problem << " Usage: " << usage << '\n';
+    err << problem << ' ' << translations::text("QCommandLineParser", "Usage: %1").arg(usage)
+        << '\n';
     return 2;
 }
 
@@ -85,8 +100,11 @@ std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype 
                                     const QString& missing) {
     const QStringList given = parser.positionalArguments();
     if (given.size() > count)
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(given.at(count)), usage,
-                          err);
+        return usageError(
+            translations::text("cumulet-tool",
+                               QT_TRANSLATE_NOOP("cumulet-tool", "Unexpected argument '%1'."))
+                .arg(given.at(count)),
+            usage, err);
     if (given.size() < count)
         return usageError(missing, usage, err);
     return std::nullopt;
@@ -96,7 +114,10 @@ int importFailure(const QString& message, QTextStream& err) {
     err << message;
     if (!message.endsWith(QLatin1Char('.')))
         err << '.';
-    err << " Nothing was imported.\n";
+    err << ' '
+        << translations::text("cumulet-tool",
+                              QT_TRANSLATE_NOOP("cumulet-tool", "Nothing was imported."))
+        << '\n';
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/JournalLock.h"
 #include "core/ReplacingFile.h"
+#include "core/Translations.h"
 #include "tools/Commands.h"
 #include "tools/ToolArguments.h"
 
@@ -36,19 +37,29 @@ struct Command {
 
 // One line per command; `cumulet-tool help NAME` and `NAME --help` ask the command itself.
 const Command commands[] = {
-    {"init", runInit, "Create an empty journal (cu.mdb and setup.mdb)."},
-    {"export", runExport, "Write the journal to an exchange file."},
-    {"import", runImport, "Merge an exchange file into the journal."},
+    {"init", runInit,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Create an empty journal (cu.mdb and setup.mdb).")},
+    {"export", runExport,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Write the journal to an exchange file.")},
+    {"import", runImport,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Merge an exchange file into the journal.")},
     {"import-table", runImportTable,
      "Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped."},
-    {"stats", runStats, "Print the statistics of a date range."},
-    {"report", nullptr, "Save the report of a date range as PDF.", "cumulet-tool-report"},
-    {"find", runFind, "List the days whose notes, type or temperatures match."},
-    {"on-this-day", runOnThisDay, "List a calendar day in every year of the journal."},
-    {"summary", runSummary, "Print the climate summary per year or per month."},
-    {"backup", runBackup, "Back up the journal now and print the backup's path."},
-    {"backups", runBackups, "List the backups, newest first."},
-    {"restore", runRestore, "Restore a backup, after backing up the journal as it is."},
+    {"stats", runStats, QT_TRANSLATE_NOOP("cumulet-tool", "Print the statistics of a date range.")},
+    {"report", nullptr,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Save the report of a date range as PDF."),
+     "cumulet-tool-report"},
+    {"find", runFind,
+     QT_TRANSLATE_NOOP("cumulet-tool", "List the days whose notes, type or temperatures match.")},
+    {"on-this-day", runOnThisDay,
+     QT_TRANSLATE_NOOP("cumulet-tool", "List a calendar day in every year of the journal.")},
+    {"summary", runSummary,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Print the climate summary per year or per month.")},
+    {"backup", runBackup,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Back up the journal now and print the backup's path.")},
+    {"backups", runBackups, QT_TRANSLATE_NOOP("cumulet-tool", "List the backups, newest first.")},
+    {"restore", runRestore,
+     QT_TRANSLATE_NOOP("cumulet-tool", "Restore a backup, after backing up the journal as it is.")},
 };
 
 const Command* findCommand(const QString& name) {
@@ -88,12 +99,26 @@ QString overview(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     // Without the application object Qt cannot name the program in the usage line.
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("cumulet-tool"));
-    text += QStringLiteral("\nCommands:\n");
+    // Qt words the headings before the application object can load its translation.
+    text.replace(QStringLiteral("Usage: "),
+                 cumulet::translations::text("QCommandLineParser", "Usage: %1").arg(QString()));
+    for (const char* heading : {"Options:", "Arguments:"})
+        text.replace(QLatin1String(heading),
+                     cumulet::translations::text("QCommandLineParser", heading));
+    text += u'\n' +
+            cumulet::translations::text("cumulet-tool",
+                                        QT_TRANSLATE_NOOP("cumulet-tool", "Commands:")) +
+            u'\n';
     for (const Command& command : commands)
         text += QStringLiteral("  %1%2\n")
                     .arg(QLatin1String(command.name), -13)
-                    .arg(QLatin1String(command.summary));
-    text += QStringLiteral("\n'cumulet-tool help COMMAND' shows a command's options.\n");
+                    .arg(cumulet::translations::text("cumulet-tool", command.summary));
+    text += u'\n' +
+            cumulet::translations::text(
+                "cumulet-tool",
+                QT_TRANSLATE_NOOP("cumulet-tool",
+                                  "'cumulet-tool help COMMAND' shows a command's options.")) +
+            u'\n';
     return text;
 }
 
@@ -111,22 +136,35 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Works on the Cumulet journal in the working folder, without a window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    parser.setApplicationDescription(cumulet::translations::text(
+        "cumulet-tool",
+        QT_TRANSLATE_NOOP(
+            "cumulet-tool",
+            "Works on the Cumulet journal in the working folder, without a window.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        cumulet::translations::text("cumulet-tool",
+                                    QT_TRANSLATE_NOOP("cumulet-tool", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        cumulet::translations::text(
+            "cumulet-tool", QT_TRANSLATE_NOOP("cumulet-tool", "Show the version and exit.")));
     const QCommandLineOption journal(
         QStringLiteral("journal"),
-        QStringLiteral("Work on the journal in <folder> instead of the working folder. File "
-                       "names are still taken from the working folder."),
+        cumulet::translations::text(
+            "cumulet-tool",
+            QT_TRANSLATE_NOOP("cumulet-tool", "Work on the journal in <folder> instead of the "
+                                              "working folder. File names are still taken from "
+                                              "the working folder.")),
         QStringLiteral("folder"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(journal);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
-                                 QStringLiteral("COMMAND [ARGUMENTS]"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        cumulet::translations::text("cumulet-tool",
+                                    QT_TRANSLATE_NOOP("cumulet-tool", "The command to run.")),
+        QStringLiteral("COMMAND [ARGUMENTS]"));
     // Everything after the command word is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments)) {
@@ -169,12 +207,15 @@ int main(int argc, char* argv[]) {
     if (command->program) {
         // The program enters the journal folder itself, and says so when it cannot.
         const QCoreApplication app(argc, argv);
+        cumulet::translations::install();
+        cumulet::translations::install();
         return runApart(*command, words.mid(1), parser.isSet(journal), folder, err);
     }
     if (parser.isSet(journal) && !enterJournalFolder(folder, err))
         return 1;
 
     const QCoreApplication app(argc, argv);
+    cumulet::translations::install();
     // What a restore stopped half-way left is finished before any command reads the journal.
     try {
         cumulet::JournalSwap::recover(QDir::currentPath());

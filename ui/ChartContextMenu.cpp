@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -69,18 +70,21 @@ void ChartContextMenu::paint(QChartView* view, QPainter& painter, const QRectF& 
 }
 
 void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& points) {
-    const QString title =
-        view->chart()->title().isEmpty() ? QStringLiteral("chart") : view->chart()->title();
+    const QString title = view->chart()->title().isEmpty()
+                              ? QCoreApplication::translate("ImageExport", "chart")
+                              : view->chart()->title();
     ImageExport::addImageActions(
         menu, view,
         [view](QPainter& painter, const QRectF& target) { paint(view, painter, target); }, title);
-    QAction* data = menu.addAction(QStringLiteral("Save data as CSV..."));
+    QAction* data =
+        menu.addAction(QCoreApplication::translate("ImageExport", "Save data as CSV..."));
     data->setObjectName(QStringLiteral("SaveChartData"));
     QObject::connect(data, &QAction::triggered, view, [view, points, title] {
         guarded(view, [&] {
-            const QString name = ImageExport::saveFileName(view, QStringLiteral("Save data as CSV"),
-                                                           title + QStringLiteral(".csv"),
-                                                           {QStringLiteral("CSV file (*.csv)")});
+            const QString name = ImageExport::saveFileName(
+                view, QCoreApplication::translate("ImageExport", "Save data as CSV"),
+                title + QStringLiteral(".csv"),
+                {QCoreApplication::translate("ImageExport", "CSV file (*.csv)")});
             if (name.isEmpty())
                 return;
             const WriteResult saved = ImageExport::saveBytes(name, csv(points()).toUtf8());

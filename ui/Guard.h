@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <utility>
 
@@ -20,7 +21,7 @@ template <typename Handler> void guarded(QWidget* parent, Handler&& handler) noe
     } catch (const std::exception& error) {
         Dialogs::error(parent, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Dialogs::error(parent, QStringLiteral("Unknown error"));
+        Dialogs::error(parent, QCoreApplication::translate("Guard", "Unknown error"));
     }
 }
 

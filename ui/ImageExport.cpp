@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -56,7 +57,8 @@ WriteResult ImageExport::save(const QString& fileName, const Paint& paint, QSize
         generator.setTitle(title);
         QPainter painter;
         if (!painter.begin(&generator))
-            return WriteResult::failed(QStringLiteral("the drawing cannot be made"));
+            return WriteResult::failed(
+                QCoreApplication::translate("ImageExport", "the drawing cannot be made"));
         painter.setRenderHint(QPainter::Antialiasing);
         paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
@@ -81,7 +83,8 @@ WriteResult ImageExport::save(const QString& fileName, const Paint& paint, QSize
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     if (!image(paint, size, ratio).save(&png, "PNG"))
-        return WriteResult::failed(QStringLiteral("the picture cannot be made"));
+        return WriteResult::failed(
+            QCoreApplication::translate("ImageExport", "the picture cannot be made"));
     return saveBytes(fileName, png.data());
 }
 
@@ -97,7 +100,8 @@ void ImageExport::copy(const Paint& paint, QSize size, qreal ratio) {
 }
 
 QStringList ImageExport::imageFilters() {
-    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)")};
+    return {QCoreApplication::translate("ImageExport", "PNG image (*.png)"),
+            QCoreApplication::translate("ImageExport", "SVG drawing (*.svg)")};
 }
 
 QString ImageExport::saveFileName(QWidget* parent, const QString& caption,
@@ -130,16 +134,18 @@ void ImageExport::setNextSaveFileName(const QString& fileName) {
 
 void ImageExport::addImageActions(QMenu& menu, QWidget* widget, const Paint& paint,
                                   const QString& title) {
-    QAction* copyAction = menu.addAction(QStringLiteral("Copy"));
+    QAction* copyAction = menu.addAction(QCoreApplication::translate("ImageExport", "Copy"));
     copyAction->setObjectName(QStringLiteral("CopyImage"));
     QObject::connect(copyAction, &QAction::triggered, widget,
                      [widget, paint] { copy(paint, widget->size(), widget->devicePixelRatioF()); });
-    QAction* saveAction = menu.addAction(QStringLiteral("Save as image..."));
+    QAction* saveAction =
+        menu.addAction(QCoreApplication::translate("ImageExport", "Save as image..."));
     saveAction->setObjectName(QStringLiteral("SaveImage"));
     QObject::connect(saveAction, &QAction::triggered, widget, [widget, paint, title] {
         guarded(widget, [&] {
-            const QString name = saveFileName(widget, QStringLiteral("Save as image"),
-                                              title + QStringLiteral(".png"), imageFilters());
+            const QString name =
+                saveFileName(widget, QCoreApplication::translate("ImageExport", "Save as image"),
+                             title + QStringLiteral(".png"), imageFilters());
             if (name.isEmpty())
                 return;
             const WriteResult saved =

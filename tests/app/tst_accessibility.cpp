@@ -5,6 +5,7 @@
 #include "core/WeatherTypes.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/TestLanguage.h"
 
 #include <QAccessible>
 #include <QChartView>
@@ -80,9 +81,16 @@ QStringList focusableControls(QWidget* window) {
     return found;
 }
 
+// "objectName: name", the name in the language the test runs in.
+QString control(const char* name, const char* context, const char* source) {
+    return QLatin1String(name) + u": "_qs + translated(context, source);
+}
+
 // The controls a screen reader could not name: no name, or a name without a word ("...").
 QStringList nameless(QWidget* window) {
-    static const QRegularExpression word(QStringLiteral("\\w\\w"));
+    // Letters of any language count as a word.
+    static const QRegularExpression word(QStringLiteral("\\w\\w"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
     QStringList bad;
     for (QWidget* widget : focusChain(window)) {
         const QString name = spokenName(widget);
@@ -113,25 +121,32 @@ void AccessibilityTest::mainWindowViews_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Details") << QString()
-                             << QStringList{u"DateP: Date"_qs,
-                                            u"DayCB: Weather"_qs,
-                                            u"DBEdit2: Morning temperature"_qs,
-                                            u"DBEdit3: Day temperature"_qs,
-                                            u"DBEdit4: Evening temperature"_qs,
-                                            u"DBMemo1: Note"_qs};
-    QTest::newRow("List") << u"List1"_qs
-                          << QStringList{
-                                 u"DBGrid1: Days"_qs, u"cb3: Sort by morning temperature"_qs,
-                                 u"FDatum: First day of the range"_qs,
-                                 u"TDatum: Last day of the range"_qs, u"BitBtn3: Refresh"_qs};
+                             << QStringList{control("DateP", "DayView", "Date"),
+                                            control("DayCB", "DayView", "Weather"),
+                                            control("DBEdit2", "DayView", "Morning temperature"),
+                                            control("DBEdit3", "DayView", "Day temperature"),
+                                            control("DBEdit4", "DayView", "Evening temperature"),
+                                            control("DBMemo1", "DayView", "Note")};
+    QTest::newRow("List")
+        << u"List1"_qs
+        << QStringList{control("DBGrid1", "ListViewPanel", "Days"),
+                       u"cb3: "_qs + translated("ListViewPanel", "Sort by %1")
+                                         .arg(translated("ListViewPanel", "morning temperature")),
+                       control("FDatum", "ListViewPanel", "First day of the range"),
+                       control("TDatum", "ListViewPanel", "Last day of the range"),
+                       control("BitBtn3", "ListViewPanel", "Refresh")};
     QTest::newRow("Preferences") << u"Preferences1"_qs
-                                 << QStringList{u"ComboBox1: Temperature format:"_qs,
-                                                u"Button2: OK"_qs, u"Button1: Cancel"_qs};
+                                 << QStringList{control("ComboBox1", "PreferencesPanel",
+                                                        "Temperature format:"),
+                                                control("Button2", "PreferencesPanel", "OK"),
+                                                control("Button1", "PreferencesPanel", "Cancel")};
     QTest::newRow("Import/Export")
         << u"Importdata1"_qs
-        << QStringList{u"RichEdit1: Exchange file contents"_qs, u"rbImport: Import"_qs,
-                       u"Edit2: File name"_qs, u"SpeedButton1: Choose the file"_qs,
-                       u"Button3: Close"_qs};
+        << QStringList{control("RichEdit1", "ImportPanel", "Exchange file contents"),
+                       control("rbImport", "ImportPanel", "Import"),
+                       control("Edit2", "ImportPanel", "File name"),
+                       control("SpeedButton1", "ImportPanel", "Choose the file"),
+                       control("Button3", "ImportPanel", "Close")};
 }
 
 void AccessibilityTest::mainWindowViews() {
@@ -156,7 +171,7 @@ void AccessibilityTest::dayViewNamesAndPictures() {
     // The arrow buttons take no focus but are clicked: a screen reader names them too.
     for (const auto& [button, name] :
          {std::pair{"BitBtn1", "Previous day"}, std::pair{"BitBtn2", "Next day"}})
-        QCOMPARE(spokenName(fixture.find(QLatin1String(button))), QLatin1String(name));
+        QCOMPARE(spokenName(fixture.find(QLatin1String(button))), translated("DayView", name));
     // Each weather picture, of which the day view shows the chosen type's, is described.
     for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code) {
         const WeatherTypeInfo* type = WeatherTypes::find(code);
@@ -164,8 +179,8 @@ void AccessibilityTest::dayViewNamesAndPictures() {
         QVERIFY2(picture, qPrintable(type->picture));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
         QVERIFY(iface);
-        QCOMPARE(iface->text(QAccessible::Name), type->name);
-        QVERIFY2(iface->text(QAccessible::Description).contains(type->name),
+        QCOMPARE(iface->text(QAccessible::Name), WeatherTypes::displayName(code));
+        QVERIFY2(iface->text(QAccessible::Description).contains(WeatherTypes::displayName(code)),
                  qPrintable(iface->text(QAccessible::Description)));
     }
 }
@@ -197,16 +212,24 @@ void AccessibilityTest::statisticsWindow() {
     });
     fixture.action(u"Statistics1"_qs)->trigger();
     QVERIFY(closer.showed());
-    for (const char* control :
-         {"FDatum: First day of the range", "TDatum: Last day of the range", "rbTemp: Temperature",
-          "cb1: Sunny", "cb3: Mostly sunny", "cb4: Partly cloudy", "Button1: Close",
-          "Chart1: Temperature chart", "Chart2: Weather type chart"})
-        QVERIFY2(controls.contains(QLatin1String(control)), qPrintable(controls.join(u" | ")));
+    for (const QString& control :
+         {control("FDatum", "TStatForm", "First day of the range"),
+          control("TDatum", "TStatForm", "Last day of the range"),
+          control("rbTemp", "TStatForm", "Temperature"), control("cb1", "WeatherTypes", "Sunny"),
+          control("cb3", "WeatherTypes", "Mostly sunny"),
+          control("cb4", "WeatherTypes", "Partly cloudy"), control("Button1", "TStatForm", "Close"),
+          control("Chart1", "TStatForm", "Temperature chart"),
+          control("Chart2", "TStatForm", "Weather type chart")})
+        QVERIFY2(controls.contains(control), qPrintable(controls.join(u" | ")));
     QCOMPARE(bad, QStringList());
     QCOMPARE(menusByKey, QStringList({u"ChartContextMenu"_qs, u"ChartContextMenu"_qs}));
     QCOMPARE(descriptions.size(), 2);
-    for (const QString& description : descriptions)
-        QVERIFY2(description.contains(u"chart"_qs), qPrintable(description));
+    QVERIFY2(descriptions.contains(
+                 translated("TStatForm", "Line chart of the day temperature over the range")),
+             qPrintable(descriptions.join(u" | ")));
+    QVERIFY2(descriptions.contains(
+                 translated("TStatForm", "Bar chart of the number of days of each weather type")),
+             qPrintable(descriptions.join(u" | ")));
 }
 
 namespace {
@@ -302,11 +325,13 @@ void AccessibilityTest::findAndSummaryWindows() {
     const QStringList findControls = focusableControls(find);
     const QStringList findNameless = nameless(find);
     find->close();
-    for (const char* control :
-         {"SearchEdit: Find", "TempCondition: Temperature condition", "TempEdit: Temperature",
-          "FromEdit: From", "ToEdit: To", "ResultsView: Days found", "TypeBox3: Mostly sunny"})
-        QVERIFY2(findControls.contains(QLatin1String(control)),
-                 qPrintable(findControls.join(u" | ")));
+    for (const QString& control :
+         {control("SearchEdit", "TFindForm", "Find"),
+          control("TempCondition", "TFindForm", "Temperature condition"),
+          control("TempEdit", "TFindForm", "Temperature"), control("FromEdit", "TFindForm", "From"),
+          control("ToEdit", "TFindForm", "To"), control("ResultsView", "TFindForm", "Days found"),
+          control("TypeBox3", "WeatherTypes", "Mostly sunny")})
+        QVERIFY2(findControls.contains(control), qPrintable(findControls.join(u" | ")));
     QCOMPARE(findNameless, QStringList());
 
     QStringList summaryControls;
@@ -322,12 +347,18 @@ void AccessibilityTest::findAndSummaryWindows() {
     });
     fixture.press(Qt::Key_U, Qt::ControlModifier);
     QTRY_VERIFY(closer.showed());
-    for (const char* control :
-         {"YearCB: Period:", "Grid: Summary table", "YearGlance: Year at a glance"})
-        QVERIFY2(summaryControls.contains(QLatin1String(control)),
-                 qPrintable(summaryControls.join(u" | ")));
+    for (const QString& control : {control("YearCB", "TSummaryForm", "Period:"),
+                                   control("Grid", "TSummaryForm", "Summary table"),
+                                   control("YearGlance", "YearGlanceView", "Year at a glance")})
+        QVERIFY2(summaryControls.contains(control), qPrintable(summaryControls.join(u" | ")));
     QCOMPARE(summaryNameless, QStringList());
-    QVERIFY2(glanceDescription.contains(u"arrow keys"_qs), qPrintable(glanceDescription));
+    // After the current day's own text, the description says how the glance is walked.
+    QVERIFY2(glanceDescription.contains(
+                 translated("YearGlanceView", "The days of %1 in twelve rows of months, coloured "
+                                              "by %2. The arrow keys move from day to day, Enter "
+                                              "shows the day.")
+                     .section(QStringLiteral("%2"), 1)),
+             qPrintable(glanceDescription));
 }
 
 // The type list's blank item shows a blank, and is read out as what it means.
@@ -341,7 +372,8 @@ void AccessibilityTest::blankWeatherItemIsNamed() {
     QStringList spoken;
     for (int i = 0; i < items->childCount(); ++i)
         spoken << items->child(i)->text(QAccessible::Name);
-    QVERIFY2(spoken.contains(u"No weather type"_qs), qPrintable(spoken.join(u" | ")));
+    QVERIFY2(spoken.contains(translated("DayView", "No weather type")),
+             qPrintable(spoken.join(u" | ")));
     QVERIFY2(!spoken.contains(u" "_qs), qPrintable(spoken.join(u" | ")));
 }
 

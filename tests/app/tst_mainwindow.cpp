@@ -6,6 +6,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
 #include "tests/support/Readable.h"
+#include "tests/support/TestLanguage.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -214,8 +215,8 @@ void TestMainWindow::textsAreNotClipped() {
     }
     QStatusBar* bar = form.StatusBar1;
     const QString longest =
-        QStringLiteral("These are non changeable values.  Use SPACE-key to change sortorder "
-                       "quickly.");
+        translated("ListViewPanel",
+                   "These are non changeable values.  Use SPACE-key to change sortorder quickly.");
     QVERIFY(bar->fontMetrics().horizontalAdvance(longest) < bar->width());
 
     // The temperature boxes show their values from the sign on.

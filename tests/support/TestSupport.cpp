@@ -28,6 +28,12 @@ QStringList strings(std::initializer_list<const char*> texts) {
 ToolRun runTool(const QString& folder, const QStringList& args, const QString& lcAll) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), lcAll);
+    // The regional setting under test, with the texts in English, which the tests read. Under
+    // the C locale Qt takes the regional setting itself from LANGUAGE: there it stays unset.
+    if (!lcAll.startsWith(QLatin1Char('C')) && !lcAll.startsWith(QLatin1String("POSIX")))
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    else
+        environment.remove(QStringLiteral("LANGUAGE"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return runProgram(QStringLiteral(CUMULET_TOOL), args, folder, environment);
 }

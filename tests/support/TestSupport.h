@@ -55,8 +55,8 @@ struct ToolRun {
     QString err;
 };
 
-// Runs cumulet-tool with args in folder, under the regional setting lcAll (LC_ALL) and on the
-// offscreen platform, and waits up to two minutes for it.
+// Runs cumulet-tool with args in folder, under the regional setting lcAll (LC_ALL) with English
+// texts (LANGUAGE=en) and on the offscreen platform, and waits up to two minutes for it.
 ToolRun runTool(const QString& folder, const QStringList& args,
                 const QString& lcAll = QStringLiteral("C.UTF-8"));
 

@@ -186,7 +186,7 @@ void TableImportTest::guessesWeatherWords() {
 void TableImportTest::importsDatesAndNumbersAsTheFileWritesThem_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("rows");
-    const QStringList expected = texts(
+    const QStringList expected = strings(
         {"'2024-03-12'|7|1.5|8.25|NULL|NULL", "'2024-03-13'|4|-2.0|NULL|NULL|'Foggy morning'"});
     QTest::newRow("ISO dates, points")
         << QByteArray("date,tmin,tmax,weather,note\n2024-03-12,1.5,8.25,Rain,\n"

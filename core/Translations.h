@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace cumulet::translations {
+
+// Installs Cumulet's texts and Qt's own (the standard dialogs and buttons) for the language
+// the locale asks for; a language Cumulet does not have keeps the English texts. Installing
+// again, for another locale, replaces what the last call installed.
+void install(const QLocale& locale = QLocale::system());
+
+// A text in the system's language before the application object exists: the command lines
+// read their arguments first.
+QString text(const char* context, const char* source);
+
+} // namespace cumulet::translations
