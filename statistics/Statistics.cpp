@@ -128,9 +128,11 @@ public:
                 if (!m_request.CheckedTypes.contains(code))
                     continue;
                 const WeatherTypeInfo* info = WeatherTypes::find(code);
+                // The catalogue's own name, as other programs read it; the chart shows it in
+                // the user's language.
                 m_result.TypePoints.append(
-                    {WeatherTypes::displayName(info->code),
-                     static_cast<double>(m_typeCount[static_cast<std::size_t>(code)]), info->rgb});
+                    {info->name, static_cast<double>(m_typeCount[static_cast<std::size_t>(code)]),
+                     info->rgb});
             }
         }
         return std::move(m_result);

@@ -44,15 +44,18 @@ void TypeChart::showPoints(const QList<ChartPoint>& points) {
     double high = 0;
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ChartPoint& point = points[i];
+        // A type's name in the user's language.
+        const QString label =
+            QCoreApplication::translate("WeatherTypes", point.Label.toUtf8().constData());
         // One set per bar, holding its own value and 0 elsewhere, so each bar takes its colour.
-        auto* set = new QBarSet(point.Label);
+        auto* set = new QBarSet(label);
         set->setColor(chartlook::colourOf(point.Colour));
         set->setPen(Qt::NoPen);
         QList<qreal> values(points.size(), 0.0);
         values[i] = point.Value;
         set->append(values);
         m_series->append(set);
-        categories.append(point.Label);
+        categories.append(label);
         high = std::max(high, point.Value);
     }
     // Qt Charts does not lay out again an axis that has no categories: the last bars' names,

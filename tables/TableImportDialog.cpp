@@ -198,7 +198,7 @@ void TableImportDialog::fillWords() {
         auto* type = new QComboBox(m_words);
         type->addItem(QStringLiteral("(no type)"), -1);
         for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code)
-            type->addItem(WeatherTypes::name(code), code);
+            type->addItem(WeatherTypes::displayName(code), code);
         const int code = guessed.value(WeatherWords::key(word), -1);
         type->setCurrentIndex(code <= 0 ? 0 : code);
         connect(type, &QComboBox::currentIndexChanged, this,
@@ -253,7 +253,7 @@ void TableImportDialog::updatePreview() {
     for (const TableImport::Converted& converted : rows) {
         const QStringList cells = {
             converted.date.isValid() ? settings.DateText(converted.date) : QString(),
-            converted.type.isNull() ? QString() : WeatherTypes::name(converted.type.toInt()),
+            converted.type.isNull() ? QString() : WeatherTypes::displayName(converted.type.toInt()),
             numberText(converted.morning),
             numberText(converted.day),
             numberText(converted.evening),

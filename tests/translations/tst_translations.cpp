@@ -158,7 +158,6 @@ void TestTranslations::toolSpeaksButListsInEnglish() {
             .split(u' '),
         folder.path(), environment);
     QCOMPARE(stats.exitCode, 0);
-    QEXPECT_FAIL("", "the stats command's weather type labels still follow the language", Continue);
     QVERIFY2(stats.out.contains(QStringLiteral("Snow\t")), qPrintable(stats.out));
 }
 
