@@ -230,6 +230,9 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
                     painter.drawEllipse(r.center(), 1.6, 1.6);
                     painter.setBrush(Qt::NoBrush);
                 }
+            } else {
+                // No record: hatched, so that it is never taken for a pale type (Windy).
+                painter.fillRect(r, QBrush(QColor(0xa0, 0xa0, 0xa0), Qt::BDiagPattern));
             }
             painter.setPen(grid);
             painter.drawRect(r);

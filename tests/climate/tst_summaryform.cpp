@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -77,6 +78,7 @@ private slots:
     }
     void tableAndChooser();
     void doubleClickShowsDay();
+    void unrecordedDaysAreHatched();
     void glanceHoverAndClick();
     void glanceColourings();
     void glanceByKeyboard();
@@ -156,6 +158,28 @@ void SummaryFormTest::doubleClickShowsDay() {
     doubleClick(1, 0);
     QCOMPARE(form->YearCB->currentText(), QStringLiteral("2024"));
     QCOMPARE(grid->model()->rowCount(), 13);
+}
+
+// A day without a record is hatched; a recorded one is filled with its type's colour alone,
+// so that the palest type (Windy) is never taken for no record.
+void SummaryFormTest::unrecordedDaysAreHatched() {
+    const auto form = open();
+    form->showPeriod(2023);
+    YearGlanceView* glance = form->Glance;
+    const QImage picture = glance->grab().toImage();
+    const auto colours = [&](int month, int day) {
+        const QPoint centre = glance->cellCentre(month, day).toPoint();
+        QSet<QRgb> seen;
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy)
+                seen.insert(picture.pixel(centre + QPoint(dx, dy)));
+        }
+        return seen.size();
+    };
+    QCOMPARE(glance->toolTipFor(QDate(2023, 6, 1)), QStringLiteral("2023-06-01\nNo record"));
+    QVERIFY(colours(6, 1) > 1);
+    QVERIFY(glance->toolTipFor(QDate(2023, 1, 30)).contains(QStringLiteral("Snow")));
+    QCOMPARE(colours(1, 30), 1);
 }
 
 void SummaryFormTest::glanceHoverAndClick() {
