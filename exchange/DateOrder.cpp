@@ -188,7 +188,7 @@ QString DateOrder::description() const {
 DateOrderDetector::DateOrderDetector(const RegionalSettings& system)
     : m_system(system) {}
 
-void DateOrderDetector::add(const QString& text) {
+void DateOrderDetector::add(QStringView text) {
     if (std::any_of(text.begin(), text.end(), isDigit)) {
         m_texts += text;
         m_ends.push_back(m_texts.size());

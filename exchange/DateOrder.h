@@ -84,7 +84,7 @@ public:
 
     // One record line's date text (trimmed). Texts without any digit are not date texts
     // and are only counted as unreadable.
-    void add(const QString& text);
+    void add(QStringView text);
 
     struct Candidate {
         DateOrder::Kind kind;

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace cumulet {
 
@@ -18,22 +20,241 @@ constexpr std::array<char16_t, 32> windows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(windows1252High[byte - 0x80])
-                                              : QChar(char16_t(byte));
+constexpr std::array<char, 4> delimiters = {',', ';', '\t', '|'};
+
+// Whether the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing past U+10FFFF.
+bool isUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        char32_t least = 0;
+        if ((*p & 0xE0) == 0xC0) {
+            extra = 1;
+            least = 0x80;
+        } else if ((*p & 0xF0) == 0xE0) {
+            extra = 2;
+            least = 0x800;
+        } else if ((*p & 0xF8) == 0xF0) {
+            extra = 3;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        char32_t c = *p & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (p[k] & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        p += extra + 1;
     }
-    return text;
+    return true;
 }
 
-constexpr std::array<char16_t, 4> delimiters = {u',', u';', u'\t', u'|'};
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// What one record's reading found: where the next begins, how many fields it has and whether
+// it is a blank line (one field with nothing but blanks).
+struct Scanned {
+    qsizetype next = 0;
+    qsizetype fields = 0;
+    bool blank = false;
+};
+
+// Where a field is: a view of the data, or, for a quoted field that is not its text as written
+// (a doubled quote, text after the closing quote), a copy with its quotes undone.
+struct FieldSpan {
+    qsizetype start = 0;
+    qsizetype size = 0;
+    bool copied = false;
+    bool quoted = false;
+};
+
+// Reads the record at `pos`, each field's span going to `field` (when given), copies into
+// `copies`; the line breaks it passes, its own end included, are added to `lines`.
+template <typename OnField>
+Scanned readRecord(QByteArrayView data, qsizetype pos, char delimiter, int& lines,
+                   QByteArray* copies, OnField&& field) {
+    const char* const d = data.data();
+    const qsizetype n = data.size();
+    const auto isEnd = [](char c) { return c == '\r' || c == '\n'; };
+    Scanned scanned;
+    qsizetype i = pos;
+    for (;;) {
+        // One field from i: quoted, its quotes undone and its text kept as written; or plain,
+        // up to the delimiter or the end of the line (its blanks are trimmed once decoded).
+        qsizetype start = i;
+        while (start < n && d[start] == ' ')
+            ++start;
+        FieldSpan span;
+        qsizetype trimmed = 0;
+        if (start < n && d[start] == '"') {
+            span.quoted = true;
+            span.start = start + 1;
+            // A view while the field is its text as written; a copy from the first place not.
+            const auto copy = [&] {
+                if (!span.copied && copies) {
+                    const qsizetype at = copies->size();
+                    copies->append(d + span.start, span.size);
+                    span.start = at;
+                }
+                span.copied = true;
+            };
+            const auto append = [&](const char* text, qsizetype size) {
+                if (span.copied && copies)
+                    copies->append(text, size);
+                span.size += size;
+            };
+            qsizetype j = start + 1;
+            while (j < n) {
+                const void* found = std::memchr(d + j, '"', static_cast<std::size_t>(n - j));
+                const qsizetype quote = found ? static_cast<const char*>(found) - d : -1;
+                const qsizetype stop = quote < 0 ? n : quote;
+                lines += static_cast<int>(std::count(d + j, d + stop, '\n'));
+                append(d + j, stop - j);
+                if (quote < 0) {
+                    j = n;
+                    break;
+                }
+                if (quote + 1 < n && d[quote + 1] == '"') {
+                    copy();
+                    append(d + quote, 1);
+                    j = quote + 2;
+                } else {
+                    j = quote + 1;
+                    break;
+                }
+            }
+            // Anything between the closing quote and the delimiter is kept, as a spreadsheet
+            // would show it.
+            const qsizetype rest = j;
+            while (j < n && d[j] != delimiter && !isEnd(d[j]))
+                ++j;
+            if (j > rest) {
+                copy();
+                append(d + rest, j - rest);
+            }
+            trimmed = span.size;
+            i = j;
+        } else {
+            qsizetype j = start;
+            while (j < n && d[j] != delimiter && !isEnd(d[j]))
+                ++j;
+            span.start = start;
+            span.size = j - start;
+            qsizetype end = j;
+            while (end > start && isBlank(d[end - 1]))
+                --end;
+            trimmed = end - start;
+            i = j;
+        }
+        field(span);
+        scanned.blank = ++scanned.fields == 1 && trimmed == 0;
+        if (i < n && d[i] == delimiter) {
+            ++i;
+            continue;
+        }
+        // The end of a record: CR LF, LF or CR, or the end of the data.
+        if (i < n && d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
+            ++i;
+        ++lines;
+        scanned.next = i + 1;
+        return scanned;
+    }
+}
+
+Scanned scanRecord(QByteArrayView data, qsizetype pos, char delimiter, int& lines) {
+    return readRecord(data, pos, delimiter, lines, nullptr, [](const FieldSpan&) {});
+}
 
 } // namespace
 
-QString TableFile::decode(const QByteArray& bytes, Encoding& found) {
+QStringView TableFile::Record::field(int column) const {
+    if (column < 0 || column >= size())
+        return {};
+    Field& field = m_fields[static_cast<std::size_t>(column)];
+    if (field.textStart < 0) {
+        const QByteArrayView bytes =
+            (field.copied ? QByteArrayView(m_unquoted) : m_source).sliced(field.start, field.size);
+        const qsizetype at = m_text.size();
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii || m_windows1252) {
+            m_text.resize(at + bytes.size());
+            QChar* out = m_text.data() + at;
+            for (const char c : bytes) {
+                const auto byte = static_cast<unsigned char>(c);
+                *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(windows1252High[byte - 0x80])
+                                                      : QChar(char16_t(byte));
+            }
+        } else {
+            m_text += QString::fromUtf8(bytes);
+        }
+        qsizetype end = m_text.size();
+        // A plain field without the blanks around it, as its text has them.
+        if (!field.quoted) {
+            while (end > at && m_text.at(end - 1).isSpace())
+                --end;
+        }
+        field.textStart = at;
+        field.textSize = end - at;
+    }
+    return QStringView(m_text).sliced(field.textStart, field.textSize);
+}
+
+QStringList TableFile::Record::fields() const {
+    QStringList fields;
+    fields.reserve(size());
+    for (int column = 0; column < size(); ++column)
+        fields << field(column).toString();
+    return fields;
+}
+
+void TableFile::read(qsizetype row, Record& record) const {
+    record.m_source = m_bytes;
+    record.m_windows1252 = m_encoding == Encoding::Windows1252;
+    record.m_unquoted.resize(0);
+    record.m_fields.clear();
+    record.m_text.resize(0);
+    int lines = 0;
+    readRecord(m_bytes, m_rows[static_cast<std::size_t>(row)].offset, m_delimiter, lines,
+               &record.m_unquoted, [&](const FieldSpan& span) {
+                   record.m_fields.push_back({span.start, span.size, span.copied, span.quoted});
+               });
+    // Room for every field decoded (a byte gives at most one UTF-16 unit), so that a field
+    // decoded later never moves one decoded before.
+    qsizetype bytes = 0;
+    for (const Record::Field& field : record.m_fields)
+        bytes += field.size;
+    record.m_text.reserve(bytes);
+}
+
+QStringList TableFile::fields(qsizetype row) const {
+    Record record;
+    read(row, record);
+    return record.fields();
+}
+
+qsizetype TableFile::fieldCount(qsizetype row) const {
+    int lines = 0;
+    return scanRecord(m_bytes, m_rows[static_cast<std::size_t>(row)].offset, m_delimiter, lines)
+        .fields;
+}
+
+TableFile TableFile::fromBytes(const QByteArray& bytes) {
+    TableFile file;
     const auto starts = [&](std::initializer_list<unsigned char> mark) {
         if (bytes.size() < static_cast<qsizetype>(mark.size()))
             return false;
@@ -46,136 +267,72 @@ QString TableFile::decode(const QByteArray& bytes, Encoding& found) {
     };
     if (starts({0xFF, 0xFE}) || starts({0xFE, 0xFF})) {
         const bool little = starts({0xFF, 0xFE});
-        found = little ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+        file.m_encoding = little ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
         QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return decoder(QByteArrayView(bytes).sliced(2));
+        file.m_bytes = QString(decoder(QByteArrayView(bytes).sliced(2))).toUtf8();
+    } else {
+        file.m_bytes = bytes;
+        file.m_start = starts({0xEF, 0xBB, 0xBF}) ? 3 : 0;
+        file.m_encoding = isUtf8(QByteArrayView(bytes).sliced(file.m_start))
+                              ? Encoding::Utf8
+                              : Encoding::Windows1252;
     }
-    const QByteArrayView body =
-        starts({0xEF, 0xBB, 0xBF}) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(body);
-    if (!utf8.hasError()) {
-        found = Encoding::Utf8;
-        return text;
-    }
-    found = Encoding::Windows1252;
-    return fromWindows1252(bytes);
-}
-
-QList<TableFile::Row> TableFile::split(const QString& text, QChar delimiter) {
-    QList<Row> rows;
-    Row row;
-    row.line = 1;
-    int line = 1;
-    const qsizetype n = text.size();
-    const QChar* data = text.constData();
-    const auto isEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-    const auto endRow = [&] {
-        // A blank line is no record.
-        if (!(row.fields.size() == 1 && row.fields.first().isEmpty()))
-            rows << std::move(row);
-        row = Row();
-    };
-    qsizetype i = 0;
-    while (i <= n) {
-        // One field from i: quoted, its quotes undone and its text kept as written; or plain,
-        // up to the delimiter or the end of the line, without the blanks around it.
-        qsizetype start = i;
-        while (start < n && data[start] == QLatin1Char(' '))
-            ++start;
-        if (start < n && data[start] == QLatin1Char('"')) {
-            QString field;
-            qsizetype j = start + 1;
-            while (j < n) {
-                const qsizetype quote = text.indexOf(QLatin1Char('"'), j);
-                const qsizetype stop = quote < 0 ? n : quote;
-                for (qsizetype k = j; k < stop; ++k)
-                    line += data[k] == QLatin1Char('\n') ? 1 : 0;
-                field += QStringView(data + j, stop - j);
-                if (quote < 0) {
-                    j = n;
-                    break;
-                }
-                if (quote + 1 < n && data[quote + 1] == QLatin1Char('"')) {
-                    field += QLatin1Char('"');
-                    j = quote + 2;
-                } else {
-                    j = quote + 1;
-                    break;
-                }
-            }
-            // Anything between the closing quote and the delimiter is kept, as a spreadsheet
-            // would show it.
-            while (j < n && data[j] != delimiter && !isEnd(data[j]))
-                field += data[j++];
-            row.fields << std::move(field);
-            i = j;
-        } else {
-            qsizetype j = start;
-            while (j < n && data[j] != delimiter && !isEnd(data[j]))
-                ++j;
-            qsizetype end = j;
-            while (end > start && data[end - 1].isSpace())
-                --end;
-            row.fields << text.mid(start, end - start);
-            i = j;
-        }
-        if (i < n && data[i] == delimiter) {
-            ++i;
-            continue;
-        }
-        // The end of a record: CR LF, LF or CR, or the end of the text.
-        if (i < n && data[i] == QLatin1Char('\r') && i + 1 < n && data[i + 1] == QLatin1Char('\n'))
-            ++i;
-        endRow();
-        row.line = ++line;
-        ++i;
-    }
-    return rows;
-}
-
-TableFile TableFile::fromBytes(const QByteArray& bytes) {
-    TableFile file;
-    const QString text = decode(bytes, file.m_encoding);
+    const QByteArrayView data(file.m_bytes);
 
     // The delimiter that splits the first records into the same number of fields, the most.
-    // Only their beginning is tried, so that a long file is split once.
-    const QString sample = text.left(64 * 1024);
+    // Only their beginning is tried, so that a long file is read once.
+    const qsizetype sampleEnd = std::min<qsizetype>(data.size(), file.m_start + 64 * 1024);
+    const QByteArrayView sample = data.first(sampleEnd);
     int bestFields = 0;
     int bestAgreeing = -1;
-    for (const char16_t candidate : delimiters) {
-        QList<Row> rows = split(sample, QChar(candidate));
+    for (const char candidate : delimiters) {
+        std::vector<qsizetype> counts;
+        int lines = 0;
+        for (qsizetype pos = file.m_start; pos <= sample.size() && counts.size() <= 20;) {
+            const Scanned record = scanRecord(sample, pos, candidate, lines);
+            if (!record.blank)
+                counts.push_back(record.fields);
+            pos = record.next;
+        }
         // The sample's last record may be cut short.
-        if (rows.size() > 1 && sample.size() < text.size())
-            rows.removeLast();
-        rows = rows.mid(0, 20);
-        if (rows.isEmpty())
+        if (counts.size() > 1 && sample.size() < data.size() && counts.size() <= 20)
+            counts.pop_back();
+        if (counts.size() > 20)
+            counts.resize(20);
+        if (counts.empty())
             continue;
-        const qsizetype fields = rows.first().fields.size();
-        int agreeing = 0;
-        for (const Row& row : rows)
-            agreeing += row.fields.size() == fields ? 1 : 0;
+        const qsizetype fields = counts.front();
+        const int agreeing = static_cast<int>(std::count(counts.begin(), counts.end(), fields));
         if (fields < 2)
             continue;
         if (agreeing > bestAgreeing || (agreeing == bestAgreeing && fields > bestFields)) {
             bestAgreeing = agreeing;
             bestFields = static_cast<int>(fields);
-            file.m_delimiter = QChar(candidate);
+            file.m_delimiter = candidate;
         }
     }
-    QList<Row> rows = split(text, file.m_delimiter);
-    if (!rows.isEmpty()) {
-        file.m_header = rows.takeFirst().fields;
+
+    int line = 1;
+    for (qsizetype pos = file.m_start; pos <= data.size();) {
+        const int first = line;
+        const Scanned record = scanRecord(data, pos, file.m_delimiter, line);
+        if (!record.blank)
+            file.m_rows.push_back({pos, first});
+        pos = record.next;
+    }
+    if (!file.m_rows.empty()) {
+        file.m_header = file.fields(0);
         for (QString& name : file.m_header)
             name = name.trimmed();
+        file.m_rows.erase(file.m_rows.begin());
     }
-    file.m_rows = std::move(rows);
     return file;
 }
 
 TableFile TableFile::read(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the whole file is read into one array at once.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw CumuletError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
     ImportLimits().checkFile(file.size(), fileName);
@@ -184,7 +341,7 @@ TableFile TableFile::read(const QString& fileName) {
         throw CumuletError(
             QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
     TableFile table = fromBytes(bytes);
-    ImportLimits().checkLineCount(table.m_rows.size() + 1, fileName);
+    ImportLimits().checkLineCount(table.rowCount() + 1, fileName);
     return table;
 }
 
@@ -202,12 +359,12 @@ QString TableFile::encodingName() const {
 }
 
 QString TableFile::delimiterName() const {
-    switch (m_delimiter.unicode()) {
-    case u';':
+    switch (m_delimiter) {
+    case ';':
         return QStringLiteral("semicolon");
-    case u'\t':
+    case '\t':
         return QStringLiteral("tab");
-    case u'|':
+    case '|':
         return QStringLiteral("bar");
     default:
         return QStringLiteral("comma");

@@ -17,19 +17,20 @@ namespace cumulet {
 
 namespace {
 
-// "20240131", the form of many stations' daily files, as a date text the orders read.
-QString dateText(const QString& field) {
-    QString text = field.trimmed();
-    if (text.size() == 8 &&
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        text = text.left(4) + QLatin1Char('-') + text.mid(4, 2) + QLatin1Char('-') + text.mid(6);
-    return text;
-}
-
-// A field as the table file read it: without blanks around it unless it was quoted.
-const QString& cell(const QStringList& fields, int column) {
-    static const QString none;
-    return column >= 0 && column < fields.size() ? fields[column] : none;
+// "20240131", the form of many stations' daily files, as a date text the orders read; any
+// other field is its own text without the blanks around it. `buffer` holds a text rewritten.
+QStringView dateText(QStringView field, QString& buffer) {
+    const QStringView text = field.trimmed();
+    if (text.size() != 8 ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return text;
+    buffer.clear();
+    buffer.append(text.left(4))
+        .append(u'-')
+        .append(text.sliced(4, 2))
+        .append(u'-')
+        .append(text.sliced(6));
+    return buffer;
 }
 
 QList<int> temperatureColumns(const TableMapping& mapping) {
@@ -79,63 +80,96 @@ public:
         m_header = table.header();
     }
 
-    TableImport::Converted convert(const QStringList& fields) const {
-        TableImport::Converted row;
+    // The record's date, or an invalid one where it has none.
+    QDate date(const TableFile::Record& record) const {
+        return m_order->read(dateText(record.field(m_options.mapping.date), m_buffer))
+            .value_or(QDate());
+    }
+
+    // The record as it will be stored; `known`, when valid, is its date as read already.
+    TableImport::Converted convert(const TableFile::Record& record, QDate known = QDate()) const {
+        TableImport::Converted converted;
         const TableMapping& mapping = m_options.mapping;
-        const QString date = cell(fields, mapping.date);
-        const std::optional<QDate> day = m_order->read(dateText(date));
-        if (!day || !day->isValid()) {
-            row.problem = QStringLiteral("\"%1\" is not a date").arg(date);
-            return row;
+        if (known.isValid()) {
+            converted.date = known;
+        } else {
+            const QStringView date = record.field(mapping.date);
+            const std::optional<QDate> day = m_order->read(dateText(date, m_buffer));
+            if (!day || !day->isValid()) {
+                converted.problem = QStringLiteral("\"%1\" is not a date").arg(date);
+                return converted;
+            }
+            converted.date = *day;
         }
-        row.date = *day;
-        QVariant* temperatures[] = {&row.morning, &row.day, &row.evening};
+        QVariant* temperatures[] = {&converted.morning, &converted.day, &converted.evening};
         const int columns[] = {mapping.morning, mapping.day, mapping.evening};
         for (int i = 0; i < 3; ++i) {
             if (columns[i] < 0)
                 continue;
-            const QString& text = cell(fields, columns[i]);
+            const QStringView text = record.field(columns[i]);
             if (text.trimmed().isEmpty())
                 continue;
             const std::optional<double> value = number(text);
             if (!value) {
-                row.problem = QStringLiteral("\"%1\" is not a temperature").arg(text);
-                return row;
+                converted.problem = QStringLiteral("\"%1\" is not a temperature").arg(text);
+                return converted;
             }
             *temperatures[i] = m_convert ? (m_toFahrenheit ? TableImport::toFahrenheit(*value)
                                                            : TableImport::toCelsius(*value))
                                          : *value;
         }
-        if (mapping.type >= 0) {
-            const QString word = WeatherWords::key(cell(fields, mapping.type));
-            const auto found = m_options.types.constFind(word);
-            if (!word.isEmpty() && found != m_options.types.constEnd())
-                row.type = *found;
+        if (mapping.type >= 0)
+            converted.type = typeOf(record.field(mapping.type));
+        converted.note = note(record);
+        return converted;
+    }
+
+    // The note of row `row`: its one note column's text, or each column's as "Label: value".
+    QVariant note(const TableFile::Record& record) const {
+        const QList<int>& columns = m_options.mapping.notes;
+        if (columns.size() == 1) {
+            const QStringView text = record.field(columns.first()).trimmed();
+            return text.isEmpty() ? QVariant() : QVariant(text.toString());
         }
         QStringList notes;
-        for (const int column : mapping.notes) {
-            const QString text = cell(fields, column).trimmed();
-            if (text.isEmpty())
-                continue;
-            notes << (mapping.notes.size() == 1
-                          ? text
-                          : QStringLiteral("%1: %2").arg(m_header.value(column), text));
+        for (const int column : columns) {
+            const QStringView text = record.field(column).trimmed();
+            if (!text.isEmpty())
+                notes << QStringLiteral("%1: %2").arg(m_header.value(column), text);
         }
-        if (!notes.isEmpty())
-            row.note = notes.join(QLatin1Char('\n'));
-        return row;
+        return notes.isEmpty() ? QVariant() : QVariant(notes.join(QLatin1Char('\n')));
     }
 
 private:
-    std::optional<double> number(QString text) const {
-        text.replace(QChar(0x2212), QLatin1Char('-'));
-        if (m_decimal != QLatin1Char('.'))
-            text.replace(m_decimal, QLatin1Char('.'));
+    std::optional<double> number(QStringView text) const {
         bool ok = false;
-        const double value = QLocale::c().toDouble(text, &ok);
+        double value = 0;
+        if (m_decimal != QLatin1Char('.') || text.contains(QChar(0x2212))) {
+            QString written = text.toString();
+            written.replace(QChar(0x2212), QLatin1Char('-'));
+            written.replace(m_decimal, QLatin1Char('.'));
+            value = QLocale::c().toDouble(written, &ok);
+        } else {
+            value = QLocale::c().toDouble(text, &ok);
+        }
         if (!ok || !std::isfinite(value))
             return std::nullopt;
         return value;
+    }
+
+    // A column holds a few words many times over: each is looked up once.
+    QVariant typeOf(QStringView word) const {
+        for (const auto& [seen, type] : m_typeOfWord) {
+            if (seen == word)
+                return type;
+        }
+        const QString text = word.toString();
+        const QString key = WeatherWords::key(text);
+        const auto found = m_options.types.constFind(key);
+        const QVariant type =
+            !key.isEmpty() && found != m_options.types.constEnd() ? QVariant(*found) : QVariant();
+        m_typeOfWord.emplace_back(text, type);
+        return type;
     }
 
     const TableImport::Options& m_options;
@@ -144,6 +178,8 @@ private:
     std::optional<DateOrder> m_order;
     QChar m_decimal;
     QStringList m_header;
+    mutable QString m_buffer;
+    mutable std::vector<std::pair<QString, QVariant>> m_typeOfWord;
 };
 
 std::optional<double> optionalNumber(const QVariant& value) {
@@ -182,22 +218,22 @@ TableImport::Analysis TableImport::analyse(const TableFile& table, const Options
     DateOrderDetector dates(system);
     DecimalSeparatorDetector decimal(system);
     const QList<int> temperatures = temperatureColumns(options.mapping);
-    QList<QStringList> rows;
-    rows.reserve(table.rows().size());
-    for (const TableFile::Row& row : table.rows()) {
+    QString buffer;
+    TableFile::Record record;
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        table.read(row, record);
         if (options.mapping.date >= 0)
-            dates.add(dateText(cell(row.fields, options.mapping.date)));
+            dates.add(dateText(record.field(options.mapping.date), buffer));
         for (const int column : temperatures) {
-            const QString& text = cell(row.fields, column);
+            const QStringView text = record.field(column);
             if (!text.isEmpty())
-                decimal.add(text, row.line);
+                decimal.add(text, table.line(row));
         }
-        rows << row.fields;
     }
     analysis.dates = dates.choose();
     analysis.decimal = decimal.choose();
     if (options.mapping.type >= 0) {
-        analysis.words = WeatherWords::count(rows, options.mapping.type);
+        analysis.words = WeatherWords::count(table, options.mapping.type);
         for (const auto& word : analysis.words) {
             if (!options.types.contains(WeatherWords::key(word.first)))
                 analysis.unmappedWords << word;
@@ -211,8 +247,11 @@ QList<TableImport::Converted> TableImport::convert(const TableFile& table, const
                                                    qsizetype count) {
     const RowReader reader(table, options, journalFahrenheit, analyse(table, options));
     QList<Converted> rows;
-    for (qsizetype i = first; i < table.rows().size() && rows.size() < count; ++i)
-        rows << reader.convert(table.rows()[i].fields);
+    TableFile::Record record;
+    for (qsizetype i = first; i < table.rowCount() && rows.size() < count; ++i) {
+        table.read(i, record);
+        rows << reader.convert(record);
+    }
     return rows;
 }
 
@@ -234,63 +273,94 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
     if (!store.settings().Active())
         store.settings().Open();
     const bool journalFahrenheit = UnitSetting::fahrenheit(store.settings());
-    const RowReader reader(table, options, journalFahrenheit,
-                           analysed ? *analysed : analyse(table, options));
+    const Analysis analysis = analysed ? *analysed : analyse(table, options);
+    const RowReader reader(table, options, journalFahrenheit, analysis);
+    // The days the analysis read already, when the import reads the dates in its order.
+    const std::vector<QDate>& known = analysis.dates.days;
+    const bool useKnown = analysis.dates.kind &&
+                          (!options.dates || options.dates == analysis.dates.kind) &&
+                          known.size() == static_cast<std::size_t>(table.rowCount());
 
-    Report report;
-    QList<Converted> rows;
-    rows.reserve(table.rows().size());
+    // Each row is converted as it is written, so that a long table's notes are never all held
+    // at once; the range and the days it has twice come from its dates alone.
+    std::vector<QDate> readDays;
+    if (!useKnown) {
+        readDays.reserve(static_cast<std::size_t>(table.rowCount()));
+        TableFile::Record record;
+        for (qsizetype i = 0; i < table.rowCount(); ++i) {
+            table.read(i, record);
+            readDays.push_back(reader.date(record));
+        }
+    }
+    const std::vector<QDate>& days = useKnown ? known : readDays;
     QDate first;
     QDate last;
-    for (const TableFile::Row& row : table.rows()) {
-        ++report.lines;
-        Converted converted = reader.convert(row.fields);
-        if (!converted.problem.isEmpty()) {
-            ++report.skipped;
-            report.problems << QStringLiteral("Line %1: %2").arg(row.line).arg(converted.problem);
-            continue;
-        }
-        if (!first.isValid() || converted.date < first)
-            first = converted.date;
-        if (!last.isValid() || converted.date > last)
-            last = converted.date;
-        rows << std::move(converted);
-    }
-    if (rows.isEmpty())
-        return report;
     // The days the table has more than once: a later row of such a day finds the earlier one
     // as it was stored.
     QSet<qint64> repeated;
     {
-        std::vector<qint64> days;
-        days.reserve(static_cast<std::size_t>(rows.size()));
-        for (const Converted& row : rows)
-            days.push_back(row.date.toJulianDay());
-        std::sort(days.begin(), days.end());
-        for (std::size_t i = 1; i < days.size(); ++i) {
-            if (days[i] == days[i - 1])
-                repeated.insert(days[i]);
+        std::vector<qint64> julian;
+        julian.reserve(days.size());
+        for (const QDate& day : days) {
+            if (!day.isValid())
+                continue;
+            julian.push_back(day.toJulianDay());
+            if (!first.isValid() || day < first)
+                first = day;
+            if (!last.isValid() || day > last)
+                last = day;
+        }
+        std::sort(julian.begin(), julian.end());
+        for (std::size_t i = 1; i < julian.size(); ++i) {
+            if (julian[i] == julian[i - 1])
+                repeated.insert(julian[i]);
         }
     }
 
-    // The journal's days of the table's range, as a lookup of each day finds them: what a
-    // day keeps of them depends on the choice for days the journal has.
+    Report report;
+    report.lines = table.rowCount();
+    TableFile::Record record;
+    // Row `i` as it will be stored, or nothing when it is skipped (and reported).
+    const auto convert = [&](qsizetype i) -> std::optional<Converted> {
+        table.read(i, record);
+        Converted row = reader.convert(record, days[static_cast<std::size_t>(i)]);
+        if (row.problem.isEmpty())
+            return row;
+        ++report.skipped;
+        report.problems << QStringLiteral("Line %1: %2").arg(table.line(i)).arg(row.problem);
+        return std::nullopt;
+    };
+    // Without a day to store there is nothing to back up: only the reasons are told.
+    if (!first.isValid()) {
+        for (qsizetype i = 0; i < table.rowCount(); ++i)
+            convert(i);
+        return report;
+    }
+
+    const TableMapping& mapping = options.mapping;
+    const bool mapsNote = !mapping.notes.isEmpty();
+    const bool mapsAll = mapping.type >= 0 && mapping.morning >= 0 && mapping.day >= 0 &&
+                         mapping.evening >= 0 && mapsNote;
+    // The journal's days of the table's range, as a lookup of each day finds them, where what
+    // a day keeps of them matters: a day replaced in every field keeps nothing.
     QHash<qint64, Day> existing;
-    {
+    if (options.existing != Existing::Replace || !mapsAll) {
         DayReader days(store.journal(), {first, last, true, true});
         while (days.next())
             existing.insert(days.day().date.toJulianDay(), days.day());
     }
-    const TableMapping& mapping = options.mapping;
-    const bool mapsNote = !mapping.notes.isEmpty();
     const auto optionalValue = [](const auto& value) {
         return value ? QVariant(*value) : QVariant();
     };
 
     const bool kept = JournalImport::run(store, backup, [&](DayMerge& merge) {
-        for (const Converted& row : rows) {
-            const auto found = existing.constFind(row.date.toJulianDay());
-            DayMerge::Day day{row.date, row.type, row.morning, row.day, row.evening, row.note};
+        for (qsizetype i = 0; i < table.rowCount(); ++i) {
+            const std::optional<Converted> row = convert(i);
+            if (!row)
+                continue;
+            const auto found = existing.constFind(row->date.toJulianDay());
+            DayMerge::Day day{row->date, row->type,    row->morning,
+                              row->day,  row->evening, row->note};
             if (found != existing.constEnd()) {
                 if (options.existing == Existing::Keep) {
                     ++report.kept;
@@ -322,8 +392,8 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
                 ++report.added;
             else
                 ++report.replaced;
-            if (repeated.contains(row.date.toJulianDay()))
-                existing.insert(row.date.toJulianDay(), asDay(day));
+            if (repeated.contains(row->date.toJulianDay()))
+                existing.insert(row->date.toJulianDay(), asDay(day));
         }
     });
     report.stopped = !kept;

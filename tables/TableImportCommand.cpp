@@ -31,7 +31,7 @@ QString RunTableImportCommand(MainWindowServices& main) {
         const BusyCursor busy;
         table = TableFile::read(fileName);
     }
-    if (table->header().isEmpty() || table->rows().isEmpty()) {
+    if (table->header().isEmpty() || table->rowCount() == 0) {
         Dialogs::error(window, QStringLiteral("'%1' holds no rows of a table.").arg(fileName));
         return {};
     }

@@ -47,7 +47,7 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
     m_about->setObjectName(QStringLiteral("About"));
     m_about->setText(QStringLiteral("%1: %2 rows, %3, separated by %4.")
                          .arg(QFileInfo(m_fileName).fileName())
-                         .arg(m_table.rows().size())
+                         .arg(m_table.rowCount())
                          .arg(m_table.encodingName(), m_table.delimiterName()));
     layout->addWidget(m_about);
 

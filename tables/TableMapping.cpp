@@ -1,5 +1,7 @@
 #include "tables/TableMapping.h"
 
+#include "tables/TableFile.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -190,22 +192,28 @@ std::optional<int> WeatherWords::guess(const QString& word) {
     return std::nullopt;
 }
 
-QList<std::pair<QString, int>> WeatherWords::count(const QList<QStringList>& rows, int column) {
+QList<std::pair<QString, int>> WeatherWords::count(const TableFile& table, int column) {
     QHash<QString, int> counts;
     QHash<QString, QString> shown;
     QStringList order;
-    for (const QStringList& row : rows) {
-        if (column < 0 || column >= row.size())
-            continue;
-        const QString word = row[column].trimmed();
+    // A column holds a few words many times over: the last one's key is kept.
+    QString lastWord;
+    QString lastKey;
+    TableFile::Record record;
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        table.read(row, record);
+        const QStringView word = record.field(column).trimmed();
         if (word.isEmpty())
             continue;
-        const QString k = key(word);
-        if (!counts.contains(k)) {
-            order << k;
-            shown.insert(k, word);
+        if (word != lastWord) {
+            lastWord = word.toString();
+            lastKey = key(lastWord);
         }
-        ++counts[k];
+        if (!counts.contains(lastKey)) {
+            order << lastKey;
+            shown.insert(lastKey, lastWord);
+        }
+        ++counts[lastKey];
     }
     QList<std::pair<QString, int>> result;
     for (const QString& k : order)

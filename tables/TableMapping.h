@@ -9,6 +9,8 @@
 
 namespace cumulet {
 
+class TableFile;
+
 // Which column of a table goes into which field of a day: the date (required), the three
 // temperatures, the weather type, and any number of columns into the note (each as
 // "Label: value"). A column is its place from 0; -1 where none goes.
@@ -46,7 +48,7 @@ public:
 
     // Every distinct word of a column (trimmed, empty ones left out) with its count, most
     // frequent first.
-    static QList<std::pair<QString, int>> count(const QList<QStringList>& rows, int column);
+    static QList<std::pair<QString, int>> count(const TableFile& table, int column);
 
     // The words of a column mapped by guess(), each word's type by its folded form.
     static QHash<QString, int> guessAll(const QList<std::pair<QString, int>>& words);

@@ -105,7 +105,7 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
 
     try {
         const TableFile table = TableFile::read(userFile(fileName));
-        if (table.header().isEmpty() || table.rows().isEmpty()) {
+        if (table.header().isEmpty() || table.rowCount() == 0) {
             err << "'" << fileName << "' holds no rows of a table.\n";
             return 1;
         }
@@ -116,8 +116,8 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
         if (!mapped) {
             // What the tool would take, as the options that say so.
             const TableMapping guess = TableMapping::guess(header);
-            out << "# " << fileName << ": " << table.rows().size() << " rows, "
-                << table.encodingName() << ", separated by " << table.delimiterName() << '\n';
+            out << "# " << fileName << ": " << table.rowCount() << " rows, " << table.encodingName()
+                << ", separated by " << table.delimiterName() << '\n';
             const std::pair<const char*, int> fields[] = {{"--date", guess.date},
                                                           {"--morning", guess.morning},
                                                           {"--day", guess.day},

@@ -60,6 +60,8 @@ private slots:
     void daysTheJournalHas_data();
     void daysTheJournalHas();
     void notesFromSeveralColumnsAndBadRowsReported();
+    void reportsTheLineARowBeganOn_data();
+    void reportsTheLineARowBeganOn();
 
 private:
     std::unique_ptr<JournalFolder> m_folder;
@@ -104,9 +106,43 @@ void TableImportTest::readsEveryShapeOfFile() {
     const TableFile table = TableFile::fromBytes(bytes);
     QTEST(table.encodingName(), "encoding");
     QTEST(table.delimiterName(), "delimiter");
-    QVERIFY(!table.rows().isEmpty());
-    QTEST(table.rows().first().fields, "firstRow");
-    QCOMPARE(table.header().size(), table.rows().first().fields.size());
+    QVERIFY(table.rowCount() > 0);
+    QTEST(table.fields(0), "firstRow");
+    QCOMPARE(table.header().size(), table.fieldCount(0));
+    // Fields are decoded as they are asked for: one taken first stays whole while the others
+    // are decoded after it.
+    QFETCH(QStringList, firstRow);
+    TableFile::Record record;
+    table.read(0, record);
+    const QStringView last = record.field(2);
+    const QStringView first = record.field(0);
+    const QStringView middle = record.field(1);
+    QCOMPARE(last.toString(), firstRow[2]);
+    QCOMPARE(first.toString(), firstRow[0]);
+    QCOMPARE(middle.toString(), firstRow[1]);
+    QVERIFY(record.field(3).isEmpty());
+}
+
+void TableImportTest::reportsTheLineARowBeganOn_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("line breaks inside a quoted note")
+        << QByteArray("date,max,note\n2024-01-02,1,\"one\ntwo\nthree\"\nbad,1,x\n"
+                      "2024-01-04,warm,\"a \"\"b\"\" c\"\n")
+        << strings({"Line 5: \"bad\" is not a date", "Line 6: \"warm\" is not a temperature"});
+    QTest::newRow("CR LF and blank lines")
+        << QByteArray("date,max,note\r\n\r\n2024-01-02,1,x\r\n\r\nbad,1,x\r\n")
+        << strings({"Line 5: \"bad\" is not a date"});
+    QTest::newRow("CR alone") << QByteArray("date,max,note\r2024-01-02,1,x\rbad,1,x\r")
+                              << strings({"Line 3: \"bad\" is not a date"});
+}
+
+void TableImportTest::reportsTheLineARowBeganOn() {
+    QFETCH(QByteArray, bytes);
+    const TableImport::Report report = importBytes(bytes);
+    QTEST(report.problems, "problems");
+    QCOMPARE(report.added + report.skipped, report.lines);
 }
 
 void TableImportTest::guessesTheColumnsFromTheHeader_data() {
