@@ -238,18 +238,4 @@ void Connection::rollbackTransaction() {
     exec(QStringLiteral("ROLLBACK"));
 }
 
-void Connection::beginStep() {
-    exec(QStringLiteral("SAVEPOINT cumulet_step"));
-}
-
-void Connection::releaseStep() {
-    exec(QStringLiteral("RELEASE cumulet_step"));
-}
-
-void Connection::rollbackStep() {
-    // ROLLBACK TO keeps the savepoint open; RELEASE ends it.
-    exec(QStringLiteral("ROLLBACK TO cumulet_step"));
-    exec(QStringLiteral("RELEASE cumulet_step"));
-}
-
 } // namespace cumulet

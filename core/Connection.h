@@ -48,12 +48,6 @@ public:
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
-    // One step inside a transaction that can be undone alone (a fixed savepoint name, so
-    // steps do not nest); each throws DatabaseError on failure.
-    void beginStep();
-    void releaseStep();
-    // Undoes everything since beginStep and ends the step.
-    void rollbackStep();
 
     // Throws the error of a statement that failed: StorageError when the file as a whole
     // cannot take changes (BusyError when another connection held its lock too long,
