@@ -357,6 +357,10 @@ void TMainForm::leaveDayViewFor(const std::function<void()>& command, Reread rer
     command();
 }
 
+std::unique_ptr<ImportBackupPrompt> TMainForm::importBackup(const QString& importedFile) {
+    return std::make_unique<BackupPrompts::ImportBackup>(this, importedFile);
+}
+
 bool TMainForm::takeOutsideChanges() {
     // What the user is typing stays as it is: the post that stores it finds the day as
     // the file has it by then.

@@ -80,6 +80,7 @@ public:
     void showSequence() override;
     QString unitText() const override;
     bool takeOutsideChanges() override;
+    std::unique_ptr<ImportBackupPrompt> importBackup(const QString& importedFile) override;
 
     // ViewModeServices
     void setListMode(bool list) override;

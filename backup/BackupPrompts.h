@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/Backups.h"
+#include "ui/ImportBackupPrompt.h"
 
 #include <QDate>
 #include <QString>
@@ -20,19 +21,16 @@ public:
     // them), takes the day's closing backup. A failure is told in one message; the program
     // closes all the same.
     static void backupOnClose(QWidget* parent, JournalStore& store);
-    // The backup around an import of `importedFile`: started before the journal changes and
-    // finished before the import keeps its changes. A failure makes start() or finish()
-    // answer false, and then nothing must be imported; tellFailure() then tells the user
-    // why, once the import is undone.
-    class ImportBackup {
+    // The backup around an import of `importedFile`, with its messages.
+    class ImportBackup : public ImportBackupPrompt {
     public:
         ImportBackup(QWidget* parent, QString importedFile);
-        ~ImportBackup();
+        ~ImportBackup() override;
         ImportBackup(const ImportBackup&) = delete;
         ImportBackup& operator=(const ImportBackup&) = delete;
-        bool start();
-        bool finish();
-        void tellFailure();
+        bool start() override;
+        bool finish() override;
+        void tellFailure() override;
 
     private:
         QWidget* m_parent;

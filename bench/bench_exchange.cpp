@@ -6,6 +6,7 @@
 // BM_Tool* and BM_Shell* run `cumulet-tool` and the `sqlite3` shell as programs on the same
 // rows in the same run, each from its start to its exit, and report each child's own peak
 // memory: run with --benchmark_repetitions=5 and compare the medians.
+#include "backup/BackupPrompts.h"
 #include "bench/BenchMain.h"
 #include "bench/JournalGenerator.h"
 #include "core/JournalStore.h"
@@ -216,6 +217,9 @@ class BenchMainWindow : public MainWindowServices {
 public:
     JournalStore& store() override { return m_store; }
     QWidget* mainWidget() override { return &m_window; }
+    std::unique_ptr<ImportBackupPrompt> importBackup(const QString& importedFile) override {
+        return std::make_unique<BackupPrompts::ImportBackup>(&m_window, importedFile);
+    }
     void setStatusText(const QString&) override {}
     QDate selectedDay() const override { return QDate(2025, 12, 31); }
     void setSelectedDay(QDate) override {}

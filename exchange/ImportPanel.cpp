@@ -1,5 +1,4 @@
 #include "exchange/ImportPanel.h"
-#include "backup/BackupPrompts.h"
 #include "core/JournalFields.h"
 
 #include "core/Errors.h"
@@ -299,7 +298,7 @@ void ImportPanel::importFile(const QString& fileName) {
                                     return true;
                                 },
                                 [&] { next = 0; }};
-    BackupPrompts::ImportBackup backup(window, fileName);
+    const std::unique_ptr<ImportBackupPrompt> backup = m_main.importBackup(fileName);
     auto merge = [&](std::optional<DateOrder::Kind> order) {
         next = 0;
         ImportReport report;
@@ -311,7 +310,7 @@ void ImportPanel::importFile(const QString& fileName) {
                 report = ExchangeMerge::merge(
                     source, m_main.store(), order,
                     [&](qsizetype done, qsizetype total) { progress.report(done, total); },
-                    {[&] { return backup.start(); }, [&] { return backup.finish(); }});
+                    backup->hooks());
             } catch (const CumuletError& error) {
                 failure = error.message();
             }
@@ -324,7 +323,7 @@ void ImportPanel::importFile(const QString& fileName) {
                                                   "ImportPanel", " Nothing was imported."));
             report.outcome = ImportReport::Outcome::Stopped;
         } else if (report.outcome == ImportReport::Outcome::Stopped) {
-            backup.tellFailure();
+            backup->tellFailure();
         }
         return report;
     };

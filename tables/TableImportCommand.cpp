@@ -1,6 +1,5 @@
 #include "tables/TableImportCommand.h"
 
-#include "backup/BackupPrompts.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "core/UnitSetting.h"
@@ -41,13 +40,11 @@ QString RunTableImportCommand(MainWindowServices& main) {
     if (dialog.exec() != QDialog::Accepted)
         return {};
 
-    BackupPrompts::ImportBackup backup(window, fileName);
+    const std::unique_ptr<ImportBackupPrompt> backup = main.importBackup(fileName);
     TableImport::Report report;
     try {
         const BusyCursor busy;
-        report =
-            TableImport::run(store, *table, dialog.options(),
-                             {[&] { return backup.start(); }, [&] { return backup.finish(); }});
+        report = TableImport::run(store, *table, dialog.options(), backup->hooks());
     } catch (const CumuletError& error) {
         // One transaction over both files: neither has changed.
         Dialogs::error(window, Dialogs::withFullStop(error.message()) +
@@ -55,7 +52,7 @@ QString RunTableImportCommand(MainWindowServices& main) {
         return {};
     }
     if (report.stopped) {
-        backup.tellFailure();
+        backup->tellFailure();
         return {};
     }
     if (report.skipped > 0) {

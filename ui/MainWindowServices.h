@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/ImportBackupPrompt.h"
+
 #include <QDate>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -45,6 +48,8 @@ public:
     // When another program has changed the journal, reads it again and shows it as it now
     // is, unless the user is changing the day shown. Returns whether it was read again.
     virtual bool takeOutsideChanges() { return false; }
+    // The backup around an import of `importedFile` that the user started.
+    virtual std::unique_ptr<ImportBackupPrompt> importBackup(const QString& importedFile) = 0;
 };
 
 } // namespace cumulet

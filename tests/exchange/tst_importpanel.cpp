@@ -1,5 +1,6 @@
 // The Import/Export panel driven through its widgets on the offscreen platform, over a
 // small stand-in for the main window.
+#include "backup/BackupPrompts.h"
 #include "backup/Backups.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
@@ -54,6 +55,9 @@ public:
     }
     JournalStore& store() override { return journal; }
     QWidget* mainWidget() override { return &window; }
+    std::unique_ptr<ImportBackupPrompt> importBackup(const QString& importedFile) override {
+        return std::make_unique<BackupPrompts::ImportBackup>(&window, importedFile);
+    }
     void setStatusText(const QString& text) override { status = text; }
     QDate selectedDay() const override { return day; }
     void setSelectedDay(QDate newDay) override { day = newDay; }

@@ -40,6 +40,8 @@ public:
 
     JournalStore& store() override { return m_store; }
     QWidget* mainWidget() override { return &widget; }
+    // Printing imports nothing.
+    std::unique_ptr<ImportBackupPrompt> importBackup(const QString&) override { return nullptr; }
     void setStatusText(const QString&) override {}
     QDate selectedDay() const override { return Clock::today(); }
     void setSelectedDay(QDate) override {}
