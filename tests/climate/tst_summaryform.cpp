@@ -10,6 +10,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/climate/HandMadeJournal.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Readable.h"
 #include "ui/ChartContextMenu.h"
 #include "ui/DatePicker.h"
 #include "ui/ImageExport.h"
@@ -376,6 +377,8 @@ void SummaryFormTest::picturesMatchTheScreen_data() {
     QTest::newRow("weather type chart") << u"weather type chart"_qs;
     QTest::newRow("year at a glance by type") << u"glance by type"_qs;
     QTest::newRow("year at a glance by temperature") << u"glance by temperature"_qs;
+    QTest::newRow("temperature chart, dark theme") << u"temperature chart, dark"_qs;
+    QTest::newRow("year at a glance, dark theme") << u"glance by type, dark"_qs;
 }
 
 // The PNG and the SVG of a chart or of the year at a glance show what the screen shows, at
@@ -383,6 +386,13 @@ void SummaryFormTest::picturesMatchTheScreen_data() {
 // the SVG's texts are as large as the PNG's.
 void SummaryFormTest::picturesMatchTheScreen() {
     QFETCH(QString, picture);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    const bool dark = picture.endsWith(u", dark");
+    if (dark) {
+        QApplication::setPalette(darkPalette());
+        picture.chop(6);
+    }
     JournalFolder folder;
     ScopedRegionalSettings iso(QStringLiteral("C"));
     Clock::setToday(QDate(2024, 3, 12));
@@ -463,10 +473,10 @@ void SummaryFormTest::picturesMatchTheScreen() {
         renderer.render(&painter);
     }
     if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty()) {
-        png.save(QStringLiteral("%1/%2.png").arg(shots, picture));
-        QFile::copy(dir.filePath(u"picture.svg"_qs),
-                    QStringLiteral("%1/%2.svg").arg(shots, picture));
-        svg.save(QStringLiteral("%1/%2-svg.png").arg(shots, picture));
+        const QString name = dark ? picture + u"-dark"_qs : picture;
+        png.save(QStringLiteral("%1/%2.png").arg(shots, name));
+        QFile::copy(dir.filePath(u"picture.svg"_qs), QStringLiteral("%1/%2.svg").arg(shots, name));
+        svg.save(QStringLiteral("%1/%2-svg.png").arg(shots, name));
     }
 
     // The drawing as on screen, under a title line, in both files.
