@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QScopedValueRollback>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace cumulet {
@@ -43,6 +44,19 @@ QColor colourOf(std::uint32_t rgb) {
 QRectF cellRect(int month, int dayOfMonth) {
     return QRectF(labelWidth + (dayOfMonth - 1) * cellWidth,
                   headerHeight + (month - 1) * cellHeight, cellWidth, cellHeight);
+}
+
+// Rising lines across the rectangle. Drawn as lines rather than by a pattern brush, which
+// SVG cannot carry and which follows the device's pixels rather than the picture.
+void hatch(QPainter& painter, const QRectF& r) {
+    constexpr double spacing = 4;
+    painter.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 0.6));
+    // Each line is x + y = c, cut to the rectangle.
+    for (double c = r.left() + r.top() + spacing; c < r.right() + r.bottom(); c += spacing) {
+        const double startX = std::max(r.left(), c - r.bottom());
+        const double endX = std::min(r.right(), c - r.top());
+        painter.drawLine(QPointF(startX, c - startX), QPointF(endX, c - endX));
+    }
 }
 
 } // namespace
@@ -182,8 +196,7 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
     font.setStyleStrategy(QFont::PreferOutline);
     painter.setFont(font);
     const QPen grid(QColor(0xb0, 0xb0, 0xb0), 0.6);
-    // Labels in the text colour of the background they are drawn on: the widget's base on
-    // screen, white in a picture.
+    // Labels in the text colour readable on the widget's base, on screen and in a picture.
     const QPen text(m_textColour);
 
     // Year at the top left, day numbers along the top, month names down the left.
@@ -232,7 +245,7 @@ void YearGlanceView::paintGlance(QPainter& painter, const QRectF& target) const 
                 }
             } else {
                 // No record: hatched, so that it is never taken for a pale type (Windy).
-                painter.fillRect(r, QBrush(QColor(0xa0, 0xa0, 0xa0), Qt::BDiagPattern));
+                hatch(painter, r);
             }
             painter.setPen(grid);
             painter.drawRect(r);
@@ -389,13 +402,24 @@ void YearGlanceView::contextMenuEvent(QContextMenuEvent* event) {
 void YearGlanceView::openMenu(QPoint globalPos) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("GlanceContextMenu"));
+    // The picture in the colours of the screen.
+    const QColor back = palette().color(QPalette::Base);
+    const QColor text = Contrast::readableOn(back, palette().color(QPalette::Text));
+    QStringList heading{QCoreApplication::translate("YearGlanceView", "Year at a glance"),
+                        QString::number(m_glance.year)};
+    if (m_byTemperature)
+        heading << QCoreApplication::translate("YearGlanceView", "day temperature") << unit();
+    else
+        heading << QCoreApplication::translate("YearGlanceView", "weather type");
     ImageExport::addImageActions(
         menu, this,
-        [this](QPainter& painter, const QRectF& target) {
-            painter.fillRect(target, Qt::white);
+        [this, back, text](QPainter& painter, const QRectF& target) {
+            painter.fillRect(target, back);
+            const QScopedValueRollback textColour(m_textColour, text);
             paintGlance(painter, target);
         },
-        QCoreApplication::translate("YearGlanceView", "Year %1").arg(m_glance.year));
+        QCoreApplication::translate("YearGlanceView", "Year %1").arg(m_glance.year),
+        heading.join(QStringLiteral(", ")));
     menu.exec(globalPos);
 }
 

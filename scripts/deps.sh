@@ -13,6 +13,8 @@ cumulet_packages=(
     # Debian's checks of the package the tests build: lintian, hardening-check (devscripts,
     # without its recommends a few Perl modules) and mandoc for the man pages.
     lintian devscripts mandoc
+    # The focus events a screen reader is sent: an X server, D-Bus and the accessibility bus.
+    xvfb dbus-daemon dbus-bin at-spi2-core
 )
 
 cumulet_install_missing() {

@@ -3,7 +3,9 @@
 #include "core/Clock.h"
 #include "core/DayReader.h"
 #include "core/Errors.h"
+#include "core/RegionalSettings.h"
 #include "core/Schema.h"
+#include "core/UnitSetting.h"
 #include "core/WeatherTypes.h"
 #include "ui/BusyCursor.h"
 #include "ui/ChartContextMenu.h"
@@ -168,14 +170,11 @@ void TStatForm::buildCharts() {
     grid->addWidget(Chart1, 0, 0);
     grid->addWidget(Chart2, 0, 0);
     // The data saved are the points as built, not the fewer the line is drawn through.
-    ChartContextMenu::attach(Chart1, [this] {
-        QList<ChartContextMenu::Point> points;
-        points.reserve(Chart1->points().size());
-        for (const ChartPoint& point : Chart1->points())
-            points.append({point.Label.trimmed(), point.Value});
-        return points;
-    });
-    ChartContextMenu::attach(Chart2, [this] { return ChartContextMenu::fromBarSets(LineSeries1); });
+    ChartContextMenu::attach(Chart1,
+                             {[this] { return temperatureCsv(Chart1->points(), m_shown.Period); },
+                              [this] { return chartHeading(true); }});
+    ChartContextMenu::attach(
+        Chart2, {[this] { return typeCsv(m_typePoints); }, [this] { return chartHeading(false); }});
 }
 
 void TStatForm::buildBottomPanel() {
@@ -250,6 +249,37 @@ void TStatForm::buildBottomPanel() {
     keepAtRightEdge(Panel1);
 }
 
+QString TStatForm::chartHeading(bool temperature) const {
+    const RegionalSettings& settings = RegionalSettings::current();
+    QStringList parts;
+    if (!temperature)
+        parts << QCoreApplication::translate("TStatForm", "Days of each weather type");
+    else if (m_shown.Period == StatisticsPeriod::Week)
+        parts << QCoreApplication::translate("TStatForm", "Temperatures per week");
+    else if (m_shown.Period == StatisticsPeriod::Month)
+        parts << QCoreApplication::translate("TStatForm", "Temperatures per month");
+    else
+        parts << QCoreApplication::translate("TStatForm", "Temperatures per day");
+    parts << settings.DateText(m_shown.From) + QStringLiteral(" \u2013 ") +
+                 settings.DateText(m_shown.To);
+    if (temperature && !m_unit.isEmpty())
+        parts << m_unit;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString TStatForm::journalUnit() {
+    try {
+        Connection connection(Schema::settingsFileName());
+        Table settings(connection, Schema::settingsTable());
+        settings.Open();
+        return UnitSetting::fahrenheit(settings) ? QStringLiteral("\u00b0F")
+                                                 : QStringLiteral("\u00b0C");
+    } catch (const CumuletError&) {
+        // The unit only names the pictures' values; without it the title line leaves it out.
+        return {};
+    }
+}
+
 void TStatForm::keepAtRightEdge(QWidget* panel) {
     for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool anchored =
@@ -322,6 +352,7 @@ void TStatForm::FormShow() {
     m_reading = false;
     ADOTable1.checkStructure();
     m_reading = true;
+    m_unit = journalUnit();
     RbDay->setChecked(true);
     rbTemp->setChecked(true);
     TDatum->setDateQuietly(Clock::today());
@@ -420,6 +451,8 @@ void TStatForm::LoadData() {
         StatusBar1->clearMessage();
     else
         StatusBar1->showMessage(result.StatusText);
+    m_shown = request;
+    m_typePoints = result.TypePoints;
     Chart1->showPoints(result.TemperaturePoints);
     Chart2->showPoints(result.TypePoints);
     emit dataLoaded();

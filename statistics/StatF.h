@@ -120,6 +120,10 @@ private:
     void detachCheckBoxes();
     void setAllChecked(bool checked);
     void keepAtRightEdge(QWidget* panel);
+    // The title line of a chart's pictures: what it shows, the range, the journal's unit.
+    QString chartHeading(bool temperature) const;
+    // The journal's unit ("°C", "°F") from the settings file; empty when it cannot be read.
+    static QString journalUnit();
 
     std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
     // From the window's showing until it closes: the journal's table was found readable.
@@ -132,6 +136,11 @@ private:
         std::vector<StatisticsDay> days;
     };
     std::optional<ReadRange> m_range;
+    // What the charts show: the request they were built for, the type chart's bars, and the
+    // journal's unit read when the window showed.
+    StatisticsRequest m_shown;
+    QList<ChartPoint> m_typePoints;
+    QString m_unit;
     // Right margins of the controls kept at the right edge of their panel.
     QList<QPair<QWidget*, int>> m_rightAnchored;
 };

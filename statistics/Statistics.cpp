@@ -3,9 +3,11 @@
 #include "core/DayReader.h"
 #include "core/RegionalSettings.h"
 #include "core/WeatherTypes.h"
+#include "csv/Csv.h"
 #include "statistics/DayLookup.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,10 +20,10 @@ std::uint32_t signColour(double value) {
     return value >= 0 ? StatisticsColours::Green : StatisticsColours::Blue;
 }
 
-ChartPoint weekPoint(int week, double sum, int count) {
+ChartPoint weekPoint(int week, double sum, int count, QDate first, QDate last) {
     const double mean = sum / count;
     return {QCoreApplication::translate("Statistics", " Week ") + QString::number(week), mean,
-            signColour(mean)};
+            signColour(mean), first, last};
 }
 
 } // namespace
@@ -93,19 +95,31 @@ public:
         if (period == StatisticsPeriod::Week && m_currentWeek != m_previousWeek &&
             m_weekCount > 0) {
             if (m_point)
-                m_point(weekPoint(m_previousWeek, m_weekSum, m_weekCount));
+                m_point(weekPoint(m_previousWeek, m_weekSum, m_weekCount, m_weekFirst, m_weekLast));
             m_weekSum = 0;
             m_weekCount = 0;
         }
+        if (m_weekCount == 0)
+            m_weekFirst = day;
+        m_weekLast = day;
         m_weekSum += t;
         ++m_weekCount;
+        if (m_typeMode && type >= WeatherTypes::First && type <= WeatherTypes::Last) {
+            QDate& first = m_typeFirst[static_cast<std::size_t>(type)];
+            if (!first.isValid())
+                first = day;
+            m_typeLast[static_cast<std::size_t>(type)] = day;
+        }
 
         if (period == StatisticsPeriod::Day) {
             if (m_point)
-                m_point({QLatin1Char(' ') + label(), t, signColour(t)});
+                m_point({QLatin1Char(' ') + label(), t, signColour(t), day, day});
         } else if (period == StatisticsPeriod::Month) {
-            m_monthSum[static_cast<std::size_t>(month)] += t;
-            ++m_monthCount[static_cast<std::size_t>(month)];
+            const auto index = static_cast<std::size_t>(month);
+            m_monthSum[index] += t;
+            if (m_monthCount[index]++ == 0)
+                m_monthFirst[index] = day;
+            m_monthLast[index] = day;
         }
         m_previousWeek = m_currentWeek;
     }
@@ -113,14 +127,15 @@ public:
     StatisticsResult finish() {
         const StatisticsPeriod period = m_request.Period;
         if (period == StatisticsPeriod::Week && m_weekCount > 0 && m_point)
-            m_point(weekPoint(m_currentWeek, m_weekSum, m_weekCount));
+            m_point(weekPoint(m_currentWeek, m_weekSum, m_weekCount, m_weekFirst, m_weekLast));
         if (!m_found)
             m_result.StatusText = noDataText();
         if (period == StatisticsPeriod::Month && m_found && m_point) {
             for (std::size_t month = 1; month <= 12; ++month) {
                 if (m_monthCount[month] > 0)
                     m_point({MonthLabel(static_cast<int>(month)),
-                             m_monthSum[month] / m_monthCount[month], StatisticsColours::Green});
+                             m_monthSum[month] / m_monthCount[month], StatisticsColours::Green,
+                             m_monthFirst[month], m_monthLast[month]});
             }
         }
         if (m_typeMode) {
@@ -130,9 +145,9 @@ public:
                 const WeatherTypeInfo* info = WeatherTypes::find(code);
                 // The catalogue's own name, as other programs read it; the chart shows it in
                 // the user's language.
-                m_result.TypePoints.append(
-                    {info->name, static_cast<double>(m_typeCount[static_cast<std::size_t>(code)]),
-                     info->rgb});
+                const auto index = static_cast<std::size_t>(code);
+                m_result.TypePoints.append({info->name, static_cast<double>(m_typeCount[index]),
+                                            info->rgb, m_typeFirst[index], m_typeLast[index]});
             }
         }
         return std::move(m_result);
@@ -148,12 +163,56 @@ private:
     int m_previousWeek;
     double m_weekSum = 0;
     int m_weekCount = 0;
+    QDate m_weekFirst;
+    QDate m_weekLast;
     std::array<double, 13> m_monthSum{};
     std::array<int, 13> m_monthCount{};
+    std::array<QDate, 13> m_monthFirst{};
+    std::array<QDate, 13> m_monthLast{};
     std::array<int, 13> m_typeCount{};
+    std::array<QDate, 13> m_typeFirst{};
+    std::array<QDate, 13> m_typeLast{};
 };
 
 } // namespace
+
+QString temperatureCsv(const QList<ChartPoint>& points, StatisticsPeriod period) {
+    QString text = csv::record({QStringLiteral("period"), QStringLiteral("first_day"),
+                                QStringLiteral("last_day"), QStringLiteral("temperature")});
+    for (const ChartPoint& point : points) {
+        QString label;
+        switch (period) {
+        case StatisticsPeriod::Day:
+            label = point.First.toString(Qt::ISODate);
+            break;
+        case StatisticsPeriod::Week: {
+            // Every day of a week's point has the week's number.
+            const QString number = QString::number(WeekNumber(point.Last));
+            const int firstYear = point.First.year();
+            const int lastYear = point.Last.year();
+            label = (firstYear == lastYear ? QString::number(firstYear)
+                                           : QStringLiteral("%1-%2").arg(firstYear).arg(lastYear)) +
+                    QStringLiteral(" week ") + number;
+            break;
+        }
+        case StatisticsPeriod::Month:
+            label = QLocale::c().monthName(point.First.month());
+            break;
+        }
+        text += csv::record({label, point.First.toString(Qt::ISODate),
+                             point.Last.toString(Qt::ISODate), csv::number(point.Value)});
+    }
+    return text;
+}
+
+QString typeCsv(const QList<ChartPoint>& points) {
+    QString text = csv::record({QStringLiteral("type"), QStringLiteral("first_day"),
+                                QStringLiteral("last_day"), QStringLiteral("days")});
+    for (const ChartPoint& point : points)
+        text += csv::record({point.Label, point.First.toString(Qt::ISODate),
+                             point.Last.toString(Qt::ISODate), csv::number(point.Value)});
+    return text;
+}
 
 double shownTemperature(double value) {
     // A hundredth of a degree is shown exactly, so it reads back as itself: nearly every

@@ -31,6 +31,10 @@ struct ChartPoint {
     QString Label;
     double Value = 0;
     std::uint32_t Colour = 0; // 0xRRGGBB
+    // The first and the last day whose records went into the point (null for a bar of a type
+    // no day had).
+    QDate First{};
+    QDate Last{};
 
     // "#rrggbb"
     QString colourName() const;
@@ -88,6 +92,16 @@ std::vector<StatisticsDay> ReadStatisticsDays(DayReader& days);
 StatisticsResult BuildStatistics(const StatisticsRequest& request,
                                  const std::vector<StatisticsDay>& days,
                                  const std::function<void(const ChartPoint&)>& point);
+
+// The points of the temperature chart as CSV for other programs (never translated, every
+// digit of each value): "period,first_day,last_day,temperature" and one record per point. The
+// period is the day ("2026-03-10"), the week with its year ("2026 week 10"; "2025-2026 week 5"
+// when its days come from two years) or the month's English name, which holds the days of
+// that month in every year of the range; the days in ISO form.
+QString temperatureCsv(const QList<ChartPoint>& points, StatisticsPeriod period);
+// The bars of the type chart as CSV: "type,first_day,last_day,days", the type by its
+// catalogue name.
+QString typeCsv(const QList<ChartPoint>& points);
 
 // A temperature as the statistics read it from the journal's text form of it: rounded to the
 // 15 significant digits the journal shows, a value that has no text (an infinity) 0.

@@ -1303,6 +1303,22 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
         <source>Wait...</source>
         <translation>Bitte warten …</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Tage je Wetterlage</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Temperaturen pro Woche</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Temperaturen pro Monat</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Temperaturen pro Tag</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

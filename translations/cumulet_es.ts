@@ -1303,6 +1303,22 @@ Antes se guarda una copia del diario tal como está, así que se puede deshacer.
         <source>Wait...</source>
         <translation>Espere…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Días por tipo de tiempo</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Temperaturas por semana</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Temperaturas por mes</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Temperaturas por día</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

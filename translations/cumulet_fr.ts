@@ -1303,6 +1303,22 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
         <source>Wait...</source>
         <translation>Patientez…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Jours par type de temps</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Températures par semaine</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Températures par mois</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Températures par jour</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

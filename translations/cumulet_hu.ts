@@ -1303,6 +1303,22 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
         <source>Wait...</source>
         <translation>Várjon…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Napok időjárás-típusonként</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Hőmérséklet hetenként</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Hőmérséklet havonként</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Hőmérséklet naponként</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

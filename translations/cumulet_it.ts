@@ -1303,6 +1303,22 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
         <source>Wait...</source>
         <translation>Attendere…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Giorni per tipo di tempo</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Temperature per settimana</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Temperature per mese</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Temperature per giorno</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

@@ -1303,6 +1303,22 @@ Van het dagboek zoals het nu is wordt eerst een back-up gemaakt, dus dit kan ong
         <source>Wait...</source>
         <translation>Even geduld…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Dagen per weertype</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Temperaturen per week</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Temperaturen per maand</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Temperaturen per dag</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

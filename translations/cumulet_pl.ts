@@ -1303,6 +1303,22 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
         <source>Wait...</source>
         <translation>Czekaj…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Dni według typu pogody</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Temperatury według tygodni</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Temperatury według miesięcy</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Temperatury według dni</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

@@ -1303,6 +1303,22 @@ Dagboken som den är nu säkerhetskopieras först, så detta kan ångras.</trans
         <source>Wait...</source>
         <translation>Vänta…</translation>
     </message>
+    <message>
+        <source>Days of each weather type</source>
+        <translation>Dagar per vädertyp</translation>
+    </message>
+    <message>
+        <source>Temperatures per week</source>
+        <translation>Temperaturer per vecka</translation>
+    </message>
+    <message>
+        <source>Temperatures per month</source>
+        <translation>Temperaturer per månad</translation>
+    </message>
+    <message>
+        <source>Temperatures per day</source>
+        <translation>Temperaturer per dag</translation>
+    </message>
 </context>
 <context>
     <name>TSummaryForm</name>

@@ -1,15 +1,11 @@
 #include "ui/ChartContextMenu.h"
 
-#include "csv/Csv.h"
 #include "ui/Guard.h"
 #include "ui/ImageExport.h"
 
-#include <QAbstractBarSeries>
-#include <QBarSet>
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -52,15 +48,15 @@ bool ChartContextMenu::isMenuKey(const QKeyEvent* key) {
            (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
-void ChartContextMenu::attach(QChartView* view, Points points) {
+void ChartContextMenu::attach(QChartView* view, Content content) {
     view->setFocusPolicy(Qt::StrongFocus);
     view->installEventFilter(new MenuKey(view));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view,
-                     [view, points](const QPoint& at) {
+                     [view, content](const QPoint& at) {
                          QMenu menu(view);
                          menu.setObjectName(QStringLiteral("ChartContextMenu"));
-                         fillMenu(menu, view, points);
+                         fillMenu(menu, view, content);
                          menu.exec(view->mapToGlobal(at));
                      });
 }
@@ -69,17 +65,18 @@ void ChartContextMenu::paint(QChartView* view, QPainter& painter, const QRectF& 
     view->render(&painter, target, view->viewport()->rect());
 }
 
-void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& points) {
+void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Content& content) {
     const QString title = view->chart()->title().isEmpty()
                               ? QCoreApplication::translate("ImageExport", "chart")
                               : view->chart()->title();
     ImageExport::addImageActions(
         menu, view,
-        [view](QPainter& painter, const QRectF& target) { paint(view, painter, target); }, title);
+        [view](QPainter& painter, const QRectF& target) { paint(view, painter, target); }, title,
+        content.heading ? content.heading() : QString());
     QAction* data =
         menu.addAction(QCoreApplication::translate("ImageExport", "Save data as CSV..."));
     data->setObjectName(QStringLiteral("SaveChartData"));
-    QObject::connect(data, &QAction::triggered, view, [view, points, title] {
+    QObject::connect(data, &QAction::triggered, view, [view, content, title] {
         guarded(view, [&] {
             const QString name = ImageExport::saveFileName(
                 view, QCoreApplication::translate("ImageExport", "Save data as CSV"),
@@ -87,37 +84,11 @@ void ChartContextMenu::fillMenu(QMenu& menu, QChartView* view, const Points& poi
                 {QCoreApplication::translate("ImageExport", "CSV file (*.csv)")});
             if (name.isEmpty())
                 return;
-            const WriteResult saved = ImageExport::saveBytes(name, csv(points()).toUtf8());
+            const WriteResult saved = ImageExport::saveBytes(name, content.csv().toUtf8());
             if (!saved)
                 ImageExport::reportNotSaved(view, name, saved);
         });
     });
-}
-
-QList<ChartContextMenu::Point> ChartContextMenu::fromLine(const QStringList& labels,
-                                                          const QList<QPointF>& values) {
-    QList<Point> points;
-    points.reserve(values.size());
-    for (const QPointF& value : values) {
-        const auto index = static_cast<qsizetype>(value.x());
-        points.append({labels.value(index).trimmed(), value.y()});
-    }
-    return points;
-}
-
-QList<ChartContextMenu::Point> ChartContextMenu::fromBarSets(const QAbstractBarSeries* series) {
-    QList<Point> points;
-    const QList<QBarSet*> sets = series->barSets();
-    for (qsizetype i = 0; i < sets.size(); ++i)
-        points.append({sets[i]->label().trimmed(), sets[i]->at(i)});
-    return points;
-}
-
-QString ChartContextMenu::csv(const QList<Point>& points) {
-    QString text = csv::record({QStringLiteral("label"), QStringLiteral("value")});
-    for (const Point& point : points)
-        text += csv::record({point.label, csv::number(point.value)});
-    return text;
 }
 
 } // namespace cumulet

@@ -11,18 +11,30 @@ FocusTable::FocusTable(QWidget* parent)
 }
 
 void FocusTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (hasFocus()) {
-        QTableView::currentChanged(current, previous);
-        return;
-    }
-    // The table view's own step raises the focus event and does nothing else; the rest of the
-    // work is the item view's.
+    // The table view's own step raises the focus event at each move and does nothing else;
+    // the rest of the work is the item view's.
     QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus())
+        announceLater();
 }
 
 void FocusTable::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    announceCurrent();
+    announceLater();
+}
+
+void FocusTable::announceLater() {
+    if (m_announcing || !QAccessible::isActive())
+        return;
+    m_announcing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcing = false;
+            if (hasFocus() && isVisible())
+                announceCurrent();
+        },
+        Qt::QueuedConnection);
 }
 
 void FocusTable::announceCurrent() {

@@ -3,6 +3,8 @@
 #include "core/WriteResult.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -26,15 +28,39 @@ public:
     // Paints the picture into the rectangle (logical pixels).
     using Paint = std::function<void(QPainter&, const QRectF&)>;
 
-    // The picture as an image of size × ratio device pixels, at that device pixel ratio.
-    static QImage image(const Paint& paint, QSize size, qreal ratio);
+    // A picture as a widget shows it, with a title line above it.
+    struct Picture {
+        Paint paint;
+        // The drawing's size in logical pixels, and device pixels per logical pixel.
+        QSize size;
+        qreal ratio = 1;
+        // The dots per inch the widget's fonts are sized at: the picture sizes them the same.
+        int dpi = 96;
+        // The title line (what, which period, which unit); none when empty.
+        QString heading;
+        QFont headingFont;
+        QColor headingText = Qt::black;
+        QColor headingBack = Qt::white;
+
+        // The title line's height in logical pixels (0 without one).
+        int headingHeight() const;
+        // The whole picture's size: the title line and the drawing.
+        QSize wholeSize() const;
+        // Paints the title line and the drawing under it.
+        void paintWhole(QPainter& painter) const;
+    };
+    // The picture of the widget: its size, pixel ratio, dots per inch, font and colours.
+    static Picture pictureOf(const QWidget* widget, Paint paint, QString heading);
+
+    // The picture as an image at its pixel ratio.
+    static QImage image(const Picture& picture);
     // Saves as SVG when the name ends in ".svg" (any case), else as PNG at the ratio, through
-    // ReplacingFile. Failed, with the system's reason, when the file cannot be written; throws
-    // CumuletError when it is one of the journal's own files.
-    static WriteResult save(const QString& fileName, const Paint& paint, QSize size, qreal ratio,
-                            const QString& title);
+    // ReplacingFile; `title` is the SVG's own title. Failed, with the system's reason, when
+    // the file cannot be written; throws CumuletError when it is one of the journal's own
+    // files.
+    static WriteResult save(const QString& fileName, const Picture& picture, const QString& title);
     // Puts the image on the clipboard.
-    static void copy(const Paint& paint, QSize size, qreal ratio);
+    static void copy(const Picture& picture);
 
     // The save-file dialog; the chosen name, with the filter's suffix added when it has none,
     // or an empty text when cancelled.
@@ -44,9 +70,10 @@ public:
     // The next save-file dialog returns this name without showing (empty: cancelled).
     static void setNextSaveFileName(const QString& fileName);
 
-    // Adds "Copy" and "Save as image..." for the widget's own picture to a menu.
+    // Adds "Copy" and "Save as image..." for the widget's own picture to a menu; `title`
+    // names the file, `heading` is the picture's title line.
     static void addImageActions(QMenu& menu, QWidget* widget, const Paint& paint,
-                                const QString& title);
+                                const QString& title, const QString& heading);
     // The message shown when a file cannot be written, with the reason of the result.
     static void reportNotSaved(QWidget* parent, const QString& fileName, const WriteResult& result);
     // Writes the bytes to the file through ReplacingFile, whole or not at all.

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTimer>
+#include <utility>
 
 using namespace cumulet;
 using namespace cumulet::test;
@@ -102,6 +104,40 @@ QStringList nameless(QWidget* window) {
     return bad;
 }
 
+// The focus events a screen reader is sent while it lives, each as "objectName" or
+// "objectName, cell n", marked "(hidden)" when the control was not on screen then.
+class FocusEvents {
+public:
+    FocusEvents() { m_previous = QAccessible::installUpdateHandler(&FocusEvents::record); }
+    ~FocusEvents() {
+        QAccessible::installUpdateHandler(m_previous);
+        seen().clear();
+    }
+    FocusEvents(const FocusEvents&) = delete;
+    FocusEvents& operator=(const FocusEvents&) = delete;
+
+    // The events since the last call.
+    static QStringList take() { return std::exchange(seen(), {}); }
+
+private:
+    static QStringList& seen() {
+        static QStringList events;
+        return events;
+    }
+    static void record(QAccessibleEvent* event) {
+        if (event->type() != QAccessible::Focus)
+            return;
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        QString what = event->object() ? event->object()->objectName() : u"(none)"_qs;
+        if (event->child() >= 0)
+            what += u", cell "_qs + QString::number(event->child());
+        if (!widget || !widget->isVisible())
+            what += u" (hidden)"_qs;
+        seen() << what;
+    }
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -115,6 +151,10 @@ private slots:
     void tablesLetTabGo();
     void findAndSummaryWindows();
     void blankWeatherItemIsNamed();
+    void focusEventsNameOneShownControl();
+
+private:
+    QStringList m_lastSeen;
 };
 
 void AccessibilityTest::mainWindowViews_data() {
@@ -375,6 +415,66 @@ void AccessibilityTest::blankWeatherItemIsNamed() {
     QVERIFY2(spoken.contains(translated("DayView", "No weather type")),
              qPrintable(spoken.join(u" | ")));
     QVERIFY2(!spoken.contains(u" "_qs), qPrintable(spoken.join(u" | ")));
+}
+
+// What a screen reader is told has the focus: for each key, one control at most, and one on
+// screen. Qt sends these events only while a screen reader listens: the offscreen platform
+// has none, so this runs under X with an accessibility bus (tests/app/CMakeLists.txt).
+void AccessibilityTest::focusEventsNameOneShownControl() {
+    MainWindowFixture fixture;
+    for (int day = 1; day <= 12; ++day)
+        addDay(fixture.folder, QDate(2024, 3, day), QStringLiteral("1"), QStringLiteral("2"),
+               QString(), QString(), day % 2 ? QStringLiteral("rain") : QStringLiteral("sun"));
+    TMainForm& form = fixture.start();
+    QTest::qWait(200);
+    if (!QAccessible::isActive())
+        QSKIP("No screen reader listens on this platform, so Qt raises no accessibility events");
+    const FocusEvents events;
+    QStringList faults;
+    auto judge = [&](const QString& key) {
+        QTest::qWait(20);
+        const QStringList seen = FocusEvents::take();
+        m_lastSeen = seen;
+        // A table's focus and then its cell's are one place: the cell.
+        QSet<QString> distinct(seen.begin(), seen.end());
+        for (const QString& event : seen)
+            if (event.contains(u", cell "))
+                distinct.remove(event.section(u',', 0, 0));
+        if (distinct.size() > 1)
+            faults << key + u": "_qs + seen.join(u" | ");
+        for (const QString& event : seen)
+            if (event.endsWith(u"(hidden)"))
+                faults << key + u": "_qs + event;
+    };
+    FocusEvents::take();
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        fixture.press(key);
+        judge(u"Page Up/Down in the day view"_qs);
+    }
+    fixture.press(Qt::Key_L, Qt::ControlModifier);
+    judge(u"into List mode"_qs);
+    // The events are there to be judged: the list's current cell is announced.
+    QVERIFY2(m_lastSeen.filter(u"DBGrid1, cell"_qs).size() == 1,
+             qPrintable(m_lastSeen.join(u" | ")));
+    fixture.press(Qt::Key_Down);
+    judge(u"Down in the list"_qs);
+    fixture.press(Qt::Key_D, Qt::ControlModifier);
+    judge(u"out of List mode"_qs);
+    QVERIFY2(!m_lastSeen.isEmpty(), "leaving List mode names no control");
+    fixture.press(Qt::Key_PageDown);
+    judge(u"Page Down after List mode"_qs);
+
+    fixture.press(Qt::Key_F, Qt::ControlModifier);
+    QWidget* find = form.findChild<QWidget*>(u"FindForm"_qs);
+    QVERIFY(find);
+    QVERIFY(QTest::qWaitForWindowActive(find));
+    judge(u"Find opens"_qs);
+    for (const QChar letter : u"rain"_qs) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(letter));
+        judge(u"a letter typed in Find"_qs);
+    }
+    find->close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -347,7 +347,7 @@ void TestMainWindow::textsReadInLightAndDarkThemes_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("dark");
     for (const char* window :
-         {"details", "import", "statistics", "weather type chart", "find", "summary"}) {
+         {"details", "import", "statistics", "weather type chart", "find", "summary", "about"}) {
         QTest::addRow("%s, light", window) << QString::fromLatin1(window) << false;
         QTest::addRow("%s, dark", window) << QString::fromLatin1(window) << true;
     }
@@ -400,6 +400,13 @@ void TestMainWindow::textsReadInLightAndDarkThemes() {
         QTRY_COMPARE(box->palette().color(QPalette::Base), QColor(0xff, 0xc8, 0xc8));
         look(find);
         find->close();
+    } else if (window == u"about") {
+        ModalCloser closer(u"cumulet::TAboutForm"_qs, [&](QWidget* shown) {
+            look(shown);
+            shown->close();
+        });
+        form.About1Click();
+        QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));
     } else {
         ModalCloser closer(u"cumulet::TSummaryForm"_qs, [&](QWidget* shown) {
             look(shown);

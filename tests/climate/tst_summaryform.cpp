@@ -10,7 +10,9 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/climate/HandMadeJournal.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Readable.h"
 #include "ui/ChartContextMenu.h"
+#include "ui/DatePicker.h"
 #include "ui/ImageExport.h"
 
 #include <QAccessible>
@@ -26,8 +28,10 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -65,6 +69,40 @@ QString readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+int distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// The bounding box of the pixels in `area` that stand out from `back` as text does.
+QRect ink(const QImage& image, const QRect& area, QRgb back) {
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (distance(image.pixel(x, y), back) > 200)
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// The share of the pixels in `area` that differ clearly between two images of one size.
+double differing(const QImage& a, const QImage& b, const QRect& area) {
+    qint64 count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += distance(a.pixel(x, y), b.pixel(x, y)) > 96 ? 1 : 0;
+    return static_cast<double>(count) / (static_cast<double>(area.width()) * area.height());
+}
+
+// How near the image comes to a colour within two pixels of a place.
+int nearest(const QImage& image, QPoint at, QRgb colour) {
+    int best = 1000;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (image.rect().contains(at + QPoint(dx, dy)))
+                best = std::min(best, distance(image.pixel(at + QPoint(dx, dy)), colour));
+    return best;
+}
+
 } // namespace
 
 class SummaryFormTest : public QObject {
@@ -85,6 +123,8 @@ private slots:
     void savesPictures_data();
     void savesPictures();
     void savesTableAsCsvAndCopies();
+    void picturesMatchTheScreen_data();
+    void picturesMatchTheScreen();
     void statisticsChartMenu();
     void mainWindowItems();
     void summaryBesideTheMainWindow();
@@ -295,19 +335,24 @@ void SummaryFormTest::savesPictures() {
     if (name.endsWith(QStringLiteral(".svg"))) {
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.defaultSize(), form->Glance->size());
+        // The glance at its size on screen, under a title line.
+        QCOMPARE(svg.defaultSize().width(), form->Glance->width());
+        QVERIFY(svg.defaultSize().height() > form->Glance->height());
         // Vector: the month names are text, not pixels.
         QVERIFY(readAll(path).contains(QStringLiteral(">Jan<")));
     } else {
         const QString saved = name.contains(u'.') ? path : path + QStringLiteral(".png");
         QImage image(saved);
         QVERIFY2(!image.isNull(), qPrintable(saved));
-        QCOMPARE(image.size(), form->Glance->size() * form->Glance->devicePixelRatioF());
+        QCOMPARE(image.width(), form->Glance->width() * form->Glance->devicePixelRatioF());
+        QVERIFY(image.height() > form->Glance->height() * form->Glance->devicePixelRatioF());
     }
 
+    // The same picture as the PNG, title line and all.
     chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("CopyImage"));
-    QCOMPARE(QApplication::clipboard()->image().size(),
-             form->Glance->size() * form->Glance->devicePixelRatioF());
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.width(), form->Glance->width() * form->Glance->devicePixelRatioF());
+    QVERIFY(copied.height() > form->Glance->height() * form->Glance->devicePixelRatioF());
 }
 
 void SummaryFormTest::savesTableAsCsvAndCopies() {
@@ -326,6 +371,156 @@ void SummaryFormTest::savesTableAsCsvAndCopies() {
     QVERIFY(lines[1].startsWith(QStringLiteral("2023\t11\t1.3\t7.1\t3.6\t25\t2023-05-20\t")));
 }
 
+void SummaryFormTest::picturesMatchTheScreen_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("temperature chart") << u"temperature chart"_qs;
+    QTest::newRow("weather type chart") << u"weather type chart"_qs;
+    QTest::newRow("year at a glance by type") << u"glance by type"_qs;
+    QTest::newRow("year at a glance by temperature") << u"glance by temperature"_qs;
+    QTest::newRow("temperature chart, dark theme") << u"temperature chart, dark"_qs;
+    QTest::newRow("year at a glance, dark theme") << u"glance by type, dark"_qs;
+}
+
+// The PNG and the SVG of a chart or of the year at a glance show what the screen shows, at
+// its size and in its colours, under a title line that names what, when and in which unit;
+// the SVG's texts are as large as the PNG's.
+void SummaryFormTest::picturesMatchTheScreen() {
+    QFETCH(QString, picture);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    const bool dark = picture.endsWith(u", dark");
+    if (dark) {
+        QApplication::setPalette(darkPalette());
+        picture.chop(6);
+    }
+    JournalFolder folder;
+    ScopedRegionalSettings iso(QStringLiteral("C"));
+    Clock::setToday(QDate(2024, 3, 12));
+    const auto today = qScopeGuard([] { Clock::setToday(QDate()); });
+    const QList<std::pair<QDate, double>> days = {{QDate(2024, 3, 6), 6},
+                                                  {QDate(2024, 3, 7), -4.5},
+                                                  {QDate(2024, 3, 8), -1},
+                                                  {QDate(2024, 3, 9), 3},
+                                                  {QDate(2024, 3, 10), 8}};
+    for (qsizetype i = 0; i < days.size(); ++i)
+        addDay(folder, days[i].first, QString::number(i % 3 + 1), QString(),
+               QString::number(days[i].second));
+    TStatForm statistics;
+    std::unique_ptr<TSummaryForm> summary;
+    QWidget* shown = nullptr; // the widget whose picture is saved
+    QWidget* menuOn = nullptr;
+    QList<QPoint> places; // places in the widget whose colours the pictures must keep
+    QString heading;
+    if (picture.endsWith(u"chart")) {
+        statistics.resize(700, 450);
+        statistics.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&statistics));
+        statistics.FDatum->setDate(QDate(2024, 3, 6));
+        QTest::mouseClick(statistics.BitBtn1, Qt::LeftButton);
+        QTest::qWait(20);
+        QChartView* view = statistics.Chart1;
+        if (picture == u"weather type chart") {
+            QTest::mouseClick(statistics.rbType, Qt::LeftButton);
+            QTest::qWait(20);
+            view = statistics.Chart2;
+            const auto bars = view->chart()->series().constFirst();
+            for (int bar = 0; bar < 3; ++bar)
+                places << view->mapFromScene(view->chart()->mapToPosition(QPointF(bar, 0.5), bars));
+            heading = u"Days of each weather type, 2024-03-06 \u2013 2024-03-12"_qs;
+        } else {
+            // The line's points, above zero in green and below in blue.
+            for (qsizetype i = 1; i < days.size(); ++i)
+                places << view->mapFromScene(view->chart()->mapToPosition(
+                    QPointF(static_cast<double>(i), days[i].second), statistics.Series1));
+            heading = u"Temperatures per day, 2024-03-06 \u2013 2024-03-12, \u00b0C"_qs;
+        }
+        shown = view;
+        menuOn = view->viewport();
+    } else {
+        summary = open();
+        summary->showPeriod(2023);
+        if (picture == u"glance by temperature")
+            QTest::mouseClick(summary->ByTemperatureRB, Qt::LeftButton);
+        for (const auto& [month, day] : {std::pair(1, 30), std::pair(2, 2), std::pair(4, 2),
+                                         std::pair(5, 20), std::pair(10, 20), std::pair(12, 1)})
+            places << summary->Glance->cellCentre(month, day).toPoint();
+        heading = picture == u"glance by type"
+                      ? u"Year at a glance, 2023, weather type"_qs
+                      : u"Year at a glance, 2023, day temperature, \u00b0C"_qs;
+        shown = summary->Glance;
+        menuOn = summary->Glance;
+        // The keyboard's outline is the screen's alone.
+        summary->YearCB->setFocus();
+    }
+    QTest::qWait(20);
+    const QImage screen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QTemporaryDir dir;
+    ImageExport::setNextSaveFileName(dir.filePath(u"picture.png"_qs));
+    chooseFromContextMenu(menuOn, QPoint(10, 10), QStringLiteral("SaveImage"));
+    ImageExport::setNextSaveFileName(dir.filePath(u"picture.svg"_qs));
+    chooseFromContextMenu(menuOn, QPoint(10, 10), QStringLiteral("SaveImage"));
+    const QImage png =
+        QImage(dir.filePath(u"picture.png"_qs)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!png.isNull());
+    QSvgRenderer renderer(dir.filePath(u"picture.svg"_qs));
+    QVERIFY(renderer.isValid());
+    QVERIFY2(readAll(dir.filePath(u"picture.svg"_qs)).contains(heading), qPrintable(heading));
+    QImage svg(png.size(), QImage::Format_RGB32);
+    svg.fill(Qt::white);
+    {
+        QPainter painter(&svg);
+        renderer.render(&painter);
+    }
+    if (const QString shots = qEnvironmentVariable("CUMULET_SHOTS"); !shots.isEmpty()) {
+        const QString name = dark ? picture + u"-dark"_qs : picture;
+        png.save(QStringLiteral("%1/%2.png").arg(shots, name));
+        QFile::copy(dir.filePath(u"picture.svg"_qs), QStringLiteral("%1/%2.svg").arg(shots, name));
+        svg.save(QStringLiteral("%1/%2-svg.png").arg(shots, name));
+    }
+
+    // The drawing as on screen, under a title line, in both files.
+    const int line = png.height() - screen.height();
+    QVERIFY2(line > 8, qPrintable(QString::number(line)));
+    QCOMPARE(png.width(), screen.width());
+    QCOMPARE(renderer.defaultSize(), png.size());
+    const QRect body(0, line, png.width(), screen.height());
+    const QImage pngBody = png.copy(body);
+    const QImage svgBody = svg.copy(body);
+    QVERIFY2(differing(pngBody, screen, screen.rect()) < 0.002,
+             qPrintable(QString::number(differing(pngBody, screen, screen.rect()))));
+    const double svgOff = differing(svgBody, screen, screen.rect());
+    // Text is drawn with other hinting than on screen: a few of its pixels differ.
+    QVERIFY2(svgOff < 0.025, qPrintable(QString::number(svgOff)));
+    for (const QPoint& place : std::as_const(places)) {
+        const QRgb colour = screen.pixel(place);
+        QVERIFY2(nearest(pngBody, place, colour) < 40 && nearest(svgBody, place, colour) < 40,
+                 qPrintable(QStringLiteral("%1 at %2,%3: PNG %4, SVG %5")
+                                .arg(QColor(colour).name())
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(nearest(pngBody, place, colour))
+                                .arg(nearest(svgBody, place, colour))));
+    }
+    if (picture == u"temperature chart") {
+        QVERIFY(nearest(screen, places[0], qRgb(0, 0, 0xff)) < 90);
+        QVERIFY(nearest(screen, places[3], qRgb(0, 0x80, 0)) < 90);
+    }
+
+    // The title line's text is as large in the SVG as in the PNG.
+    const QRect title(0, 0, png.width(), line);
+    const QRect pngText = ink(png, title, png.pixel(0, 0));
+    const QRect svgText = ink(svg, title, svg.pixel(0, 0));
+    QVERIFY(pngText.height() >= 6);
+    QVERIFY2(std::abs(pngText.height() - svgText.height()) <= 2 &&
+                 std::abs(pngText.width() - svgText.width()) <= pngText.width() / 16,
+             qPrintable(QStringLiteral("PNG %1x%2, SVG %3x%4")
+                            .arg(pngText.width())
+                            .arg(pngText.height())
+                            .arg(svgText.width())
+                            .arg(svgText.height())));
+}
+
 void SummaryFormTest::statisticsChartMenu() {
     JournalFolder folder;
     ScopedRegionalSettings iso(QStringLiteral("C"));
@@ -341,13 +536,17 @@ void SummaryFormTest::statisticsChartMenu() {
         chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50),
                               QStringLiteral("SaveChartData"));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("points.csv"))),
-                 QStringLiteral("label,value\r\n2024-03-10,-1.5\r\n2024-03-11,4\r\n"));
+                 QStringLiteral("period,first_day,last_day,temperature\r\n"
+                                "2024-03-10,2024-03-10,2024-03-10,-1.5\r\n"
+                                "2024-03-11,2024-03-11,2024-03-11,4\r\n"));
 
         ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("chart.svg")));
         chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50), QStringLiteral("SaveImage"));
         QSvgRenderer svg(dir.filePath(QStringLiteral("chart.svg")));
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.defaultSize(), form.Chart1->size());
+        // The chart at its size on screen, under a title line.
+        QCOMPARE(svg.defaultSize().width(), form.Chart1->width());
+        QVERIFY(svg.defaultSize().height() > form.Chart1->height());
         form.close();
     }
     Clock::setToday(QDate());

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/RegionalSettings.h"
 #include "core/Schema.h"
+#include "core/WeatherTypes.h"
 #include "statistics/StatF.h"
 #include "statistics/Statistics.h"
 #include "tests/support/FontSize.h"
@@ -294,6 +295,8 @@ private slots:
     void longRangeIsDrawnThroughEachColumnsExtremes_data();
     void longRangeIsDrawnThroughEachColumnsExtremes();
     void savedDataAreTheExactPoints();
+    void chartDataInIsoFormAtFullPrecision_data();
+    void chartDataInIsoFormAtFullPrecision();
     void signColouringSplitsAtZero_data();
     void signColouringSplitsAtZero();
 
@@ -1063,16 +1066,71 @@ void StatFormTest::savedDataAreTheExactPoints() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.takeFirst(), QStringLiteral("label,value"));
+    // Each point with its period and the first and last day it holds (a day: that day).
+    QCOMPARE(lines.takeFirst(), QStringLiteral("period,first_day,last_day,temperature"));
     QCOMPARE(lines.size(), days);
     for (qsizetype i = 0; i < days; ++i) {
         const QStringList fields = lines[i].split(QLatin1Char(','));
-        QCOMPARE(fields.size(), 2);
-        QCOMPARE(fields[0], first.addDays(i).toString(Qt::ISODate));
+        QCOMPARE(fields.size(), 4);
+        const QString day = first.addDays(i).toString(Qt::ISODate);
+        QCOMPARE(fields.mid(0, 3), QStringList({day, day, day}));
         bool number = false;
-        QCOMPARE(fields[1].toDouble(&number), values[i]);
+        QCOMPARE(fields[3].toDouble(&number), values[i]);
         QVERIFY(number);
     }
+}
+
+void StatFormTest::chartDataInIsoFormAtFullPrecision_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("records");
+    const QString header = QStringLiteral("period,first_day,last_day,temperature");
+    const QString mean = QStringLiteral("1.2666666666666668");
+    QTest::newRow("days") << QStringLiteral("RbDay")
+                          << QStringList{header,
+                                         QStringLiteral("2023-12-30,2023-12-30,2023-12-30,1.25"),
+                                         QStringLiteral("2023-12-31,2023-12-31,2023-12-31,-2"),
+                                         QStringLiteral("2024-01-01,2024-01-01,2024-01-01,3.5"),
+                                         QStringLiteral("2024-01-02,2024-01-02,2024-01-02,0.1"),
+                                         QStringLiteral("2024-01-03,2024-01-03,2024-01-03,0.2")};
+    // The week numbers start again on 1 January: each week's label carries its year.
+    QTest::newRow("weeks") << QStringLiteral("rbWeek")
+                           << QStringList{
+                                  header, QStringLiteral("2023 week 52,2023-12-30,2023-12-30,1.25"),
+                                  QStringLiteral("2023 week 53,2023-12-31,2023-12-31,-2"),
+                                  QStringLiteral("2024 week 1,2024-01-01,2024-01-03,") + mean};
+    // A month holds its days of every year, which its first and last day show.
+    QTest::newRow("months") << QStringLiteral("rbMonth")
+                            << QStringList{header,
+                                           QStringLiteral("January,2024-01-01,2024-01-03,") + mean,
+                                           QStringLiteral("December,2023-12-30,2023-12-31,-0.375")};
+    QStringList types{QStringLiteral("type,first_day,last_day,days"),
+                      WeatherTypes::find(1)->name + QStringLiteral(",2023-12-30,2024-01-03,5")};
+    for (int code = 2; code <= WeatherTypes::Last; ++code)
+        types << WeatherTypes::find(code)->name + QStringLiteral(",,,0");
+    QTest::newRow("types") << QStringLiteral("rbType") << types;
+}
+
+// The data saved from a chart are read by other programs: ISO dates and English words under
+// any regional setting and language, and every digit of a mean, however the chart rounds it.
+void StatFormTest::chartDataInIsoFormAtFullPrecision() {
+    QFETCH(QString, choice);
+    QFETCH(QStringList, records);
+    const ScopedRegionalSettings german(QStringLiteral("de_DE"));
+    const QDate first(2023, 12, 30);
+    addTemperatures(*m_folder, first, {1.25, -2, 3.5, 0.1, 0.2});
+    TStatForm form;
+    openOnRange(form, 607, first);
+    click(control<QRadioButton>(form, qPrintable(choice)));
+    QTest::qWait(20);
+    auto* view = control<QChartView>(form, choice == u"rbType" ? "Chart2" : "Chart1");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("points.csv"));
+    ImageExport::setNextSaveFileName(path);
+    chooseFromContextMenu(view->viewport(), QPoint(50, 50), QStringLiteral("SaveChartData"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void StatFormTest::signColouringSplitsAtZero_data() {
