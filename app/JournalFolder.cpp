@@ -12,7 +12,7 @@
 
 namespace cumulet {
 
-QString MissingJournalMessage() {
+QString missingJournalMessage() {
     if (QFileInfo::exists(QDir::current().filePath(Schema::journalFileName())))
         return {};
     return translations::text("cumulet",
@@ -24,7 +24,7 @@ QString MissingJournalMessage() {
         .arg(QDir::currentPath(), Schema::journalFileName());
 }
 
-std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText) {
+std::optional<int> applyCommandLine(int argc, char** argv, QString* shownText) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

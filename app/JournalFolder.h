@@ -9,7 +9,7 @@ namespace cumulet {
 
 // The text shown at start-up when the working folder holds no "cu.mdb", naming the folder and
 // the ways to reach or make a journal; empty when the file is there.
-QString MissingJournalMessage();
+QString missingJournalMessage();
 
 // Reads the program's command line (before the application object exists, so that --help and
 // --version need no display): --help and --version print to standard output and give 0; an
@@ -17,6 +17,6 @@ QString MissingJournalMessage();
 // to standard error and gives 2 or 1. Otherwise makes the --journal folder the working folder
 // and gives nothing, and the program goes on. A --journal folder that cannot be entered also
 // leaves its text in shownText, for a message box where there is a display.
-std::optional<int> ApplyCommandLine(int argc, char** argv, QString* shownText = nullptr);
+std::optional<int> applyCommandLine(int argc, char** argv, QString* shownText = nullptr);
 
 } // namespace cumulet

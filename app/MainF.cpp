@@ -8,18 +8,18 @@
 #include "app/PreferencesPanel.h"
 #include "backup/BackupPrompts.h"
 #include "backup/RestoreF.h"
-#include "climate/CsvExportCommand.h"
-#include "climate/SummaryCommand.h"
+#include "climate/CsvExportMenuItem.h"
+#include "climate/SummaryMenuItem.h"
 #include "core/Clock.h"
 #include "core/DataSource.h"
 #include "core/JournalFields.h"
 #include "core/Lookups.h"
 #include "core/RegionalSettings.h"
 #include "exchange/ImportPanel.h"
-#include "report/PrintCommand.h"
+#include "report/PrintMenuItem.h"
 #include "search/FindF.h"
 #include "statistics/StatF.h"
-#include "tables/TableImportCommand.h"
+#include "tables/TableImportMenuItem.h"
 #include "ui/DatePicker.h"
 #include "ui/EnterAsTab.h"
 #include "ui/FocusRules.h"
@@ -450,7 +450,7 @@ void TMainForm::Importtable1Click() {
     // A typed value goes into the journal first, so the backup before the import holds it.
     // The report is shown once the day is shown again, which says its own guidance.
     QString report;
-    leaveDayViewFor([this, &report] { report = RunTableImportCommand(*this); });
+    leaveDayViewFor([this, &report] { report = runTableImportMenuItem(*this); });
     if (!report.isEmpty())
         setStatusText(report);
 }
@@ -541,7 +541,7 @@ void TMainForm::Print1Click() {
             // The preview is not modal: no second print command while it is open.
             m_menus->setItemEnabled(Print1, false);
             const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
-            RunPrintCommand(*this);
+            runPrintMenuItem(*this);
         },
         Reread::ReadAgain);
 }
@@ -585,11 +585,11 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::Summary1Click() {
-    leaveDayViewFor([this] { RunSummaryCommand(*this); });
+    leaveDayViewFor([this] { runSummaryMenuItem(*this); });
 }
 
 void TMainForm::ExportCSV1Click() {
-    leaveDayViewFor([this] { RunCsvExportCommand(*this); });
+    leaveDayViewFor([this] { runCsvExportMenuItem(*this); });
 }
 
 } // namespace cumulet

@@ -104,7 +104,7 @@ int runCumulet(QApplication& application) {
         }
         // Started by hand in a folder without a journal, the engine's text alone would not
         // say what to do.
-        const QString missing = MissingJournalMessage();
+        const QString missing = missingJournalMessage();
         const QString text = missing.isEmpty() ? failure : missing;
         QTextStream(stderr) << text << '\n';
         Dialogs::error(nullptr, text);

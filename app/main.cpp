@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CUMULET_VERSION));
     QString shown;
-    if (const std::optional<int> done = cumulet::ApplyCommandLine(argc, argv, &shown)) {
+    if (const std::optional<int> done = cumulet::applyCommandLine(argc, argv, &shown)) {
         // Started from the menu, nobody reads standard error: the reason is shown as well.
         if (!shown.isEmpty() && displayAvailable()) {
             QApplication application(argc, argv);

@@ -1,6 +1,8 @@
 #include "backup/BackupPrompts.h"
 
+#include "backup/BackupCatalogue.h"
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "ui/Dialogs.h"
@@ -101,20 +103,20 @@ QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 da
 BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* parent,
                                                                    JournalLock& lock) {
     const QString folder = QDir::currentPath();
-    const Backups::JournalCondition condition = Backups::journalCondition(folder);
-    if (condition == Backups::JournalCondition::Busy)
+    const JournalRestore::JournalCondition condition = JournalRestore::journalCondition(folder);
+    if (condition == JournalRestore::JournalCondition::Busy)
         return StartUpRestore::Busy;
-    const bool missing = condition == Backups::JournalCondition::Missing;
-    if (!missing && condition != Backups::JournalCondition::Damaged)
+    const bool missing = condition == JournalRestore::JournalCondition::Missing;
+    if (!missing && condition != JournalRestore::JournalCondition::Damaged)
         return StartUpRestore::NotRestored;
-    const BackupInfo newest = Backups::newestGood(folder);
+    const BackupInfo newest = BackupCatalogue::newestGood(folder);
     if (newest.filePath.isEmpty())
         return StartUpRestore::NotRestored;
     if (!Dialogs::confirm(parent, QCoreApplication::translate("BackupPrompts", "Confirm"),
                           startUpQuestion(missing, newest.when.date(), newest.days)))
         return StartUpRestore::NotRestored;
     try {
-        Backups::restoreDamaged(folder, newest.filePath, &lock);
+        JournalRestore::restoreDamaged(folder, newest.filePath, &lock);
     } catch (const BusyError&) {
         // Taken up since the check: in use after all.
         return StartUpRestore::Busy;

@@ -1,5 +1,7 @@
 // The rotation: which backups stay, and deleting the rest.
-#include "backup/Backups.h"
+#include "backup/BackupRetention.h"
+
+#include "backup/BackupCatalogue.h"
 
 #include "core/Clock.h"
 
@@ -30,7 +32,7 @@ bool keptForDays(BackupKind kind) {
 
 } // namespace
 
-std::vector<BackupInfo> Backups::kept(const std::vector<BackupInfo>& backups, QDate today) {
+std::vector<BackupInfo> BackupRetention::kept(const std::vector<BackupInfo>& backups, QDate today) {
     std::vector<const BackupInfo*> byAge;
     for (const BackupInfo& each : backups)
         byAge.push_back(&each);
@@ -76,8 +78,8 @@ std::vector<BackupInfo> Backups::kept(const std::vector<BackupInfo>& backups, QD
     return result;
 }
 
-int Backups::rotate(const QString& journalFolder) {
-    const std::vector<BackupInfo> all = list(journalFolder);
+int BackupRetention::rotate(const QString& journalFolder) {
+    const std::vector<BackupInfo> all = BackupCatalogue::list(journalFolder);
     std::set<QString> keep;
     for (const BackupInfo& each : kept(all, Clock::today()))
         keep.insert(each.filePath);

@@ -1,4 +1,6 @@
+#include "backup/BackupCatalogue.h"
 #include "backup/BackupFile.h"
+#include "backup/BackupRetention.h"
 #include "backup/Backups.h"
 #include "backup/DatabaseImage.h"
 #include "core/Connection.h"
@@ -87,7 +89,7 @@ Backups::Pending::Pending(const QString& journalFolder, BackupKind kind, const Q
     : m_work(std::make_unique<Work>()) {
     Work& work = *m_work;
     work.journalFolder = journalFolder;
-    work.folder = backupFolder(journalFolder);
+    work.folder = BackupCatalogue::backupFolder(journalFolder);
     work.cannot =
         QCoreApplication::translate("Backups", "The journal could not be backed up into '%1': ")
             .arg(work.folder);
@@ -127,7 +129,7 @@ Backups::Pending::~Pending() {
 
 BackupInfo Backups::Pending::finish() {
     const BackupInfo made = m_work->result.get();
-    rotate(m_work->journalFolder);
+    BackupRetention::rotate(m_work->journalFolder);
     return made;
 }
 
@@ -138,7 +140,7 @@ BackupInfo Backups::take(const QString& journalFolder, BackupKind kind, const QS
 BackupInfo Backups::takeOnClose(const QString& journalFolder) {
     const BackupInfo made = take(journalFolder, BackupKind::Closing);
     // Only once the new one is in place does the day's earlier one go.
-    for (const BackupInfo& each : list(journalFolder)) {
+    for (const BackupInfo& each : BackupCatalogue::list(journalFolder)) {
         if (each.kind == BackupKind::Closing && each.when.date() == made.when.date() &&
             each.filePath != made.filePath)
             QFile::remove(each.filePath);

@@ -1,7 +1,9 @@
 #include "backup/RestoreF.h"
 
+#include "backup/BackupCatalogue.h"
 #include "backup/BackupPrompts.h"
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
@@ -69,7 +71,7 @@ TRestoreForm::TRestoreForm(QWidget* parent, const QString& journalFolder, Restor
 }
 
 void TRestoreForm::refresh() {
-    m_backups = Backups::list(m_folder);
+    m_backups = BackupCatalogue::list(m_folder);
     BackupList->clear();
     const RegionalSettings& regional = RegionalSettings::current();
     const QLocale locale = QLocale::system();
@@ -134,7 +136,7 @@ void RunRestoreCommand(MainWindowServices& main) {
             main.selectDay();
         };
         try {
-            Backups::restore(QDir::currentPath(), chosen.filePath, true, &store.lock());
+            JournalRestore::restore(QDir::currentPath(), chosen.filePath, true, &store.lock());
         } catch (...) {
             reopen();
             throw;

@@ -1,6 +1,7 @@
 // Backups of generated journals of 1, 10 and 100 years: taking one, the closing backup,
 // restoring one (with its safety backup), and the packed size against the databases' size.
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "bench/JournalGenerator.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void BM_Restore(benchmark::State& state) {
     const QString kept = keep.filePath(made.fileName());
     QFile::copy(made.filePath, kept);
     for (auto _ : state) {
-        const BackupInfo safety = Backups::restore(folder, kept, true);
+        const BackupInfo safety = JournalRestore::restore(folder, kept, true);
         // As for BM_Backup: the safety backups of earlier runs are no user's.
         state.PauseTiming();
         QFile::remove(safety.filePath);

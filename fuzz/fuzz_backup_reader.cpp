@@ -8,7 +8,8 @@
 // - a refused restore leaves both databases byte for byte and no file behind;
 // - a restored journal holds only what Cumulet makes (no trigger, no view), passes
 //   integrity_check and reads as a journal.
-#include "backup/Backups.h"
+#include "backup/BackupCatalogue.h"
+#include "backup/JournalRestore.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
 #include "core/JournalLock.h"
@@ -100,13 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeAll(input, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     bool sound = true;
     try {
-        Backups::verify(input);
+        BackupCatalogue::verify(input);
     } catch (const CumuletError&) {
         sound = false;
     }
     bool restored = true;
     try {
-        Backups::restore(QDir::currentPath(), input, false);
+        JournalRestore::restore(QDir::currentPath(), input, false);
     } catch (const CumuletError& error) {
         restored = false;
         if (sound)

@@ -53,7 +53,7 @@ int WeekNumber(QDate day) {
     return 2 + static_cast<int>(firstSunday.daysTo(StartOfWeek(day)) / 7);
 }
 
-QString MonthLabel(int month) {
+QString monthLabel(int month) {
     static const std::array<const char*, 12> labels = {
         QT_TRANSLATE_NOOP("Statistics", "Jan"),  QT_TRANSLATE_NOOP("Statistics", "Feb"),
         QT_TRANSLATE_NOOP("Statistics", "Mars"), QT_TRANSLATE_NOOP("Statistics", "Apr"),
@@ -133,7 +133,7 @@ public:
         if (period == StatisticsPeriod::Month && m_found && m_point) {
             for (std::size_t month = 1; month <= 12; ++month) {
                 if (m_monthCount[month] > 0)
-                    m_point({MonthLabel(static_cast<int>(month)),
+                    m_point({monthLabel(static_cast<int>(month)),
                              m_monthSum[month] / m_monthCount[month], StatisticsColours::Green,
                              m_monthFirst[month], m_monthLast[month]});
             }

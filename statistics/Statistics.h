@@ -62,7 +62,7 @@ QDate StartOfWeek(QDate day);
 // Sunday: 1 to 53, or 54 in a leap year that begins on a Saturday.
 int WeekNumber(QDate day);
 // "Jan", "Feb", "Mars", ... "Dec" for the calendar months 1 to 12; empty for any other number.
-QString MonthLabel(int month);
+QString monthLabel(int month);
 
 // Walks the range one calendar day at a time, one lookup per day, and builds the points of
 // both charts and the status text. Reads the journal only through the lookup, keeps nothing.

@@ -1,4 +1,6 @@
+#include "backup/BackupCatalogue.h"
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "core/Errors.h"
 #include "tools/Commands.h"
 #include "tools/ToolArguments.h"
@@ -76,7 +78,7 @@ int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
                                  "name is written as \\t, \\n or \\\\."),
                   0, out, err))
         return *done;
-    for (const BackupInfo& each : Backups::list(QDir::currentPath())) {
+    for (const BackupInfo& each : BackupCatalogue::list(QDir::currentPath())) {
         out << each.when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) << '\t'
             << listed(each.reason()) << '\t' << each.days << '\t'
             << (each.lastDay.isValid() ? each.lastDay.toString(Qt::ISODate) : QString()) << '\t'
@@ -99,13 +101,13 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString folder = QDir::currentPath();
     try {
         const QString file =
-            Backups::resolve(folder, parser.positionalArguments().first(), startFolder());
+            BackupCatalogue::resolve(folder, parser.positionalArguments().first(), startFolder());
         // A journal that is damaged or missing cannot be backed up first: the very case a
         // backup is for. It is kept aside instead, as the window does at start-up.
-        const Backups::JournalCondition condition = Backups::journalCondition(folder);
-        if (condition == Backups::JournalCondition::Damaged ||
-            condition == Backups::JournalCondition::Missing) {
-            const QString kept = Backups::restoreDamaged(folder, file, &journalLock());
+        const JournalRestore::JournalCondition condition = JournalRestore::journalCondition(folder);
+        if (condition == JournalRestore::JournalCondition::Damaged ||
+            condition == JournalRestore::JournalCondition::Missing) {
+            const QString kept = JournalRestore::restoreDamaged(folder, file, &journalLock());
             out << "Restored " << QDir::toNativeSeparators(file);
             if (kept.isEmpty())
                 out << "; there was no journal to keep.\n";
@@ -114,7 +116,7 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
                     << ".\n";
             return 0;
         }
-        const BackupInfo safety = Backups::restore(folder, file, true, &journalLock());
+        const BackupInfo safety = JournalRestore::restore(folder, file, true, &journalLock());
         out << "Restored " << QDir::toNativeSeparators(file) << "; the journal as it was is in "
             << QDir::toNativeSeparators(safety.filePath) << '\n';
     } catch (const CumuletError& error) {

@@ -1,9 +1,12 @@
 // Taking, listing, rotating, checking and restoring backups of the journal's two files,
 // without a window.
+#include "backup/BackupCatalogue.h"
 #include "backup/BackupFile.h"
 #include "backup/BackupPrompts.h"
 #include "backup/BackupReader.h"
+#include "backup/BackupRetention.h"
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "core/Clock.h"
 #include "core/Errors.h"
 #include "core/Schema.h"
@@ -303,15 +306,15 @@ void BackupTest::takeListsOneWholeBackup() {
     const BackupInfo made = Backups::take(folder.path(), BackupKind::Manual);
     QVERIFY(QFileInfo::exists(made.filePath));
     QCOMPARE(QFileInfo(made.filePath).absolutePath(), folder.filePath(QStringLiteral("backups")));
-    const std::vector<BackupInfo> listed = Backups::list(folder.path());
+    const std::vector<BackupInfo> listed = BackupCatalogue::list(folder.path());
     QCOMPARE(listed.size(), std::size_t(1));
     QCOMPARE(listed[0].filePath, made.filePath);
     QCOMPARE(listed[0].reason(), QStringLiteral("Manual"));
     QCOMPARE(listed[0].days, qint64(3));
     QCOMPARE(listed[0].lastDay, QDate(2024, 3, 14));
-    Backups::verify(made.filePath);
-    QVERIFY2(hiddenFiles(Backups::backupFolder(folder.path())).isEmpty(),
-             qPrintable(hiddenFiles(Backups::backupFolder(folder.path())).join(u',')));
+    BackupCatalogue::verify(made.filePath);
+    QVERIFY2(hiddenFiles(BackupCatalogue::backupFolder(folder.path())).isEmpty(),
+             qPrintable(hiddenFiles(BackupCatalogue::backupFolder(folder.path())).join(u',')));
     // The backup only reads the journal.
     QCOMPARE(bytesOf(folder.filePath(QStringLiteral("cu.mdb"))), journalBefore);
     // Packed: smaller than the two files it holds.
@@ -320,9 +323,9 @@ void BackupTest::takeListsOneWholeBackup() {
     const BackupInfo import = Backups::startBeforeImport(
                                   folder.path(), folder.filePath(QStringLiteral("WeatherData.txt")))
                                   ->finish();
-    QCOMPARE(Backups::list(folder.path()).front().reason(),
+    QCOMPARE(BackupCatalogue::list(folder.path()).front().reason(),
              QStringLiteral("Before importing WeatherData.txt"));
-    QCOMPARE(Backups::list(folder.path()).front().filePath, import.filePath);
+    QCOMPARE(BackupCatalogue::list(folder.path()).front().filePath, import.filePath);
 }
 
 // Daily closes from 1 January 2025 to 15 December 2026 (some days closed twice), with an
@@ -347,9 +350,9 @@ void BackupTest::rotationOverTwoYearsOfCloses() {
 
     QList<QDate> closings;
     QList<QDate> importsLeft;
-    for (const BackupInfo& each : Backups::list(folder.path())) {
+    for (const BackupInfo& each : BackupCatalogue::list(folder.path())) {
         (each.kind == BackupKind::Closing ? closings : importsLeft) << each.when.date();
-        Backups::verify(each.filePath);
+        BackupCatalogue::verify(each.filePath);
     }
     std::sort(closings.begin(), closings.end());
     const QList<QDate> expected{
@@ -367,7 +370,7 @@ void BackupTest::rotationOverTwoYearsOfCloses() {
     QCOMPARE(closings, expected);
     // Import backups for 30 days: 14 November 2026 is 31 days back.
     QCOMPARE(importsLeft, (QList<QDate>{QDate(2026, 12, 1), QDate(2026, 11, 15)}));
-    QVERIFY(hiddenFiles(Backups::backupFolder(folder.path())).isEmpty());
+    QVERIFY(hiddenFiles(BackupCatalogue::backupFolder(folder.path())).isEmpty());
 }
 
 void BackupTest::rotationKeepsTheNewest_data() {
@@ -405,7 +408,7 @@ void BackupTest::rotationKeepsTheNewest() {
         backups.push_back(info);
     }
     QList<int> kept;
-    for (const BackupInfo& each : Backups::kept(backups, today))
+    for (const BackupInfo& each : BackupRetention::kept(backups, today))
         kept << each.filePath.toInt();
     std::sort(kept.begin(), kept.end());
     QCOMPARE(kept, keptIndexes);
@@ -427,17 +430,17 @@ void BackupTest::restoreGivesIdenticalTablesAndCanBeUndone() {
     folder.execSettings(QStringLiteral("UPDATE setup SET Gradformat = 0"));
     const QList<QVariantList> journalChanged = typedRows(journal, QStringLiteral("CU"));
 
-    const BackupInfo safety = Backups::restore(folder.path(), made.filePath);
+    const BackupInfo safety = JournalRestore::restore(folder.path(), made.filePath);
     QCOMPARE(typedRows(journal, QStringLiteral("CU")), journalBefore);
     QCOMPARE(typedRows(settings, QStringLiteral("setup")), settingsBefore);
-    QVERIFY(Backups::journalProblem(folder.path()).isEmpty());
+    QVERIFY(JournalRestore::journalProblem(folder.path()).isEmpty());
     QCOMPARE(safety.kind, BackupKind::BeforeRestore);
     QCOMPARE(safety.reason(), QStringLiteral("Before restoring"));
-    QCOMPARE(Backups::list(folder.path()).front().filePath, safety.filePath);
+    QCOMPARE(BackupCatalogue::list(folder.path()).front().filePath, safety.filePath);
     QVERIFY(hiddenFiles(folder.path()).isEmpty());
 
     // The safety backup undoes the restore.
-    Backups::restore(folder.path(), safety.filePath);
+    JournalRestore::restore(folder.path(), safety.filePath);
     QCOMPARE(typedRows(journal, QStringLiteral("CU")), journalChanged);
 }
 
@@ -468,23 +471,23 @@ void BackupTest::earlierZlibBackupRestores() {
             << QJsonDocument(header).toJson(QJsonDocument::Compact) << qCompress(journalBytes, 1)
             << qCompress(settingsBytes, 9);
     }
-    QVERIFY(QDir().mkpath(Backups::backupFolder(folder.path())));
-    const QString old = QDir(Backups::backupFolder(folder.path()))
+    QVERIFY(QDir().mkpath(BackupCatalogue::backupFolder(folder.path())));
+    const QString old = QDir(BackupCatalogue::backupFolder(folder.path()))
                             .filePath(QStringLiteral("cumulet-20261201-100000-000-manual.cubak"));
     writeBytes(old, file);
 
-    const std::vector<BackupInfo> listed = Backups::list(folder.path());
+    const std::vector<BackupInfo> listed = BackupCatalogue::list(folder.path());
     QCOMPARE(listed.size(), std::size_t(1));
     QCOMPARE(listed[0].days, qint64(3));
-    Backups::verify(old);
+    BackupCatalogue::verify(old);
     folder.execJournal(QStringLiteral("DELETE FROM CU"));
-    Backups::restore(folder.path(), old, false);
+    JournalRestore::restore(folder.path(), old, false);
     QCOMPARE(typedRows(journal, QStringLiteral("CU")), journalBefore);
 
     // Damage inside the zlib data is found as well.
     file[file.size() - 40] = static_cast<char>(file[file.size() - 40] ^ 0x5A);
     writeBytes(old, file);
-    QVERIFY_THROWS_EXCEPTION(CumuletError, Backups::verify(old));
+    QVERIFY_THROWS_EXCEPTION(CumuletError, BackupCatalogue::verify(old));
 }
 
 void BackupTest::damagedBackupIsRefused_data() {
@@ -514,9 +517,9 @@ void BackupTest::damagedBackupIsRefused() {
     addDay(folder, QDate(2024, 5, 1), QStringLiteral("2"));
     const QByteArray journal = bytesOf(folder.filePath(QStringLiteral("cu.mdb")));
     const QByteArray settings = bytesOf(folder.filePath(QStringLiteral("setup.mdb")));
-    const std::size_t listedBefore = Backups::list(folder.path()).size();
+    const std::size_t listedBefore = BackupCatalogue::list(folder.path()).size();
     try {
-        Backups::restore(folder.path(), made.filePath);
+        JournalRestore::restore(folder.path(), made.filePath);
         QFAIL("a damaged backup was restored");
     } catch (const CumuletError& error) {
         QVERIFY2(error.message().contains(made.filePath), qPrintable(error.message()));
@@ -525,8 +528,8 @@ void BackupTest::damagedBackupIsRefused() {
     QCOMPARE(bytesOf(folder.filePath(QStringLiteral("setup.mdb"))), settings);
     QVERIFY(hiddenFiles(folder.path()).isEmpty());
     // No safety backup is taken for a restore that cannot happen.
-    QVERIFY(Backups::list(folder.path()).size() <= listedBefore);
-    QVERIFY_THROWS_EXCEPTION(CumuletError, Backups::verify(made.filePath));
+    QVERIFY(BackupCatalogue::list(folder.path()).size() <= listedBefore);
+    QVERIFY_THROWS_EXCEPTION(CumuletError, BackupCatalogue::verify(made.filePath));
 }
 
 // The crafting below makes backups that restore when nothing is changed in them, so that each
@@ -536,8 +539,8 @@ void BackupTest::craftedSoundBackupRestores() {
     fillJournal(folder);
     const QString crafted = folder.filePath(QStringLiteral("sound.cubak"));
     writeBytes(crafted, craftedBackup(QStringLiteral("sound"), folder));
-    Backups::verify(crafted);
-    Backups::restore(folder.path(), crafted, false);
+    BackupCatalogue::verify(crafted);
+    JournalRestore::restore(folder.path(), crafted, false);
     QCOMPARE(folder.journalRows(),
              QStringList{QStringLiteral("'2024-01-01'|1|2.0|3.0|4.0|'crafted'")});
 }
@@ -602,9 +605,9 @@ void BackupTest::craftedBackupIsRefused() {
     QFETCH(QString, reason);
     JournalFolder folder;
     fillJournal(folder);
-    QVERIFY(QDir().mkpath(Backups::backupFolder(folder.path())));
+    QVERIFY(QDir().mkpath(BackupCatalogue::backupFolder(folder.path())));
     const QString crafted =
-        QDir(Backups::backupFolder(folder.path()))
+        QDir(BackupCatalogue::backupFolder(folder.path()))
             .filePath(QStringLiteral("cumulet-20261201-100000-000-manual.cubak"));
     writeBytes(crafted, craftedBackup(kind, folder));
     const QByteArray journal = bytesOf(folder.filePath(QStringLiteral("cu.mdb")));
@@ -614,16 +617,16 @@ void BackupTest::craftedBackupIsRefused() {
     for (const bool restoring : {true, false}) {
         try {
             if (restoring)
-                Backups::restore(folder.path(), crafted);
+                JournalRestore::restore(folder.path(), crafted);
             else
-                Backups::verify(crafted);
+                BackupCatalogue::verify(crafted);
             QFAIL("a crafted backup was taken for a Cumulet backup");
         } catch (const CumuletError& error) {
             QVERIFY2(error.message().startsWith(refused + reason), qPrintable(error.message()));
         }
     }
     // The start-up offer passes it over.
-    QVERIFY(Backups::newestGood(folder.path()).filePath.isEmpty());
+    QVERIFY(BackupCatalogue::newestGood(folder.path()).filePath.isEmpty());
     const ToolRun tool = runTool(folder.path(), {QStringLiteral("restore"), crafted});
     QCOMPARE(tool.exitCode, 1);
     QVERIFY2(tool.err.startsWith(refused + reason), qPrintable(tool.err));
@@ -632,8 +635,9 @@ void BackupTest::craftedBackupIsRefused() {
     QCOMPARE(bytesOf(folder.filePath(QStringLiteral("setup.mdb"))), settings);
     QVERIFY(hiddenFiles(folder.path()).isEmpty());
     // No safety backup is taken for a restore that cannot happen.
-    QCOMPARE(QDir(Backups::backupFolder(folder.path())).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(crafted).fileName()});
+    QCOMPARE(
+        QDir(BackupCatalogue::backupFolder(folder.path())).entryList(QDir::Files | QDir::Hidden),
+        QStringList{QFileInfo(crafted).fileName()});
 }
 
 void BackupTest::damagedJournalIsKeptAside_data() {
@@ -649,7 +653,7 @@ void BackupTest::damagedJournalIsKeptAside() {
     fillJournal(folder);
     const QString journal = folder.filePath(QStringLiteral("cu.mdb"));
     const QList<QVariantList> rows = typedRows(journal, QStringLiteral("CU"));
-    QVERIFY(Backups::journalProblem(folder.path()).isEmpty());
+    QVERIFY(JournalRestore::journalProblem(folder.path()).isEmpty());
     const BackupInfo made = Backups::take(folder.path(), BackupKind::Closing);
 
     const bool missing = journalBytes.isNull();
@@ -658,13 +662,13 @@ void BackupTest::damagedJournalIsKeptAside() {
     else
         writeBytes(journal, journalBytes);
     bool reportedMissing = false;
-    QVERIFY(!Backups::journalProblem(folder.path(), &reportedMissing).isEmpty());
+    QVERIFY(!JournalRestore::journalProblem(folder.path(), &reportedMissing).isEmpty());
     QCOMPARE(reportedMissing, missing);
-    QCOMPARE(Backups::newestGood(folder.path()).filePath, made.filePath);
+    QCOMPARE(BackupCatalogue::newestGood(folder.path()).filePath, made.filePath);
 
-    Backups::restoreDamaged(folder.path(), made.filePath);
+    JournalRestore::restoreDamaged(folder.path(), made.filePath);
     QCOMPARE(typedRows(journal, QStringLiteral("CU")), rows);
-    QVERIFY(Backups::journalProblem(folder.path()).isEmpty());
+    QVERIFY(JournalRestore::journalProblem(folder.path()).isEmpty());
     QCOMPARE(QFileInfo::exists(journal + QStringLiteral(".damaged")), !missing);
     if (!missing)
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged")), journalBytes);
@@ -672,7 +676,7 @@ void BackupTest::damagedJournalIsKeptAside() {
     // A second damage does not overwrite the first kept file.
     if (!missing) {
         writeBytes(journal, "second");
-        Backups::restoreDamaged(folder.path(), made.filePath);
+        JournalRestore::restoreDamaged(folder.path(), made.filePath);
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged")), journalBytes);
         QCOMPARE(bytesOf(journal + QStringLiteral(".damaged.2")), QByteArray("second"));
     }
@@ -790,7 +794,7 @@ void BackupTest::readOnlyJournalIsNotRestored() {
                           .arg(made.filePath, path));
     QCOMPARE(bytesOf(folder.filePath(QStringLiteral("cu.mdb"))), journal);
     QCOMPARE(bytesOf(folder.filePath(QStringLiteral("setup.mdb"))), settings);
-    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(1));
+    QCOMPARE(BackupCatalogue::list(folder.path()).size(), std::size_t(1));
     QVERIFY(hiddenFiles(folder.path()).isEmpty());
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -908,8 +912,8 @@ void BackupTest::walJournalBacksUpImportsAndRestores() {
     // What a backup holds, read back through a restore into a folder of its own.
     const auto checkHolds = [&](const QString& backup, const QStringList& wantedDays,
                                 int wantedUnit) {
-        Backups::verify(backup);
-        const BackupInfo info = Backups::readInfo(backup);
+        BackupCatalogue::verify(backup);
+        const BackupInfo info = BackupCatalogue::readInfo(backup);
         QCOMPARE(info.days, qint64(wantedDays.size()));
         QCOMPARE(info.lastDay, QDate::fromString(wantedDays.last(), Qt::ISODate));
         QTemporaryDir elsewhere;
@@ -937,7 +941,7 @@ void BackupTest::walJournalBacksUpImportsAndRestores() {
         QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
         QCOMPARE(daysIn(journal), daysNow + QStringList{QStringLiteral("2024-04-01")});
         QCOMPARE(unitIn(settings), 1);
-        const BackupInfo before = Backups::list(folder.path()).front();
+        const BackupInfo before = BackupCatalogue::list(folder.path()).front();
         QCOMPARE(before.kind, BackupKind::BeforeImport);
         checkHolds(before.filePath, daysNow, unitNow);
     } else {
@@ -952,7 +956,7 @@ void BackupTest::walJournalBacksUpImportsAndRestores() {
                          qPrintable(database + QLatin1String(side)));
         }
         // The journal as it was, last writes and all, is in the safety backup.
-        const BackupInfo safety = Backups::list(folder.path()).front();
+        const BackupInfo safety = BackupCatalogue::list(folder.path()).front();
         QCOMPARE(safety.kind, BackupKind::BeforeRestore);
         checkHolds(safety.filePath, daysNow, unitNow);
         return;
@@ -965,7 +969,7 @@ void BackupTest::walJournalBacksUpImportsAndRestores() {
 void BackupTest::backupsFolderModeIsSetOnlyWhenMade() {
     JournalFolder folder;
     fillJournal(folder);
-    const QString backups = Backups::backupFolder(folder.path());
+    const QString backups = BackupCatalogue::backupFolder(folder.path());
     QVERIFY(!QFileInfo::exists(backups));
     const auto modeOf = [](const QString& path) {
         struct stat status {};
@@ -979,7 +983,7 @@ void BackupTest::backupsFolderModeIsSetOnlyWhenMade() {
     Backups::take(folder.path(), BackupKind::Manual);
     Backups::takeOnClose(folder.path());
     QCOMPARE(modeOf(backups), 0750u);
-    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(3));
+    QCOMPARE(BackupCatalogue::list(folder.path()).size(), std::size_t(3));
 }
 
 void BackupTest::onlyCumuletNamesAreListedOrDeleted_data() {
@@ -1026,7 +1030,7 @@ void BackupTest::onlyCumuletNamesAreListedOrDeleted() {
     JournalFolder folder;
     fillJournal(folder);
     Clock::setToday(QDate(2026, 12, 15));
-    const QString backups = Backups::backupFolder(folder.path());
+    const QString backups = BackupCatalogue::backupFolder(folder.path());
     const qint64 dead = deadProcessId();
     QVERIFY(dead > 0);
     name.replace(QStringLiteral("<dead>"), QString::number(dead));
@@ -1041,14 +1045,14 @@ void BackupTest::onlyCumuletNamesAreListedOrDeleted() {
         writeBytes(path, contents.toUtf8());
     }
     const bool temporary = name.startsWith(QLatin1Char('.'));
-    const std::vector<BackupInfo> listed = Backups::list(folder.path());
+    const std::vector<BackupInfo> listed = BackupCatalogue::list(folder.path());
     QCOMPARE(listed.size(), std::size_t(ours && !temporary ? 1 : 0));
 
     const BackupInfo made = Backups::takeOnClose(folder.path());
     QCOMPARE(QFileInfo::exists(path), !ours);
     if (!ours)
         QCOMPARE(bytesOf(path).isEmpty(), false);
-    const std::vector<BackupInfo> after = Backups::list(folder.path());
+    const std::vector<BackupInfo> after = BackupCatalogue::list(folder.path());
     QCOMPARE(after.size(), std::size_t(1));
     QCOMPARE(after.front().filePath, made.filePath);
     // The tool's listing shows the same single backup on one line.

@@ -1,9 +1,11 @@
 // The restore window reached from the File menu, the backup when the main window closes and
 // the offer to restore at start-up, driven as the user drives them.
 #include "app/StartUp.h"
+#include "backup/BackupCatalogue.h"
 #include "backup/BackupPrompts.h"
 #include "backup/BackupReader.h"
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "core/Connection.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
@@ -172,12 +174,12 @@ void RestoreWindowTest::restoreFromTheMenuShowsTheSameDay() {
              qPrintable(texts[0]));
 
     // And the journal as it was is one restore away.
-    const std::vector<BackupInfo> now = Backups::list(main.folder.path());
+    const std::vector<BackupInfo> now = BackupCatalogue::list(main.folder.path());
     QCOMPARE(now.size(), std::size_t(2));
     QCOMPARE(now.front().kind, BackupKind::BeforeRestore);
     QCOMPARE(now.back().filePath, older.filePath);
     main.form.reset();
-    Backups::restore(main.folder.path(), now.front().filePath, false);
+    JournalRestore::restore(main.folder.path(), now.front().filePath, false);
     QCOMPARE(main.folder.journalRows(), before);
 }
 
@@ -234,7 +236,7 @@ void RestoreWindowTest::closingBacksUpOnlyAfterAChange() {
     main.press(Qt::Key_PageUp);
     main.action(QStringLiteral("Exit1"))->trigger();
     QTRY_VERIFY(!main.form->isVisible());
-    const std::vector<BackupInfo> made = Backups::list(main.folder.path());
+    const std::vector<BackupInfo> made = BackupCatalogue::list(main.folder.path());
     QCOMPARE(made.size(), std::size_t(change ? 1 : 0));
     if (change) {
         QCOMPARE(made[0].reason(), QStringLiteral("Closing"));
@@ -278,12 +280,12 @@ void RestoreWindowTest::closingBacksUpAWalJournal() {
     QTRY_VERIFY(!main.form->isVisible());
     main.form.reset();
     QCOMPARE(Dialogs::takeShownTexts(), QStringList());
-    const std::vector<BackupInfo> made = Backups::list(main.folder.path());
+    const std::vector<BackupInfo> made = BackupCatalogue::list(main.folder.path());
     QCOMPARE(made.size(), std::size_t(1));
     QCOMPARE(made[0].kind, BackupKind::Closing);
     QCOMPARE(made[0].days, qint64(journalWal ? 2 : 1));
     QCOMPARE(made[0].lastDay, QDate(2024, 3, 12));
-    Backups::verify(made[0].filePath);
+    BackupCatalogue::verify(made[0].filePath);
 
     QTemporaryDir elsewhere;
     const QString settingsCopy = QDir(elsewhere.path()).filePath(QStringLiteral("setup.mdb"));
@@ -569,7 +571,7 @@ void RestoreWindowTest::toolRestoreWaitsForTheWindow() {
     QCOMPARE(refused.exitCode, 1);
     QCOMPARE(refused.err, QStringLiteral("Cumulet has this journal open; close it first.\n"));
     QCOMPARE(bytesOf(main.folder.filePath(QStringLiteral("cu.mdb"))), journal);
-    QCOMPARE(Backups::list(main.folder.path()).size(), std::size_t(1));
+    QCOMPARE(BackupCatalogue::list(main.folder.path()).size(), std::size_t(1));
     QCOMPARE(memoText(main), QStringLiteral("typed since"));
 
     main.form.reset();

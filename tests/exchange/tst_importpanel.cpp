@@ -1,7 +1,7 @@
 // The Import/Export panel driven through its widgets on the offscreen platform, over a
 // small stand-in for the main window.
+#include "backup/BackupCatalogue.h"
 #include "backup/BackupPrompts.h"
-#include "backup/Backups.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
 #include "core/Lookups.h"
@@ -816,7 +816,7 @@ void ImportPanelTest::importIsWholeOrNothing() {
     Table& settings = m_main->journal.settings();
     QVERIFY(Lookups::locateSettings(settings));
     QCOMPARE(settings.FieldByName(SettingsField::Gradformat).AsVariant().toInt(), unitAfter);
-    const std::vector<BackupInfo> backups = Backups::list(m_folder->path());
+    const std::vector<BackupInfo> backups = BackupCatalogue::list(m_folder->path());
     QCOMPARE(backups.size(), std::size_t{1});
     QCOMPARE(backups.front().reason(), u"Before importing in.txt"_qs);
 }

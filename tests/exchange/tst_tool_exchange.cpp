@@ -1,5 +1,5 @@
 // cumulet-tool export and import, run as a program in a journal folder.
-#include "backup/Backups.h"
+#include "backup/BackupCatalogue.h"
 #include "exchange/ExchangeFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -368,7 +368,7 @@ void ToolExchangeTest::importIsWholeOrNothing() {
     }
     // Nothing of the engine's own files stays beside the journal.
     QCOMPARE(QDir(folder.path()).entryList({u"*-journal"_qs, u"*-mj*"_qs}), QStringList());
-    const std::vector<BackupInfo> backups = Backups::list(folder.path());
+    const std::vector<BackupInfo> backups = BackupCatalogue::list(folder.path());
     QCOMPARE(backups.size(), std::size_t{1});
     QCOMPARE(backups.front().reason(), u"Before importing in.txt"_qs);
 }

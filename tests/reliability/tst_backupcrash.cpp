@@ -1,7 +1,9 @@
 // Backups and restores under stress: killed with SIGKILL at any moment, taken while another
 // program posts, and run out of disk or out of a writable folder. The journal must stay
 // before-or-after and sound, and no partial backup may ever be listed.
+#include "backup/BackupCatalogue.h"
 #include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "core/Errors.h"
 #include "core/Schema.h"
 #include "tests/reliability/PostPlan.h"
@@ -111,9 +113,9 @@ bool killAfter(const QString& folder, const QStringList& arguments, qint64 micro
 
 // Every listed backup unpacks and checks sound.
 void checkListedAreWhole(const QString& folder) {
-    for (const BackupInfo& each : Backups::list(folder)) {
+    for (const BackupInfo& each : BackupCatalogue::list(folder)) {
         try {
-            Backups::verify(each.filePath);
+            BackupCatalogue::verify(each.filePath);
         } catch (const CumuletError& error) {
             QFAIL(qPrintable(QStringLiteral("a listed backup is not whole: ") + error.message()));
         }
@@ -128,7 +130,7 @@ void BackupCrashTest::killDuringBackup() {
     fillDays(journal, 3653);
     const QByteArray before = hashOf(journal);
     const qint64 runTime = timeOfTool(folder.path(), {QStringLiteral("backup")});
-    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(1));
+    QCOMPARE(BackupCatalogue::list(folder.path()).size(), std::size_t(1));
 
     int killed = 0;
     for (int run = 0; run < killCount(); ++run) {
@@ -139,14 +141,14 @@ void BackupCrashTest::killDuringBackup() {
         QCOMPARE(integrityCheck(journal), QStringLiteral("ok"));
         QCOMPARE(hashOf(journal), before);
         checkListedAreWhole(folder.path());
-        for (const BackupInfo& each : Backups::list(folder.path()))
+        for (const BackupInfo& each : BackupCatalogue::list(folder.path()))
             QVERIFY(!each.fileName().startsWith(QLatin1Char('.')));
     }
     QVERIFY2(killed >= killCount() / 4,
              qPrintable(QStringLiteral("only %1 kills landed").arg(killed)));
     // The next backup sweeps what the killed ones left.
     QCOMPARE(timeOfTool(folder.path(), {QStringLiteral("backup")}) > 0, true);
-    QCOMPARE(leftovers(Backups::backupFolder(folder.path())), QStringList());
+    QCOMPARE(leftovers(BackupCatalogue::backupFolder(folder.path())), QStringList());
     qInfo("backup of 3653 days runs %.2f s; %d of %d kills landed before its end",
           static_cast<double>(runTime) / 1e6, killed, killCount());
 }
@@ -166,7 +168,7 @@ void BackupCrashTest::killDuringRestore() {
     QVERIFY(QFile::copy(Backups::take(folder.path(), BackupKind::Manual).filePath, backupB));
     const qint64 runTime = timeOfTool(folder.path(), {QStringLiteral("restore"), backupA});
     QCOMPARE(tableRows(journal, Schema::journalTable()), stateA);
-    Backups::restore(folder.path(), backupB, false);
+    JournalRestore::restore(folder.path(), backupB, false);
 
     int killed = 0;
     int landed = 0;
@@ -181,7 +183,7 @@ void BackupCrashTest::killDuringRestore() {
         checkListedAreWhole(folder.path());
         if (rows == stateA) {
             ++landed;
-            Backups::restore(folder.path(), backupB, false);
+            JournalRestore::restore(folder.path(), backupB, false);
         }
     }
     QVERIFY2(killed >= killCount() / 4,
@@ -215,14 +217,14 @@ void BackupCrashTest::backupWhileAnotherProgramPosts() {
     out += poster.readAllStandardOutput();
     const qint64 posted = out.count('\n');
     QCOMPARE(made.size(), std::size_t(8));
-    QCOMPARE(Backups::list(folder.path()).size(), made.size());
+    QCOMPARE(BackupCatalogue::list(folder.path()).size(), made.size());
 
     QTemporaryDir unpacked;
     for (const BackupInfo& backup : made) {
-        Backups::verify(backup.filePath);
+        BackupCatalogue::verify(backup.filePath);
         const QString into = unpacked.filePath(backup.fileName());
         QVERIFY(QDir().mkpath(into));
-        Backups::restore(into, backup.filePath, false);
+        JournalRestore::restore(into, backup.filePath, false);
         const QList<QVariantList> rows =
             tableRows(into + QStringLiteral("/cu.mdb"), Schema::journalTable());
         // The newest post that the backup holds; every day must then hold its latest post
@@ -267,7 +269,7 @@ void BackupCrashTest::fullDisk() {
         // backup taken here first tells how much of it may be written.
         const BackupInfo trial = Backups::take(folder.path(), BackupKind::Manual);
         limit = QFileInfo(trial.filePath).size() / 2;
-        QVERIFY(QDir(Backups::backupFolder(folder.path())).removeRecursively());
+        QVERIFY(QDir(BackupCatalogue::backupFolder(folder.path())).removeRecursively());
     }
     const QByteArray before = hashOf(journal);
     ChildOptions options;
@@ -283,8 +285,8 @@ void BackupCrashTest::fullDisk() {
     QVERIFY2(result.err.startsWith("The journal could not be backed up"), result.err.constData());
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(hashOf(journal), before);
-    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(0));
-    QCOMPARE(leftovers(Backups::backupFolder(folder.path())), QStringList());
+    QCOMPARE(BackupCatalogue::list(folder.path()).size(), std::size_t(0));
+    QCOMPARE(leftovers(BackupCatalogue::backupFolder(folder.path())), QStringList());
 }
 
 void BackupCrashTest::readOnlyBackupsFolder_data() {
@@ -300,7 +302,7 @@ void BackupCrashTest::readOnlyBackupsFolder() {
     JournalFolder folder;
     const QString journal = folder.filePath(Schema::journalFileName());
     fillDays(journal, 100);
-    const QString backups = Backups::backupFolder(folder.path());
+    const QString backups = BackupCatalogue::backupFolder(folder.path());
     QVERIFY(QDir().mkpath(backups));
     QVERIFY(QFile::setPermissions(backups, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -333,7 +335,7 @@ void BackupCrashTest::readOnlyBackupsFolder() {
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(hashOf(journal), before);
     QCOMPARE(hashOf(settings), settingsBefore);
-    QCOMPARE(Backups::list(folder.path()).size(), std::size_t(0));
+    QCOMPARE(BackupCatalogue::list(folder.path()).size(), std::size_t(0));
     QCOMPARE(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -343,7 +345,7 @@ void BackupCrashTest::importRefusedWithoutBackup() {
     const QString journal = folder.filePath(Schema::journalFileName());
     fillDays(journal, 10);
     {
-        QFile blocker(Backups::backupFolder(folder.path()));
+        QFile blocker(BackupCatalogue::backupFolder(folder.path()));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     const QString exchange = folder.filePath(QStringLiteral("WeatherData.txt"));
@@ -360,12 +362,12 @@ void BackupCrashTest::importRefusedWithoutBackup() {
     QCOMPARE(tableRows(journal, Schema::journalTable()), before);
 
     // With the folder free again, the import goes through, its backup first.
-    QVERIFY(QFile::remove(Backups::backupFolder(folder.path())));
+    QVERIFY(QFile::remove(BackupCatalogue::backupFolder(folder.path())));
     const ChildResult again =
         runChild(QStringLiteral(CUMULET_TOOL), {QStringLiteral("import"), exchange}, options);
     QCOMPARE(again.exitCode, 0);
     QCOMPARE(tableRows(journal, Schema::journalTable()).size(), before.size() + 1);
-    const std::vector<BackupInfo> made = Backups::list(folder.path());
+    const std::vector<BackupInfo> made = BackupCatalogue::list(folder.path());
     QCOMPARE(made.size(), std::size_t(1));
     QCOMPARE(made[0].reason(), QStringLiteral("Before importing WeatherData.txt"));
     QCOMPARE(made[0].days, qint64(10));

@@ -4,8 +4,8 @@
 #include "core/Errors.h"
 #include "core/JournalFields.h"
 #include "core/JournalStore.h"
-#include "report/PrintCommand.h"
 #include "report/PrintF.h"
+#include "report/PrintMenuItem.h"
 #include "report/PrintSelectF.h"
 #include "tests/support/FontSize.h"
 #include "tests/support/ModalCloser.h"
@@ -141,7 +141,7 @@ private:
                 }
             }
         });
-        RunPrintCommand(main);
+        runPrintMenuItem(main);
         if (previewShowed)
             *previewShowed = preview.showed();
         [&] { QVERIFY(dialog.showed()); }();

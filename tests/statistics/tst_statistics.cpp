@@ -164,9 +164,9 @@ void StatisticsTest::monthLabels() {
         QStringLiteral("July"), QStringLiteral("Aug"), QStringLiteral("Sept"),
         QStringLiteral("Oct"),  QStringLiteral("Nov"), QStringLiteral("Dec")};
     for (int month = 1; month <= 12; ++month)
-        QCOMPARE(MonthLabel(month), expected[month - 1]);
-    QVERIFY(MonthLabel(0).isEmpty());
-    QVERIFY(MonthLabel(13).isEmpty());
+        QCOMPARE(monthLabel(month), expected[month - 1]);
+    QVERIFY(monthLabel(0).isEmpty());
+    QVERIFY(monthLabel(13).isEmpty());
 }
 
 void StatisticsTest::build_data() {

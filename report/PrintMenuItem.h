@@ -8,6 +8,6 @@ class MainWindowServices;
 // and shows the report of those days in a preview that is not modal, returning when the
 // preview has closed. Cancel ends it without a report. Throws what opening the report's
 // journal throws; the dialog and the report window are gone when it returns either way.
-void RunPrintCommand(MainWindowServices& main);
+void runPrintMenuItem(MainWindowServices& main);
 
 } // namespace cumulet

@@ -1,4 +1,4 @@
-#include "climate/CsvExportCommand.h"
+#include "climate/CsvExportMenuItem.h"
 
 #include "core/JournalStore.h"
 #include "core/WriteResult.h"
@@ -11,7 +11,7 @@
 
 namespace cumulet {
 
-void RunCsvExportCommand(MainWindowServices& main) {
+void runCsvExportMenuItem(MainWindowServices& main) {
     Table& journal = main.store().journal();
     const bool listed = journal.Filtered();
     const QString caption =

@@ -1,4 +1,4 @@
-#include "report/PrintCommand.h"
+#include "report/PrintMenuItem.h"
 
 #include "report/PrintF.h"
 #include "report/PrintSelectF.h"
@@ -9,7 +9,7 @@
 
 namespace cumulet {
 
-void RunPrintCommand(MainWindowServices& main) {
+void runPrintMenuItem(MainWindowServices& main) {
     QWidget* owner = main.mainWidget();
     // Declared first, destroyed last: the report window goes before the dialog.
     const std::unique_ptr<TPrintSelectForm> select(new TPrintSelectForm(owner));

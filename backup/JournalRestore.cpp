@@ -1,7 +1,10 @@
-#include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 
+#include "backup/BackupCatalogue.h"
 #include "backup/BackupFile.h"
 #include "backup/BackupReader.h"
+#include "backup/Backups.h"
+#include "backup/JournalRestore.h"
 #include "backup/JournalSwap.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
@@ -27,42 +30,8 @@ namespace cumulet {
 
 using namespace backupfile;
 
-QString Backups::backupFolder(const QString& journalFolder) {
-    return QDir(journalFolder).absoluteFilePath(JournalFiles::backupFolderName());
-}
-
-std::vector<BackupInfo> Backups::list(const QString& journalFolder) {
-    const QDir dir(backupFolder(journalFolder));
-    std::vector<BackupInfo> backups;
-    const QStringList names = dir.entryList({QStringLiteral("cumulet-*") + Suffix}, QDir::Files);
-    for (const QString& name : names) {
-        if (!isBackupFileName(name))
-            continue; // a name Cumulet never writes: the user's own file, never touched
-        try {
-            backups.push_back(parse(dir.filePath(name), false).info);
-        } catch (const CumuletError&) {
-            // Not one of ours, or damaged: never offered.
-        }
-    }
-    std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) {
-        return a.when != b.when ? a.when > b.when : a.filePath > b.filePath;
-    });
-    return backups;
-}
-
-BackupInfo Backups::readInfo(const QString& backupFile) {
-    return parse(backupFile, false).info;
-}
-
-void Backups::verify(const QString& backupFile) {
-    // Checked in memory, as the backup was when it was taken.
-    const BackupReader reader(backupFile);
-    reader.check(true);
-    reader.check(false);
-}
-
-BackupInfo Backups::restore(const QString& journalFolder, const QString& backupFile,
-                            bool safetyBackup, JournalLock* held) {
+BackupInfo JournalRestore::restore(const QString& journalFolder, const QString& backupFile,
+                                   bool safetyBackup, JournalLock* held) {
     const QString folder = QDir(journalFolder).absolutePath();
     const QString what =
         QCoreApplication::translate("Backups", "The backup '%1' cannot be restored: ")
@@ -84,7 +53,7 @@ BackupInfo Backups::restore(const QString& journalFolder, const QString& backupF
         reader.writeTo(false, swap.settingsTemp(), what);
         if (safetyBackup) {
             try {
-                safety = take(folder, BackupKind::BeforeRestore);
+                safety = Backups::take(folder, BackupKind::BeforeRestore);
             } catch (const CumuletError& error) {
                 throw CumuletError(QCoreApplication::translate(
                                        "Backups", "Nothing was restored: the journal as it is now "
@@ -122,10 +91,10 @@ void lockOut(Connection& connection) {
 
 } // namespace
 
-QString Backups::restoreDamaged(const QString& journalFolder, const QString& backupFile,
-                                JournalLock* held) {
+QString JournalRestore::restoreDamaged(const QString& journalFolder, const QString& backupFile,
+                                       JournalLock* held) {
     // Checked before anything is done, so that a refused backup leaves all as it was.
-    verify(backupFile);
+    BackupCatalogue::verify(backupFile);
     JournalLock own(QDir(journalFolder).absolutePath());
     JournalLock& lock = held ? *held : own;
     lock.holdExclusive();
@@ -165,8 +134,8 @@ QString Backups::restoreDamaged(const QString& journalFolder, const QString& bac
     return kept;
 }
 
-Backups::JournalCondition Backups::journalCondition(const QString& journalFolder,
-                                                    QString* problem) {
+JournalRestore::JournalCondition JournalRestore::journalCondition(const QString& journalFolder,
+                                                                  QString* problem) {
     const QString path = journalPath(journalFolder);
     auto found = [problem](JournalCondition condition, const QString& text) {
         if (problem)
@@ -195,32 +164,12 @@ Backups::JournalCondition Backups::journalCondition(const QString& journalFolder
     return found(JournalCondition::Sound, QString());
 }
 
-QString Backups::journalProblem(const QString& journalFolder, bool* missing) {
+QString JournalRestore::journalProblem(const QString& journalFolder, bool* missing) {
     QString problem;
     const JournalCondition condition = journalCondition(journalFolder, &problem);
     if (missing)
         *missing = condition == JournalCondition::Missing;
     return problem;
-}
-
-BackupInfo Backups::newestGood(const QString& journalFolder) {
-    for (const BackupInfo& each : list(journalFolder)) {
-        try {
-            verify(each.filePath);
-            return each;
-        } catch (const CumuletError&) {
-        }
-    }
-    return {};
-}
-
-QString Backups::resolve(const QString& journalFolder, const QString& name,
-                         const QString& relativeTo) {
-    const QFileInfo given(QDir(relativeTo), name);
-    if (given.exists())
-        return given.absoluteFilePath();
-    const QFileInfo inside(QDir(backupFolder(journalFolder)), name);
-    return inside.exists() ? inside.absoluteFilePath() : given.absoluteFilePath();
 }
 
 } // namespace cumulet

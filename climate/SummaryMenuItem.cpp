@@ -1,4 +1,4 @@
-#include "climate/SummaryCommand.h"
+#include "climate/SummaryMenuItem.h"
 
 #include "climate/ClimateJournal.h"
 #include "climate/SummaryF.h"
@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-void RunSummaryCommand(MainWindowServices& main) {
+void runSummaryMenuItem(MainWindowServices& main) {
     QWidget* mainWidget = main.mainWidget();
     // One Summary beside the main window, as Find: a day it shows is seen at once.
     if (auto* open = mainWidget->findChild<TSummaryForm*>(QStringLiteral("SummaryForm"))) {

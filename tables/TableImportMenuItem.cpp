@@ -1,4 +1,4 @@
-#include "tables/TableImportCommand.h"
+#include "tables/TableImportMenuItem.h"
 
 #include "core/Errors.h"
 #include "core/JournalStore.h"
@@ -19,7 +19,7 @@ constexpr qsizetype ShownProblems = 20;
 
 } // namespace
 
-QString RunTableImportCommand(MainWindowServices& main) {
+QString runTableImportMenuItem(MainWindowServices& main) {
     QWidget* window = main.mainWidget();
     // Where open dialogs start: the documents folder, then the last folder chosen.
     const QString fileName = Dialogs::openFileName(window, QString());

@@ -6,6 +6,6 @@ class MainWindowServices;
 
 // Tools > "Summary...": the journal's days as they are stored now, the Summary window over
 // them, modal; a day chosen in it is shown in the day view behind.
-void RunSummaryCommand(MainWindowServices& main);
+void runSummaryMenuItem(MainWindowServices& main);
 
 } // namespace cumulet

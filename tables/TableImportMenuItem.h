@@ -10,6 +10,6 @@ class MainWindowServices;
 // merged into the journal the imports' one way, with the backup first and the skipped lines
 // in a box. Gives the report's line for the status bar, once the main window has shown its
 // day again; empty when nothing was imported.
-QString RunTableImportCommand(MainWindowServices& main);
+QString runTableImportMenuItem(MainWindowServices& main);
 
 } // namespace cumulet
