@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/ImportLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <array>
@@ -176,13 +177,13 @@ TableFile TableFile::fromBytes(const QByteArray& bytes) {
 TableFile TableFile::read(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw CumuletError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        throw CumuletError(QCoreApplication::translate("TableFile", "Cannot open file \"%1\". %2")
+                               .arg(fileName, file.errorString()));
     ImportLimits().checkFile(file.size(), fileName);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw CumuletError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+        throw CumuletError(QCoreApplication::translate("TableFile", "Cannot read file \"%1\". %2")
+                               .arg(fileName, file.errorString()));
     TableFile table = fromBytes(bytes);
     ImportLimits().checkLineCount(table.m_rows.size() + 1, fileName);
     return table;
@@ -204,13 +205,13 @@ QString TableFile::encodingName() const {
 QString TableFile::delimiterName() const {
     switch (m_delimiter.unicode()) {
     case u';':
-        return QStringLiteral("semicolon");
+        return QCoreApplication::translate("TableFile", "semicolon");
     case u'\t':
-        return QStringLiteral("tab");
+        return QCoreApplication::translate("TableFile", "tab");
     case u'|':
-        return QStringLiteral("bar");
+        return QCoreApplication::translate("TableFile", "bar");
     default:
-        return QStringLiteral("comma");
+        return QCoreApplication::translate("TableFile", "comma");
     }
 }
 

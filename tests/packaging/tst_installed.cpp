@@ -363,7 +363,11 @@ void InstalledTest::manPagesParseCleanly() {
 
 QMap<QString, QSet<QString>> InstalledTest::toolHelp() {
     const QString tool = usr(u"bin/cumulet-tool"_qs);
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The help is read in English, the language of the man page and the completion, whatever
+    // the machine's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_qs, u"C.UTF-8"_qs);
+    environment.remove(u"LANGUAGE"_qs);
     static const QRegularExpression option(u"^  (?:-\\w, )?--([a-z-]+)"_qs);
     static const QRegularExpression command(u"^  ([a-z-]+) "_qs);
     const auto optionsOf = [&](const QString& help) {
