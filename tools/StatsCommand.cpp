@@ -130,14 +130,15 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
             request.CheckedTypes.insert(code);
     }
 
-    // The lines are read by other programs: their labels are English in every language.
-    translations::install(QLocale::c());
     try {
         // The days as the statistics window finds them, read straight from the database in
         // date order and written as they come.
         Connection connection(Schema::journalFileName());
         Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
         DayReader days(journal, {request.From, request.To, true, false});
+        // The lines are read by other programs: their labels are English in every language. A
+        // journal that cannot be opened is told in the user's language first.
+        translations::install(QLocale::c());
         const RegionalSettings& settings = RegionalSettings::current();
         const bool typeMode = request.Mode == StatisticsMode::Type;
         const auto write = [&](const ChartPoint& point) {

@@ -49,8 +49,6 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
                 summaryUsage, err);
         year = static_cast<int>(*value);
     }
-    // The table is read by other programs: its titles and words are English in every language.
-    translations::install(QLocale::c());
     try {
         // The journal is read once, day by day, straight from the database; only the small
         // settings table is opened.
@@ -58,6 +56,9 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
         DayReader days(store.journal(), {{}, {}, true, false});
         store.settings().Open();
         const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
+        // The table is read by other programs: its titles and words are English in every
+        // language. A journal that cannot be opened is told in the user's language first.
+        translations::install(QLocale::c());
         const QList<SummaryRow> rows = year == 0 ? ClimateSummary::allYears(days, fahrenheit)
                                                  : ClimateSummary::year(days, fahrenheit, year);
         if (parser.isSet(csvOption))
