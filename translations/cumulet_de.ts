@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>it does not begin as one.</source>
-        <translation>sie beginnt nicht wie eine.</translation>
+        <translation>sie beginnt nicht wie eine Sicherung.</translation>
     </message>
     <message>
         <source>it was written by a newer Cumulet.</source>

@@ -182,6 +182,12 @@ void TestTranslations::toolCommandsSpeak_data() {
     QTest::newRow("stats of a damaged journal")
         << u"stats --from 2025-01-01 --to 2025-01-31 --mode temp --period day"_qs << true << 1
         << u"ist keine SQLite-Datenbank."_qs;
+    // The errors of the readers under the commands, as a message box shows them too.
+    QTest::newRow("backup")
+        << u"restore not-a-backup.cubak"_qs << false << 1
+        << u"not-a-backup.cubak“ ist keine Cumulet-Sicherung: sie beginnt nicht wie eine Sicherung."_qs;
+    QTest::newRow("CSV") << u"import --csv table.csv"_qs << false << 1
+                         << u"Zeile 1: Die Kopfzeile ist nicht „date,type,"_qs;
     QTest::newRow("table import") << u"import-table table.csv"_qs << false << 2
                                   << u"Es wurde nichts importiert: Geben Sie"_qs;
 }
@@ -197,6 +203,10 @@ void TestTranslations::toolCommandsSpeak() {
         QVERIFY(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(journal.write(QByteArray(4096, 'x')) == 4096);
     }
+    QFile garbage(folder.filePath(u"not-a-backup.cubak"_qs));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    QVERIFY(garbage.write(QByteArray(512, 'x')) == 512);
+    garbage.close();
     QFile table(folder.filePath(u"table.csv"_qs));
     QVERIFY(table.open(QIODevice::WriteOnly));
     QVERIFY(table.write("Datum;Tmin\n12.03.2024;1,5\n") > 0);
