@@ -83,6 +83,9 @@ QProcessEnvironment InstalledTest::freshEnvironment(const QString& home) const {
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The messages the checks read are English, whatever the machine's language.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CUMULET_PROBE_DIR));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("cumuletprobe"));
     environment.insert(QStringLiteral("CUMULET_PROBE_REPORT"), m_work.filePath(u"report.txt"_qs));
