@@ -167,8 +167,9 @@ void TMainForm::buildMenu() {
         item(File1, "Restorefrombackup1",
              QCoreApplication::translate("TMainForm", "&Restore from backup..."),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &TMainForm::Restorefrombackup1Click);
-    Importtable1 = item(File1, "Importtable1", QStringLiteral("Import &table..."), QKeySequence(),
-                        &TMainForm::Importtable1Click);
+    Importtable1 =
+        item(File1, "Importtable1", QCoreApplication::translate("TMainForm", "Import &table..."),
+             QKeySequence(), &TMainForm::Importtable1Click);
 
     View1 = menu("View1", QCoreApplication::translate("TMainForm", "&View"));
     List1 = item(View1, "List1", QCoreApplication::translate("TMainForm", "&List"),

@@ -5,6 +5,7 @@
 #include "core/LeftoverFiles.h"
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,8 @@ QJsonObject headerOf(const BackupInfo& info) {
 }
 
 Parsed parse(const QString& path, bool withData) {
-    const QString what = QStringLiteral("'%1' is not a Cumulet backup: ").arg(path);
+    const QString what =
+        QCoreApplication::translate("BackupFile", "'%1' is not a Cumulet backup: ").arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CumuletError(what + file.errorString());
@@ -140,21 +142,25 @@ Parsed parse(const QString& path, bool withData) {
     QByteArray headerBytes;
     in >> magic >> version;
     if (in.status() != QDataStream::Ok || magic != Magic)
-        throw CumuletError(what + QStringLiteral("it does not begin as one."));
+        throw CumuletError(what +
+                           QCoreApplication::translate("BackupFile", "it does not begin as one."));
     if (version != Version && version != ZlibVersion)
-        throw CumuletError(what + QStringLiteral("it was written by a newer Cumulet."));
+        throw CumuletError(
+            what + QCoreApplication::translate("BackupFile", "it was written by a newer Cumulet."));
     in >> headerBytes;
     QJsonParseError jsonError;
     const QJsonDocument document = QJsonDocument::fromJson(headerBytes, &jsonError);
     if (in.status() != QDataStream::Ok || !document.isObject())
-        throw CumuletError(what + QStringLiteral("its header is damaged."));
+        throw CumuletError(what +
+                           QCoreApplication::translate("BackupFile", "its header is damaged."));
     const QJsonObject header = document.object();
     Parsed parsed;
     parsed.version = version;
     BackupInfo& info = parsed.info;
     info.filePath = QFileInfo(path).absoluteFilePath();
     if (!BackupInfo::kindFromWord(header.value(QStringLiteral("kind")).toString(), info.kind))
-        throw CumuletError(what + QStringLiteral("its header is damaged."));
+        throw CumuletError(what +
+                           QCoreApplication::translate("BackupFile", "its header is damaged."));
     info.when =
         QDateTime::fromString(header.value(QStringLiteral("when")).toString(), Qt::ISODateWithMs);
     info.source = header.value(QStringLiteral("source")).toString();
@@ -164,41 +170,48 @@ Parsed parse(const QString& path, bool withData) {
     info.journalBytes = header.value(QStringLiteral("journalBytes")).toInteger();
     info.settingsBytes = header.value(QStringLiteral("settingsBytes")).toInteger();
     if (!info.when.isValid())
-        throw CumuletError(what + QStringLiteral("its header is damaged."));
+        throw CumuletError(what +
+                           QCoreApplication::translate("BackupFile", "its header is damaged."));
     // Sizes are checked before anything is unpacked: they decide what is read and written.
     const auto checkClaim = [&](qint64 claimed, qint64 limit, qint64 packedBytes,
                                 const QString& part) {
         if (claimed <= 0 || claimed > limit)
-            throw CumuletError(what + QStringLiteral("its header claims %1 bytes for %2, beyond "
-                                                     "the %3 a Cumulet backup may hold.")
+            throw CumuletError(what + QCoreApplication::translate(
+                                          "BackupFile", "its header claims %1 bytes for %2, beyond "
+                                                        "the %3 a Cumulet backup may hold.")
                                           .arg(claimed)
                                           .arg(part)
                                           .arg(limit));
         if (claimed > maxUnpacked(packedBytes, version))
-            throw CumuletError(what + QStringLiteral("its header claims %1 bytes for %2, more "
-                                                     "than the file could hold.")
+            throw CumuletError(what + QCoreApplication::translate(
+                                          "BackupFile", "its header claims %1 bytes for %2, more "
+                                                        "than the file could hold.")
                                           .arg(claimed)
                                           .arg(part));
     };
-    const QString journalPart = QStringLiteral("the journal");
-    const QString settingsPart = QStringLiteral("the settings");
+    const QString journalPart = QCoreApplication::translate("BackupFile", "the journal");
+    const QString settingsPart = QCoreApplication::translate("BackupFile", "the settings");
     checkClaim(info.journalBytes, MaxJournalBytes, file.size(), journalPart);
     checkClaim(info.settingsBytes, MaxSettingsBytes, file.size(), settingsPart);
     // The listing shows the days as claimed, without unpacking: a claim no journal of the
     // claimed size can hold is refused here; the rest is held against the journal itself
     // whenever it is unpacked (BackupReader).
     if (info.days < 0 || info.days > info.journalBytes / MinDayBytes)
-        throw CumuletError(what + QStringLiteral("its header claims %1 days, more than a journal "
-                                                 "of %2 bytes can hold.")
-                                      .arg(info.days)
-                                      .arg(info.journalBytes));
+        throw CumuletError(
+            what + QCoreApplication::translate("BackupFile",
+                                               "its header claims %1 days, more than a journal "
+                                               "of %2 bytes can hold.")
+                       .arg(info.days)
+                       .arg(info.journalBytes));
     if (info.days == 0 && info.lastDay.isValid())
-        throw CumuletError(what + QStringLiteral("its header claims no days but a last day, %1.")
+        throw CumuletError(what + QCoreApplication::translate(
+                                      "BackupFile", "its header claims no days but a last day, %1.")
                                       .arg(info.lastDay.toString(Qt::ISODate)));
     if (withData) {
         in >> parsed.journal >> parsed.settings;
         if (in.status() != QDataStream::Ok || parsed.journal.isEmpty() || parsed.settings.isEmpty())
-            throw CumuletError(what + QStringLiteral("it is cut short."));
+            throw CumuletError(what +
+                               QCoreApplication::translate("BackupFile", "it is cut short."));
         checkClaim(info.journalBytes, MaxJournalBytes, parsed.journal.size(), journalPart);
         checkClaim(info.settingsBytes, MaxSettingsBytes, parsed.settings.size(), settingsPart);
     }
@@ -209,7 +222,7 @@ QByteArray pack(QByteArrayView bytes, const QString& what) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(),
                                                                        &ZSTD_freeCCtx);
     if (!context)
-        throw CumuletError(what + QStringLiteral("out of memory."));
+        throw CumuletError(what + QCoreApplication::translate("BackupFile", "out of memory."));
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, ZSTD_CLEVEL_DEFAULT);
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     QByteArray packed(static_cast<qsizetype>(ZSTD_compressBound(bytes.size())), Qt::Uninitialized);
@@ -237,16 +250,18 @@ void unpackZstd(QByteArrayView packed, qint64 expectedSize,
                 const QString& damaged) {
     const unsigned long long declared = ZSTD_getFrameContentSize(packed.data(), packed.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR)
-        throw CumuletError(damaged + QStringLiteral("its data is damaged."));
+        throw CumuletError(damaged +
+                           QCoreApplication::translate("BackupFile", "its data is damaged."));
     if (declared != ZSTD_CONTENTSIZE_UNKNOWN &&
         declared != static_cast<unsigned long long>(expectedSize))
-        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
-                                                   "header claims.")
+        throw CumuletError(notOne + QCoreApplication::translate(
+                                        "BackupFile", "its data does not hold the %1 bytes its "
+                                                      "header claims.")
                                         .arg(expectedSize));
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
                                                                        &ZSTD_freeDCtx);
     if (!context)
-        throw CumuletError(damaged + QStringLiteral("out of memory."));
+        throw CumuletError(damaged + QCoreApplication::translate("BackupFile", "out of memory."));
     ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, MaxWindowLog);
     QByteArray chunk(ChunkBytes, Qt::Uninitialized);
     ZSTD_inBuffer in{packed.data(), static_cast<std::size_t>(packed.size()), 0};
@@ -255,23 +270,27 @@ void unpackZstd(QByteArrayView packed, qint64 expectedSize,
         ZSTD_outBuffer out{chunk.data(), static_cast<std::size_t>(chunk.size()), 0};
         const std::size_t left = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(left))
-            throw CumuletError(damaged + QStringLiteral("its data is damaged (%1).")
-                                             .arg(QString::fromUtf8(ZSTD_getErrorName(left))));
+            throw CumuletError(
+                damaged + QCoreApplication::translate("BackupFile", "its data is damaged (%1).")
+                              .arg(QString::fromUtf8(ZSTD_getErrorName(left))));
         total += static_cast<qint64>(out.pos);
         if (total > expectedSize)
-            throw CumuletError(notOne + QStringLiteral("its data unpacks to more than the %1 "
-                                                       "bytes its header claims.")
+            throw CumuletError(notOne + QCoreApplication::translate(
+                                            "BackupFile", "its data unpacks to more than the %1 "
+                                                          "bytes its header claims.")
                                             .arg(expectedSize));
         if (out.pos > 0)
             take(QByteArrayView(chunk.constData(), static_cast<qsizetype>(out.pos)));
         if (left == 0)
             break; // the frame is whole and its checksum matched
         if (in.pos == in.size && out.pos < out.size)
-            throw CumuletError(damaged + QStringLiteral("its data is cut short."));
+            throw CumuletError(damaged +
+                               QCoreApplication::translate("BackupFile", "its data is cut short."));
     }
     if (in.pos != in.size || total != expectedSize)
-        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
-                                                   "header claims.")
+        throw CumuletError(notOne + QCoreApplication::translate(
+                                        "BackupFile", "its data does not hold the %1 bytes its "
+                                                      "header claims.")
                                         .arg(expectedSize));
 }
 
@@ -280,17 +299,19 @@ void unpackZlib(QByteArrayView packed, qint64 expectedSize,
                 const std::function<void(QByteArrayView)>& take, const QString& notOne,
                 const QString& damaged) {
     if (packed.size() < 4)
-        throw CumuletError(damaged + QStringLiteral("its data is cut short."));
+        throw CumuletError(damaged +
+                           QCoreApplication::translate("BackupFile", "its data is cut short."));
     const auto* const bytes = reinterpret_cast<const uchar*>(packed.data());
     const qint64 declared = (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) |
                             (qint64(bytes[2]) << 8) | qint64(bytes[3]);
     if (declared != expectedSize)
-        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
-                                                   "header claims.")
+        throw CumuletError(notOne + QCoreApplication::translate(
+                                        "BackupFile", "its data does not hold the %1 bytes its "
+                                                      "header claims.")
                                         .arg(expectedSize));
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        throw CumuletError(damaged + QStringLiteral("out of memory."));
+        throw CumuletError(damaged + QCoreApplication::translate("BackupFile", "out of memory."));
     const auto end = qScopeGuard([&] { inflateEnd(&stream); });
     stream.next_in = const_cast<Bytef*>(bytes + 4);
     stream.avail_in = static_cast<uInt>(packed.size() - 4);
@@ -303,20 +324,24 @@ void unpackZlib(QByteArrayView packed, qint64 expectedSize,
         result = inflate(&stream, Z_NO_FLUSH);
         const qint64 produced = chunk.size() - static_cast<qint64>(stream.avail_out);
         if (result != Z_OK && result != Z_STREAM_END)
-            throw CumuletError(damaged + (result == Z_BUF_ERROR
-                                              ? QStringLiteral("its data is cut short.")
-                                              : QStringLiteral("its data is damaged.")));
+            throw CumuletError(
+                damaged +
+                (result == Z_BUF_ERROR
+                     ? QCoreApplication::translate("BackupFile", "its data is cut short.")
+                     : QCoreApplication::translate("BackupFile", "its data is damaged.")));
         total += produced;
         if (total > expectedSize)
-            throw CumuletError(notOne + QStringLiteral("its data unpacks to more than the %1 "
-                                                       "bytes its header claims.")
+            throw CumuletError(notOne + QCoreApplication::translate(
+                                            "BackupFile", "its data unpacks to more than the %1 "
+                                                          "bytes its header claims.")
                                             .arg(expectedSize));
         if (produced > 0)
             take(QByteArrayView(chunk.constData(), produced));
     }
     if (stream.avail_in != 0 || total != expectedSize)
-        throw CumuletError(notOne + QStringLiteral("its data does not hold the %1 bytes its "
-                                                   "header claims.")
+        throw CumuletError(notOne + QCoreApplication::translate(
+                                        "BackupFile", "its data does not hold the %1 bytes its "
+                                                      "header claims.")
                                         .arg(expectedSize));
 }
 

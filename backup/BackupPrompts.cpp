@@ -5,6 +5,7 @@
 #include "backup/JournalRestore.h"
 #include "core/Errors.h"
 #include "core/JournalStore.h"
+#include "core/Translations.h"
 #include "ui/Dialogs.h"
 
 #include <QCoreApplication>
@@ -88,14 +89,15 @@ void BackupPrompts::ImportBackup::tellFailure() {
 }
 
 QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 days) {
-    // The sentence is English, so are its date and number.
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    // The date and number speak the sentence's language.
+    const QLocale locale = translations::sentenceLocale();
     return QCoreApplication::translate(
                "BackupPrompts", "The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?")
         .arg(missing ? QCoreApplication::translate("BackupPrompts", "missing")
                      : QCoreApplication::translate("BackupPrompts", "damaged"),
-             english.toString(day, QStringLiteral("d MMMM yyyy")),
-             QLocale(QLocale::English, QLocale::UnitedStates).toString(days),
+             //: The form of the backup's date, as QLocale::toString reads it.
+             locale.toString(day, QCoreApplication::translate("BackupPrompts", "d MMMM yyyy")),
+             locale.toString(days),
              days == 1 ? QCoreApplication::translate("BackupPrompts", "day")
                        : QCoreApplication::translate("BackupPrompts", "days"));
 }

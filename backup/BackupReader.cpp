@@ -3,6 +3,7 @@
 #include "backup/DatabaseShape.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <cerrno>
@@ -15,11 +16,14 @@ using namespace backupfile;
 
 BackupReader::BackupReader(const QString& path)
     : m_parsed(parse(path, true))
-    , m_notOne(QStringLiteral("'%1' is not a Cumulet backup: ").arg(path))
-    , m_damaged(QStringLiteral("The backup '%1' is damaged: ").arg(path)) {}
+    , m_notOne(
+          QCoreApplication::translate("BackupReader", "'%1' is not a Cumulet backup: ").arg(path))
+    , m_damaged(
+          QCoreApplication::translate("BackupReader", "The backup '%1' is damaged: ").arg(path)) {}
 
 QString BackupReader::partOf(bool journal) {
-    return journal ? QStringLiteral("its journal") : QStringLiteral("its settings");
+    return journal ? QCoreApplication::translate("BackupReader", "its journal")
+                   : QCoreApplication::translate("BackupReader", "its settings");
 }
 
 void BackupReader::unpackInto(bool journal, const std::function<void(QByteArrayView)>& take) const {
@@ -46,10 +50,12 @@ void BackupReader::unpackInto(bool journal, const std::function<void(QByteArrayV
 namespace {
 
 QString daysText(qint64 days, QDate lastDay) {
-    const QString count = days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
-    return lastDay.isValid()
-               ? QStringLiteral("%1 up to %2").arg(count, lastDay.toString(Qt::ISODate))
-               : count;
+    const QString count = days == 1
+                              ? QCoreApplication::translate("BackupReader", "1 day")
+                              : QCoreApplication::translate("BackupReader", "%1 days").arg(days);
+    return lastDay.isValid() ? QCoreApplication::translate("BackupReader", "%1 up to %2")
+                                   .arg(count, lastDay.toString(Qt::ISODate))
+                             : count;
 }
 
 } // namespace
@@ -58,10 +64,12 @@ void BackupReader::checkClaims(const DatabaseImage::Checked& found) const {
     // The listing and the start-up offer show the header's days: they must be the journal's.
     const BackupInfo& claimed = m_parsed.info;
     if (claimed.days != found.days || claimed.lastDay != found.lastDay)
-        throw CumuletError(m_notOne + QStringLiteral("its header claims %1, but its journal holds "
-                                                     "%2.")
-                                          .arg(daysText(claimed.days, claimed.lastDay),
-                                               daysText(found.days, found.lastDay)));
+        throw CumuletError(
+            m_notOne +
+            QCoreApplication::translate("BackupReader",
+                                        "its header claims %1, but its journal holds "
+                                        "%2.")
+                .arg(daysText(claimed.days, claimed.lastDay), daysText(found.days, found.lastDay)));
 }
 
 DatabaseImage::Checked BackupReader::check(bool journal) const {

@@ -4,6 +4,7 @@
 #include "core/Connection.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cstring>
@@ -31,7 +32,8 @@ sqlite3* openInMemory() {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        throw CumuletError(QStringLiteral("No memory for a copy of the journal."));
+        throw CumuletError(
+            QCoreApplication::translate("DatabaseImage", "No memory for a copy of the journal."));
     }
     guard(db);
     return db;
@@ -107,7 +109,7 @@ void DatabaseImage::leaveWalMode(const QString& what) {
         return;
     auto* const copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(size)));
     if (!copy)
-        throw CumuletError(what + QStringLiteral("out of memory."));
+        throw CumuletError(what + QCoreApplication::translate("DatabaseImage", "out of memory."));
     std::memcpy(copy, current, static_cast<std::size_t>(size));
     copy[18] = 1;
     copy[19] = 1;
@@ -155,7 +157,7 @@ DatabaseImage::Checked DatabaseImage::check(bool journal, const QString& what) c
     if (!checked)
         fail(what);
     if (problems.isEmpty())
-        throw CumuletError(what + QStringLiteral("no answer"));
+        throw CumuletError(what + QCoreApplication::translate("DatabaseImage", "no answer"));
     if (problems != QStringList{QStringLiteral("ok")})
         throw CumuletError(what + problems.join(QStringLiteral("; ")));
     Checked found;

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtEndian>
 #include <cstring>
@@ -55,7 +56,8 @@ Objects madeBySchema(const QStringList& statements) {
     }
     sqlite3_close(db);
     if (objects.empty())
-        throw CumuletError(QStringLiteral("The journal's schema cannot be made in memory."));
+        throw CumuletError(QCoreApplication::translate(
+            "DatabaseShape", "The journal's schema cannot be made in memory."));
     return objects;
 }
 
@@ -83,8 +85,11 @@ QString tableDifference(sqlite3* db, const QString& table, const QString& part,
         sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) != 0;
     sqlite3_finalize(statement);
     return withoutRowIds
-               ? QStringLiteral("%1 has the table '%2' without row ids.").arg(part, table)
-               : QStringLiteral("%1 has the table '%2' with other columns than Cumulet's.")
+               ? QCoreApplication::translate("DatabaseShape",
+                                             "%1 has the table '%2' without row ids.")
+                     .arg(part, table)
+               : QCoreApplication::translate(
+                     "DatabaseShape", "%1 has the table '%2' with other columns than Cumulet's.")
                      .arg(part, table);
 }
 
@@ -95,25 +100,31 @@ void DatabaseShape::checkHeader(QByteArrayView header, qint64 size, const QStrin
     static constexpr char Signature[] = "SQLite format 3";
     if (header.size() < HeaderSize || size < HeaderSize ||
         std::memcmp(header.data(), Signature, sizeof Signature) != 0)
-        throw CumuletError(what + QStringLiteral("%1 is no SQLite database.").arg(part));
+        throw CumuletError(
+            what +
+            QCoreApplication::translate("DatabaseShape", "%1 is no SQLite database.").arg(part));
     const auto* const bytes = reinterpret_cast<const uchar*>(header.data());
     const quint16 pageField = qFromBigEndian<quint16>(bytes + 16);
     const qint64 pageSize = pageField == 1 ? 65536 : pageField;
     if (!usualPageSize(pageSize))
-        throw CumuletError(what +
-                           QStringLiteral("%1 has pages of %2 bytes, a size Cumulet never makes.")
-                               .arg(part)
-                               .arg(pageSize));
+        throw CumuletError(
+            what + QCoreApplication::translate(
+                       "DatabaseShape", "%1 has pages of %2 bytes, a size Cumulet never makes.")
+                       .arg(part)
+                       .arg(pageSize));
     // Offsets 18 and 19: 1 for a rollback journal, 2 for WAL.
     if (bytes[18] != 1 || bytes[19] != 1)
-        throw CumuletError(what + QStringLiteral("%1 is in WAL mode.").arg(part));
+        throw CumuletError(
+            what + QCoreApplication::translate("DatabaseShape", "%1 is in WAL mode.").arg(part));
     // The page count in the header is valid only while the change counter matches.
     const quint32 pages = qFromBigEndian<quint32>(bytes + 28);
     const bool countValid =
         qFromBigEndian<quint32>(bytes + 24) == qFromBigEndian<quint32>(bytes + 92);
     if (size % pageSize != 0 || (countValid && qint64(pages) * pageSize != size))
-        throw CumuletError(
-            what + QStringLiteral("%1 is not the %2 bytes the backup claims.").arg(part).arg(size));
+        throw CumuletError(what + QCoreApplication::translate(
+                                      "DatabaseShape", "%1 is not the %2 bytes the backup claims.")
+                                      .arg(part)
+                                      .arg(size));
 }
 
 void DatabaseShape::checkSchema(sqlite3* db, bool journal, const QString& part,
@@ -129,21 +140,25 @@ void DatabaseShape::checkSchema(sqlite3* db, bool journal, const QString& part,
         const QString type = key.section(QLatin1Char(' '), 0, 0);
         const QString name = key.section(QLatin1Char(' '), 1);
         if (wanted == expected.end())
-            throw CumuletError(what +
-                               QStringLiteral("%1 holds the %2 '%3', which Cumulet never makes.")
-                                   .arg(part, type, name));
+            throw CumuletError(
+                what + QCoreApplication::translate(
+                           "DatabaseShape", "%1 holds the %2 '%3', which Cumulet never makes.")
+                           .arg(part, type, name));
         if (wanted->second != object)
             throw CumuletError(
-                what + (type == QStringLiteral("table")
-                            ? tableDifference(db, name, part, what)
-                            : QStringLiteral("%1 has the %2 '%3' made otherwise than Cumulet's.")
-                                  .arg(part, type, name)));
+                what +
+                (type == QStringLiteral("table")
+                     ? tableDifference(db, name, part, what)
+                     : QCoreApplication::translate(
+                           "DatabaseShape", "%1 has the %2 '%3' made otherwise than Cumulet's.")
+                           .arg(part, type, name)));
     }
     for (const auto& [key, object] : expected) {
         if (!found->contains(key))
-            throw CumuletError(what + QStringLiteral("%1 lacks the %2 '%3'.")
-                                          .arg(part, key.section(QLatin1Char(' '), 0, 0),
-                                               key.section(QLatin1Char(' '), 1)));
+            throw CumuletError(what +
+                               QCoreApplication::translate("DatabaseShape", "%1 lacks the %2 '%3'.")
+                                   .arg(part, key.section(QLatin1Char(' '), 0, 0),
+                                        key.section(QLatin1Char(' '), 1)));
     }
 }
 

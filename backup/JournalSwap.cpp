@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/JournalLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,8 +84,9 @@ void JournalSwap::moveIntoPlace(const QString& from, const QString& to, const QS
 void JournalSwap::checkWritable(const QString& what) const {
     for (const QString& target : {m_journalTarget, m_settingsTarget}) {
         if (readOnly(target))
-            throw CumuletError(
-                what + QStringLiteral("'%1' is read-only.").arg(QDir::toNativeSeparators(target)));
+            throw CumuletError(what +
+                               QCoreApplication::translate("JournalSwap", "'%1' is read-only.")
+                                   .arg(QDir::toNativeSeparators(target)));
     }
 }
 
@@ -96,7 +98,9 @@ void JournalSwap::commit(const QString& what) {
     if (hadSettings) {
         QFile::remove(m_settingsKept);
         if (!QFile::copy(m_settingsTarget, m_settingsKept))
-            throw CumuletError(what + QStringLiteral("the settings could not be copied aside."));
+            throw CumuletError(
+                what + QCoreApplication::translate("JournalSwap",
+                                                   "the settings could not be copied aside."));
         syncPath(m_settingsKept, false);
     }
     writeNew(plan, m_tag.toLatin1() + '\n', what);
@@ -122,8 +126,9 @@ void JournalSwap::commit(const QString& what) {
                                          : QFile::remove(m_settingsTarget);
         if (!putBack)
             throw CumuletError(error.message() +
-                               QStringLiteral(" The restore will be finished when Cumulet or "
-                                              "cumulet-tool next starts on this journal."));
+                               QCoreApplication::translate(
+                                   "JournalSwap", " The restore will be finished when Cumulet or "
+                                                  "cumulet-tool next starts on this journal."));
         syncPath(QFileInfo(m_settingsTarget).absolutePath(), true);
         forget();
         discard();
@@ -178,8 +183,9 @@ void JournalSwap::carryOut(const QString& folder, const QString& plan) {
     if (tagForm().match(tag).hasMatch()) {
         const JournalSwap swap(folder, tag);
         const QString what =
-            QStringLiteral("A restore of the journal in '%1' was interrupted and cannot be "
-                           "finished: ")
+            QCoreApplication::translate(
+                "JournalSwap", "A restore of the journal in '%1' was interrupted and cannot be "
+                               "finished: ")
                 .arg(QDir::toNativeSeparators(folder));
         // A new file still under its temporary name has not been moved yet; one that is gone
         // already is in place.

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString engineSentence(const QSqlError& error) {
         return QString();
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return QStringLiteral(" The database engine reports: ") + text;
+    return QCoreApplication::translate("Connection", " The database engine reports: ") + text;
 }
 
 QString nextConnectionName() {
@@ -41,22 +42,27 @@ void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatabaseError(
-            QStringLiteral("Could not read file '%1': %2.").arg(path, file.errorString()));
+            QCoreApplication::translate("Connection", "Could not read file '%1': %2.")
+                .arg(path, file.errorString()));
     const QByteArray header = file.read(100);
     if (header.isEmpty())
-        throw DamagedError(
-            QStringLiteral("File '%1' is empty: it is not an SQLite database.").arg(path));
+        throw DamagedError(QCoreApplication::translate(
+                               "Connection", "File '%1' is empty: it is not an SQLite database.")
+                               .arg(path));
     if (header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return;
     const QByteArray jetSignature = header.mid(4, 15);
     if (jetSignature == QByteArrayLiteral("Standard Jet DB") ||
         jetSignature == QByteArrayLiteral("Standard ACE DB"))
-        throw DamagedError(
-            QStringLiteral("File '%1' is a Microsoft Access (Jet) database, not an SQLite "
-                           "database. Export its data to a text file and import it into a "
-                           "new Cumulet journal.")
-                .arg(path));
-    throw DamagedError(QStringLiteral("File '%1' is not an SQLite database.").arg(path));
+        throw DamagedError(QCoreApplication::translate(
+                               "Connection",
+                               "File '%1' is a Microsoft Access (Jet) database, not an SQLite "
+                               "database. Export its data to a text file and import it into a "
+                               "new Cumulet journal.")
+                               .arg(path));
+    throw DamagedError(
+        QCoreApplication::translate("Connection", "File '%1' is not an SQLite database.")
+            .arg(path));
 }
 
 } // namespace
@@ -84,7 +90,9 @@ QString Connection::filePath() const {
 sqlite3* Connection::engineHandle() const {
     const QVariant handle = database().driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw DatabaseError(QStringLiteral("File '%1' is not an SQLite database.").arg(filePath()));
+        throw DatabaseError(
+            QCoreApplication::translate("Connection", "File '%1' is not an SQLite database.")
+                .arg(filePath()));
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
@@ -94,9 +102,11 @@ void Connection::open() {
     const QString path = QDir::current().absoluteFilePath(m_fileName);
     const QFileInfo info(path);
     if (!info.exists())
-        throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("Connection", "Could not find file '%1'.").arg(path));
     if (!info.isFile())
-        throw DatabaseError(QStringLiteral("'%1' is not a file.").arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("Connection", "'%1' is not a file.").arg(path));
     checkHeader(path);
 
     {
@@ -107,7 +117,8 @@ void Connection::open() {
             const QString text = db.lastError().text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connectionName);
-            throw DatabaseError(QStringLiteral("Could not open '%1': %2").arg(path, text));
+            throw DatabaseError(QCoreApplication::translate("Connection", "Could not open '%1': %2")
+                                    .arg(path, text));
         }
     }
     m_openedPath = path;
@@ -164,48 +175,59 @@ void Connection::fail(const QSqlError& error) const {
     const int code = error.nativeErrorCode().toInt(&isNumber);
     const QString path = filePath();
     const QString what = m_fileName.compare(Schema::settingsFileName(), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("settings file")
-                             : QStringLiteral("journal");
+                             ? QCoreApplication::translate("Connection", "settings file")
+                             : QCoreApplication::translate("Connection", "journal");
     // The engine's own words ("Unable to fetch row") never stand alone: the user learns
     // first which file could not do what.
-    const QString refused = QStringLiteral("The %1 '%2' could not be read or changed.%3")
-                                .arg(what, path, engineSentence(error));
+    const QString refused =
+        QCoreApplication::translate("Connection", "The %1 '%2' could not be read or changed.%3")
+            .arg(what, path, engineSentence(error));
     if (!isNumber)
         throw DatabaseError(refused);
     switch (code & 0xFF) {
     case ReadOnly:
         if (code == readOnlyDirectory)
             throw StorageError(
-                QStringLiteral("The change cannot be saved: the folder '%1' is read-only.")
+                QCoreApplication::translate(
+                    "Connection", "The change cannot be saved: the folder '%1' is read-only.")
                     .arg(QFileInfo(path).absolutePath()));
-        throw StorageError(
-            QStringLiteral("The change cannot be saved: '%1' is read-only.").arg(path));
+        throw StorageError(QCoreApplication::translate(
+                               "Connection", "The change cannot be saved: '%1' is read-only.")
+                               .arg(path));
     case Corrupt:
     case NotADatabase:
         throw DamagedError(
-            QStringLiteral("The %1 '%2' is damaged: Cumulet cannot read or change it. Restore it "
-                           "from a backup copy.%3")
+            QCoreApplication::translate(
+                "Connection",
+                "The %1 '%2' is damaged: Cumulet cannot read or change it. Restore it "
+                "from a backup copy.%3")
                 .arg(what, path, engineSentence(error)));
     case Full:
         throw StorageError(
-            QStringLiteral("The change cannot be saved: the disk of '%1' is full.").arg(path));
+            QCoreApplication::translate("Connection",
+                                        "The change cannot be saved: the disk of '%1' is full.")
+                .arg(path));
     case Busy:
     case Locked:
         // The engine's "database is locked" says nothing more than this.
         throw BusyError(
-            QStringLiteral("The %1 '%2' is busy: another program is writing to it. Try again.")
+            QCoreApplication::translate(
+                "Connection", "The %1 '%2' is busy: another program is writing to it. Try again.")
                 .arg(what, path));
     case NoMemory:
-        throw StorageError(QStringLiteral("There is not enough memory to work on the %1 '%2'.%3")
+        throw StorageError(QCoreApplication::translate(
+                               "Connection", "There is not enough memory to work on the %1 '%2'.%3")
                                .arg(what, path, engineSentence(error)));
     case IoError:
-        throw StorageError(
-            QStringLiteral("The %1 '%2' could not be read or written: the disk or the file "
-                           "system failed.%3")
-                .arg(what, path, engineSentence(error)));
-    case CannotOpen:
-        throw StorageError(QStringLiteral("The %1 '%2' could not be opened.%3")
+        throw StorageError(QCoreApplication::translate(
+                               "Connection",
+                               "The %1 '%2' could not be read or written: the disk or the file "
+                               "system failed.%3")
                                .arg(what, path, engineSentence(error)));
+    case CannotOpen:
+        throw StorageError(
+            QCoreApplication::translate("Connection", "The %1 '%2' could not be opened.%3")
+                .arg(what, path, engineSentence(error)));
     default:
         throw DatabaseError(refused);
     }

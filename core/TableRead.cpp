@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/SqlValues.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -35,8 +36,9 @@ void Table::validateAndBuildFields() {
     if (info.lastError().isValid())
         m_connection.fail(info.lastError());
     if (columns.empty())
-        throw DatabaseError(QStringLiteral("The database '%1' has no table '%2'.")
-                                .arg(m_connection.filePath(), m_tableName));
+        throw DatabaseError(
+            QCoreApplication::translate("TableRead", "The database '%1' has no table '%2'.")
+                .arg(m_connection.filePath(), m_tableName));
 
     if (m_declared.empty()) {
         m_fields.clear();
@@ -58,13 +60,15 @@ void Table::validateAndBuildFields() {
                 return c.first.compare(def.name, Qt::CaseInsensitive) == 0;
             });
             if (column == columns.end())
-                throw DatabaseError(QStringLiteral("The table '%1' in '%2' has no field '%3'.")
+                throw DatabaseError(QCoreApplication::translate(
+                                        "TableRead", "The table '%1' in '%2' has no field '%3'.")
                                         .arg(m_tableName, m_connection.filePath(), def.name));
             const std::optional<FieldType> type = sqlvalues::typeOfDeclaration(column->second);
             if (!type || !sqlvalues::sameFamily(*type, def.type))
                 throw DatabaseError(
-                    QStringLiteral("The field '%1' of table '%2' in '%3' is of type '%4', "
-                                   "not %5.")
+                    QCoreApplication::translate(
+                        "TableRead", "The field '%1' of table '%2' in '%3' is of type '%4', "
+                                     "not %5.")
                         .arg(def.name, m_tableName, m_connection.filePath(),
                              column->second.isEmpty() ? QStringLiteral("none") : column->second,
                              sqlvalues::typeName(def.type)));

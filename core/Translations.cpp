@@ -26,6 +26,12 @@ std::unique_ptr<QTranslator>& installedQt() {
     return translator;
 }
 
+// The language of the installed translation; English when none is.
+QLocale::Language& spoken() {
+    static QLocale::Language language = QLocale::English;
+    return language;
+}
+
 void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> next) {
     if (slot)
         QCoreApplication::removeTranslator(slot.get());
@@ -41,11 +47,21 @@ void install(const QLocale& locale) {
     const bool haveOwn =
         own->load(locale, QStringLiteral("cumulet"), QStringLiteral("_"), folder());
     replace(installedOwn(), haveOwn ? std::move(own) : nullptr);
+    spoken() = haveOwn ? locale.language() : QLocale::English;
     // Qt's buttons speak the program's language, so English where Cumulet has none.
     auto qt = std::make_unique<QTranslator>();
     const bool haveQt = haveOwn && qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     replace(installedQt(), haveQt ? std::move(qt) : nullptr);
+}
+
+QLocale sentenceLocale() {
+    const QLocale user;
+    if (user.language() == spoken())
+        return user;
+    if (spoken() == QLocale::English)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(spoken());
 }
 
 QString text(const char* context, const char* source) {

@@ -10,6 +10,11 @@ namespace cumulet::translations {
 // again, for another locale, replaces what the last call installed.
 void install(const QLocale& locale = QLocale::system());
 
+// The locale for the dates and numbers inside a translated sentence: the default locale when
+// the program speaks its language, else the language the program speaks (English when it has
+// no translation for the system's), so that a sentence never mixes two languages.
+QLocale sentenceLocale();
+
 // A text in the system's language before the application object exists: the command lines
 // read their arguments first.
 QString text(const char* context, const char* source);

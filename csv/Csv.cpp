@@ -1,5 +1,6 @@
 #include "csv/Csv.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace cumulet::csv {
@@ -140,14 +141,14 @@ Reader::Parsed Reader::parse(QStringList& fields, QString& error) {
             }
             if (!closed) {
                 current.append(m_text.sliced(run, m_pos - run));
-                fail(QStringLiteral("a quoted field is not closed"));
+                fail(QCoreApplication::translate("Csv", "a quoted field is not closed"));
                 fields.append(current);
                 return atTextEnd;
             }
             // After the closing quote only a comma or the record's end may follow.
             if (m_pos < size && m_text[m_pos] != u',' && m_text[m_pos] != u'\r' &&
                 m_text[m_pos] != u'\n') {
-                fail(QStringLiteral("text follows a closing quote"));
+                fail(QCoreApplication::translate("Csv", "text follows a closing quote"));
                 while (m_pos < size && m_text[m_pos] != u',' && m_text[m_pos] != u'\r' &&
                        m_text[m_pos] != u'\n')
                     current.append(m_text[m_pos++]);
@@ -159,7 +160,7 @@ Reader::Parsed Reader::parse(QStringList& fields, QString& error) {
                 if (c == u',' || c == u'\r' || c == u'\n')
                     break;
                 if (c == u'"')
-                    fail(QStringLiteral("a quote inside an unquoted field"));
+                    fail(QCoreApplication::translate("Csv", "a quote inside an unquoted field"));
                 ++m_pos;
             }
             if (m_pos > begin)

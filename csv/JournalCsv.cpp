@@ -14,6 +14,7 @@
 #include "core/WeatherTypes.h"
 #include "csv/Csv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -36,7 +37,8 @@ const QStringList& headerFields() {
 int indexOf(const Table& journal, const QString& name) {
     const Field* field = journal.FindField(name);
     if (!field)
-        throw CumuletError(QStringLiteral("The journal has no field '%1'").arg(name));
+        throw CumuletError(
+            QCoreApplication::translate("JournalCsv", "The journal has no field '%1'").arg(name));
     return field->index();
 }
 
@@ -92,8 +94,9 @@ std::optional<QVariant> temperatureValue(const QString& text, const char* what, 
     bool ok = false;
     const double value = trimmed.toDouble(&ok); // QString::toDouble always reads the C form
     if (!ok || !std::isfinite(value)) {
-        problem = QStringLiteral("the %1 temperature \"%2\" is not a number")
-                      .arg(QString::fromLatin1(what), text);
+        problem =
+            QCoreApplication::translate("JournalCsv", "the %1 temperature \"%2\" is not a number")
+                .arg(QCoreApplication::translate("JournalCsv", what), text);
         return std::nullopt;
     }
     return QVariant(value);
@@ -188,7 +191,8 @@ WriteResult JournalCsv::exportJournal(const QString& fileName, Table& journal) {
 }
 
 QString JournalCsv::Report::summary() const {
-    return QStringLiteral("Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
+    return QCoreApplication::translate("JournalCsv",
+                                       "Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
         .arg(lines)
         .arg(added)
         .arg(replaced)
@@ -219,7 +223,8 @@ JournalCsv::Report readRecords(csv::Reader& reader, JournalStore& store,
             ++report.lines;
         report.skipped = report.lines;
         report.refused = true;
-        report.problems << QStringLiteral("Line 1: the header is not \"%1\"; nothing was read")
+        report.problems << QCoreApplication::translate(
+                               "JournalCsv", "Line 1: the header is not \"%1\"; nothing was read")
                                .arg(JournalCsv::header());
         return report;
     }
@@ -230,21 +235,25 @@ JournalCsv::Report readRecords(csv::Reader& reader, JournalStore& store,
             const int line = reader.line();
             auto skip = [&](const QString& why) {
                 ++report.skipped;
-                report.problems << QStringLiteral("Line %1: %2").arg(line).arg(why);
+                report.problems
+                    << QCoreApplication::translate("JournalCsv", "Line %1: %2").arg(line).arg(why);
             };
             if (!error.isEmpty()) {
                 skip(error);
                 continue;
             }
             if (fields.size() != headerFields().size()) {
-                skip(QStringLiteral("%1 fields instead of 7").arg(fields.size()));
+                skip(QCoreApplication::translate("JournalCsv", "%1 fields instead of 7")
+                         .arg(fields.size()));
                 continue;
             }
             const QString dateText = fields[0].trimmed();
             const QDate day =
                 dateText.size() == 10 ? QDate::fromString(dateText, Qt::ISODate) : QDate();
             if (!day.isValid()) {
-                skip(QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(fields[0]));
+                skip(QCoreApplication::translate("JournalCsv",
+                                                 "\"%1\" is not a date written YYYY-MM-DD")
+                         .arg(fields[0]));
                 continue;
             }
             const QString typeText = fields[1].trimmed();
@@ -253,16 +262,20 @@ JournalCsv::Report readRecords(csv::Reader& reader, JournalStore& store,
                 const std::optional<qint64> code =
                     RegionalSettings::parseInteger(typeText, 0, WeatherTypes::Last);
                 if (!code) {
-                    skip(QStringLiteral("the type \"%1\" is not a code from 0 to 12")
+                    skip(QCoreApplication::translate("JournalCsv",
+                                                     "the type \"%1\" is not a code from 0 to 12")
                              .arg(fields[1]));
                     continue;
                 }
                 type = static_cast<int>(*code);
             }
             QString problem;
-            const std::optional<QVariant> morning = temperatureValue(fields[3], "morning", problem);
-            const std::optional<QVariant> dayTemp = temperatureValue(fields[4], "day", problem);
-            const std::optional<QVariant> evening = temperatureValue(fields[5], "evening", problem);
+            const std::optional<QVariant> morning =
+                temperatureValue(fields[3], QT_TRANSLATE_NOOP("JournalCsv", "morning"), problem);
+            const std::optional<QVariant> dayTemp =
+                temperatureValue(fields[4], QT_TRANSLATE_NOOP("JournalCsv", "day"), problem);
+            const std::optional<QVariant> evening =
+                temperatureValue(fields[5], QT_TRANSLATE_NOOP("JournalCsv", "evening"), problem);
             if (!morning || !dayTemp || !evening) {
                 skip(problem);
                 continue;

@@ -1,5 +1,7 @@
 #include "exchange/DateOrder.h"
 
+#include "core/Translations.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
@@ -289,8 +291,10 @@ DateOrderDetector::Choice DateOrderDetector::choose() const {
 QString DateOrderDetector::exampleSentence(const Candidate& candidate, const DateOrder& order) {
     return QCoreApplication::translate("DateOrder", "%1 read as %2: %3")
         .arg(candidate.exampleText, order.description(),
-             QLocale(QLocale::English)
-                 .toString(candidate.exampleDate, QStringLiteral("d MMMM yyyy")));
+             translations::sentenceLocale().toString(
+                 candidate.exampleDate,
+                 //: The form of the example's date, as QLocale::toString reads it.
+                 QCoreApplication::translate("DateOrder", "d MMMM yyyy")));
 }
 
 } // namespace cumulet

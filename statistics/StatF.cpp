@@ -31,6 +31,7 @@
 #include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -137,6 +138,19 @@ void TStatForm::buildTopPanel() {
                               QCoreApplication::translate("TStatForm", "Refresh"), Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(FormScale::rect(447, 6, 75, 25));
+    // A longer caption in another language widens the button to the left, towards the range.
+    QStyleOptionButton option;
+    option.initFrom(BitBtn1);
+    option.text = BitBtn1->text();
+    option.icon = BitBtn1->icon();
+    option.iconSize = BitBtn1->iconSize();
+    const int captionRoom =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, BitBtn1).width() -
+        BitBtn1->iconSize().width() - 4;
+    const int captionWidth =
+        BitBtn1->fontMetrics().size(Qt::TextShowMnemonic, BitBtn1->text()).width();
+    if (captionWidth > captionRoom)
+        BitBtn1->setGeometry(BitBtn1->geometry().adjusted(captionRoom - captionWidth, 0, 0, 0));
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { BitBtn1Click(); }); });
 
@@ -195,6 +209,19 @@ void TStatForm::buildBottomPanel() {
                    QRect(75, 10, 65, 17));
     rbMonth = radio(GroupBox2, "rbMonth", QCoreApplication::translate("TStatForm", "Month"),
                     QRect(145, 10, 65, 17));
+
+    // A longer caption in another language widens its button, and those after it move along;
+    // the group grows to the left when they need more than its room.
+    int next = 0;
+    for (QRadioButton* button : {RbDay, rbWeek, rbMonth}) {
+        const int x = std::max(button->x(), next);
+        const int width = std::max(button->width(), button->sizeHint().width());
+        button->setGeometry(x, button->y(), width, button->height());
+        next = x + width + 1;
+    }
+    if (const int over = rbMonth->geometry().right() + FormScale::px(4) - GroupBox2->width();
+        over > 0)
+        GroupBox2->setGeometry(GroupBox2->geometry().adjusted(-over, 0, 0, 0));
 
     for (QRadioButton* button : {rbTemp, rbType, RbDay, rbWeek, rbMonth})
         connect(button, &QRadioButton::clicked, this,

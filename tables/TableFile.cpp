@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/ImportLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -333,13 +334,13 @@ TableFile TableFile::read(const QString& fileName) {
     QFile file(fileName);
     // Unbuffered: the whole file is read into one array at once.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw CumuletError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        throw CumuletError(QCoreApplication::translate("TableFile", "Cannot open file \"%1\". %2")
+                               .arg(fileName, file.errorString()));
     ImportLimits().checkFile(file.size(), fileName);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw CumuletError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+        throw CumuletError(QCoreApplication::translate("TableFile", "Cannot read file \"%1\". %2")
+                               .arg(fileName, file.errorString()));
     TableFile table = fromBytes(bytes);
     ImportLimits().checkLineCount(table.rowCount() + 1, fileName);
     return table;
@@ -361,13 +362,13 @@ QString TableFile::encodingName() const {
 QString TableFile::delimiterName() const {
     switch (m_delimiter) {
     case ';':
-        return QStringLiteral("semicolon");
+        return QCoreApplication::translate("TableFile", "semicolon");
     case '\t':
-        return QStringLiteral("tab");
+        return QCoreApplication::translate("TableFile", "tab");
     case '|':
-        return QStringLiteral("bar");
+        return QCoreApplication::translate("TableFile", "bar");
     default:
-        return QStringLiteral("comma");
+        return QCoreApplication::translate("TableFile", "comma");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/UnitSetting.h"
 #include "tables/TableFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
@@ -55,7 +56,8 @@ public:
         , m_convert(options.fahrenheit && *options.fahrenheit != journalFahrenheit)
         , m_toFahrenheit(journalFahrenheit) {
         if (options.mapping.date < 0)
-            throw CumuletError(QStringLiteral("No column is chosen for the date."));
+            throw CumuletError(
+                QCoreApplication::translate("TableImport", "No column is chosen for the date."));
         const std::optional<DateOrder::Kind> kind =
             options.dates ? options.dates : analysis.dates.kind;
         if (!kind) {
@@ -63,18 +65,20 @@ public:
             for (const DateOrderDetector::Candidate& candidate : analysis.dates.candidates)
                 examples << QStringLiteral("%1 (%2)").arg(DateOrder::word(candidate.kind),
                                                           candidate.exampleText);
-            throw CumuletError(
-                QStringLiteral("The dates of the table can be read in more than one order: %1. "
-                               "Choose the order of day, month and year.")
-                    .arg(examples.join(QStringLiteral(", "))));
+            throw CumuletError(QCoreApplication::translate(
+                                   "TableImport",
+                                   "The dates of the table can be read in more than one order: "
+                                   "%1. Choose the order of day, month and year.")
+                                   .arg(examples.join(QStringLiteral(", "))));
         }
         m_order.emplace(DateOrder(*kind, RegionalSettings::current(), analysis.dates.separators));
         const std::optional<QChar> decimal =
             options.decimal ? options.decimal : analysis.decimal.separator;
         if (!decimal)
             throw CumuletError(
-                QStringLiteral("The numbers of the table use more than one decimal separator "
-                               "(%1). Choose the separator.")
+                QCoreApplication::translate("TableImport",
+                                            "The numbers of the table use more than one decimal "
+                                            "separator (%1). Choose the separator.")
                     .arg(analysis.decimal.examples.join(QStringLiteral(", "))));
         m_decimal = *decimal;
         m_header = table.header();
@@ -96,7 +100,8 @@ public:
             const QStringView date = record.field(mapping.date);
             const std::optional<QDate> day = m_order->read(dateText(date, m_buffer));
             if (!day || !day->isValid()) {
-                converted.problem = QStringLiteral("\"%1\" is not a date").arg(date);
+                converted.problem =
+                    QCoreApplication::translate("TableImport", "\"%1\" is not a date").arg(date);
                 return converted;
             }
             converted.date = *day;
@@ -111,7 +116,9 @@ public:
                 continue;
             const std::optional<double> value = number(text);
             if (!value) {
-                converted.problem = QStringLiteral("\"%1\" is not a temperature").arg(text);
+                converted.problem =
+                    QCoreApplication::translate("TableImport", "\"%1\" is not a temperature")
+                        .arg(text);
                 return converted;
             }
             *temperatures[i] = m_convert ? (m_toFahrenheit ? TableImport::toFahrenheit(*value)
@@ -256,13 +263,14 @@ QList<TableImport::Converted> TableImport::convert(const TableFile& table, const
 }
 
 QString TableImport::Report::summary() const {
-    QString text = QStringLiteral("Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
+    QString text = QCoreApplication::translate(
+                       "TableImport", "Read %1 lines: %2 days added, %3 replaced, %4 skipped.")
                        .arg(lines)
                        .arg(added)
                        .arg(replaced)
                        .arg(skipped);
     if (kept > 0)
-        text += QStringLiteral(" %1 days kept as they were.").arg(kept);
+        text += QCoreApplication::translate("TableImport", " %1 days kept as they were.").arg(kept);
     return text;
 }
 
@@ -327,7 +335,9 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
         if (row.problem.isEmpty())
             return row;
         ++report.skipped;
-        report.problems << QStringLiteral("Line %1: %2").arg(table.line(i)).arg(row.problem);
+        report.problems << QCoreApplication::translate("TableImport", "Line %1: %2")
+                               .arg(table.line(i))
+                               .arg(row.problem);
         return std::nullopt;
     };
     // Without a day to store there is nothing to back up: only the reasons are told.

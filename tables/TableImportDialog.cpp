@@ -6,6 +6,7 @@
 #include "ui/Guard.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -39,21 +40,23 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
     , m_fileName(std::move(fileName))
     , m_journalFahrenheit(journalFahrenheit) {
     setObjectName(QStringLiteral("TableImportDialog"));
-    setWindowTitle(QStringLiteral("Import table"));
+    setWindowTitle(QCoreApplication::translate("TableImportDialog", "Import table"));
     m_guessed.mapping = TableMapping::guess(m_table.header());
 
     auto* layout = new QVBoxLayout(this);
     m_about = new QLabel(this);
     m_about->setObjectName(QStringLiteral("About"));
-    m_about->setText(QStringLiteral("%1: %2 rows, %3, separated by %4.")
-                         .arg(QFileInfo(m_fileName).fileName())
-                         .arg(m_table.rowCount())
-                         .arg(m_table.encodingName(), m_table.delimiterName()));
+    m_about->setText(
+        QCoreApplication::translate("TableImportDialog", "%1: %2 rows, %3, separated by %4.")
+            .arg(QFileInfo(m_fileName).fileName())
+            .arg(m_table.rowCount())
+            .arg(m_table.encodingName(), m_table.delimiterName()));
     layout->addWidget(m_about);
 
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    auto* columns = new QGroupBox(QStringLiteral("Columns"), this);
+    auto* columns =
+        new QGroupBox(QCoreApplication::translate("TableImportDialog", "Columns"), this);
     top->addWidget(columns);
     auto* form = new QFormLayout(columns);
     m_date = columnBox(QStringLiteral("DateColumn"), m_guessed.mapping.date);
@@ -61,80 +64,106 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
     m_day = columnBox(QStringLiteral("DayColumn"), m_guessed.mapping.day);
     m_evening = columnBox(QStringLiteral("EveningColumn"), m_guessed.mapping.evening);
     m_type = columnBox(QStringLiteral("TypeColumn"), m_guessed.mapping.type);
-    form->addRow(QStringLiteral("&Date:"), m_date);
-    form->addRow(QStringLiteral("&Morning:"), m_morning);
-    form->addRow(QStringLiteral("D&ay:"), m_day);
-    form->addRow(QStringLiteral("&Evening:"), m_evening);
-    form->addRow(QStringLiteral("&Weather type:"), m_type);
+    form->addRow(QCoreApplication::translate("TableImportDialog", "&Date:"), m_date);
+    form->addRow(QCoreApplication::translate("TableImportDialog", "&Morning:"), m_morning);
+    form->addRow(QCoreApplication::translate("TableImportDialog", "D&ay:"), m_day);
+    form->addRow(QCoreApplication::translate("TableImportDialog", "&Evening:"), m_evening);
+    form->addRow(QCoreApplication::translate("TableImportDialog", "&Weather type:"), m_type);
     m_notes = new QListWidget(columns);
     m_notes->setObjectName(QStringLiteral("NoteColumns"));
-    m_notes->setAccessibleName(QStringLiteral("Columns into the note"));
+    m_notes->setAccessibleName(
+        QCoreApplication::translate("TableImportDialog", "Columns into the note"));
     for (int i = 0; i < m_table.header().size(); ++i) {
         auto* item = new QListWidgetItem(m_table.header()[i], m_notes);
         item->setCheckState(m_guessed.mapping.notes.contains(i) ? Qt::Checked : Qt::Unchecked);
     }
     m_notes->setMaximumHeight(90);
-    form->addRow(QStringLiteral("&Note:"), m_notes);
+    form->addRow(QCoreApplication::translate("TableImportDialog", "&Note:"), m_notes);
 
-    auto* choices = new QGroupBox(QStringLiteral("How the table is written"), this);
+    auto* choices = new QGroupBox(
+        QCoreApplication::translate("TableImportDialog", "How the table is written"), this);
     top->addWidget(choices);
     auto* choiceForm = new QFormLayout(choices);
     m_dates = new QComboBox(choices);
     m_dates->setObjectName(QStringLiteral("DateOrder"));
-    m_dates->addItem(QStringLiteral("As the dates show"), -1);
+    m_dates->addItem(QCoreApplication::translate("TableImportDialog", "As the dates show"), -1);
     for (const DateOrder::Kind kind : DateOrder::AllKinds)
         m_dates->addItem(DateOrder(kind, RegionalSettings::current(), {}).description(),
                          static_cast<int>(kind));
     m_decimal = new QComboBox(choices);
     m_decimal->setObjectName(QStringLiteral("DecimalSeparator"));
-    m_decimal->addItem(QStringLiteral("As the numbers show"), QString());
-    m_decimal->addItem(QStringLiteral("Point (12.5)"), QStringLiteral("."));
-    m_decimal->addItem(QStringLiteral("Comma (12,5)"), QStringLiteral(","));
+    m_decimal->addItem(QCoreApplication::translate("TableImportDialog", "As the numbers show"),
+                       QString());
+    m_decimal->addItem(QCoreApplication::translate("TableImportDialog", "Point (12.5)"),
+                       QStringLiteral("."));
+    m_decimal->addItem(QCoreApplication::translate("TableImportDialog", "Comma (12,5)"),
+                       QStringLiteral(","));
     m_unit = new QComboBox(choices);
     m_unit->setObjectName(QStringLiteral("Unit"));
     const QString journalUnit = m_journalFahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
-    m_unit->addItem(QStringLiteral("The journal's (%1)").arg(journalUnit), -1);
-    m_unit->addItem(QStringLiteral("°C, converted to %1").arg(journalUnit), 0);
-    m_unit->addItem(QStringLiteral("°F, converted to %1").arg(journalUnit), 1);
+    m_unit->addItem(
+        QCoreApplication::translate("TableImportDialog", "The journal's (%1)").arg(journalUnit),
+        -1);
+    m_unit->addItem(
+        QCoreApplication::translate("TableImportDialog", "°C, converted to %1").arg(journalUnit),
+        0);
+    m_unit->addItem(
+        QCoreApplication::translate("TableImportDialog", "°F, converted to %1").arg(journalUnit),
+        1);
     m_existing = new QComboBox(choices);
     m_existing->setObjectName(QStringLiteral("Existing"));
-    m_existing->addItem(QStringLiteral("Replace them"), int(TableImport::Existing::Replace));
-    m_existing->addItem(QStringLiteral("Keep them"), int(TableImport::Existing::Keep));
-    m_existing->addItem(QStringLiteral("Fill only their empty fields"),
-                        int(TableImport::Existing::Fill));
-    choiceForm->addRow(QStringLiteral("Da&tes:"), m_dates);
-    choiceForm->addRow(QStringLiteral("De&cimal separator:"), m_decimal);
-    choiceForm->addRow(QStringLiteral("&Unit:"), m_unit);
-    choiceForm->addRow(QStringLiteral("Days the journal &has:"), m_existing);
+    m_existing->addItem(QCoreApplication::translate("TableImportDialog", "Replace them"),
+                        int(TableImport::Existing::Replace));
+    m_existing->addItem(QCoreApplication::translate("TableImportDialog", "Keep them"),
+                        int(TableImport::Existing::Keep));
+    m_existing->addItem(
+        QCoreApplication::translate("TableImportDialog", "Fill only their empty fields"),
+        int(TableImport::Existing::Fill));
+    choiceForm->addRow(QCoreApplication::translate("TableImportDialog", "Da&tes:"), m_dates);
+    choiceForm->addRow(QCoreApplication::translate("TableImportDialog", "De&cimal separator:"),
+                       m_decimal);
+    choiceForm->addRow(QCoreApplication::translate("TableImportDialog", "&Unit:"), m_unit);
+    choiceForm->addRow(QCoreApplication::translate("TableImportDialog", "Days the journal &has:"),
+                       m_existing);
 
     m_words = new QTableWidget(0, 3, this);
     m_words->setObjectName(QStringLiteral("Words"));
-    m_words->setAccessibleName(QStringLiteral("Weather words and their types"));
+    m_words->setAccessibleName(
+        QCoreApplication::translate("TableImportDialog", "Weather words and their types"));
     m_words->setHorizontalHeaderLabels(
-        {QStringLiteral("Word"), QStringLiteral("Days"), QStringLiteral("Weather type")});
+        {QCoreApplication::translate("TableImportDialog", "Word"),
+         QCoreApplication::translate("TableImportDialog", "Days"),
+         QCoreApplication::translate("TableImportDialog", "Weather type")});
     m_words->horizontalHeader()->setStretchLastSection(true);
     m_words->verticalHeader()->hide();
     // A row a line high, so that the list of words leaves the preview its room.
     m_words->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     m_words->setMaximumHeight(6 * (fontMetrics().height() + 10));
     m_words->setTabKeyNavigation(false);
-    auto* wordsLabel = new QLabel(QStringLiteral("Weather &words:"), this);
+    auto* wordsLabel =
+        new QLabel(QCoreApplication::translate("TableImportDialog", "Weather w&ords:"), this);
     wordsLabel->setBuddy(m_words);
     layout->addWidget(wordsLabel);
     layout->addWidget(m_words);
 
     m_preview = new QTableWidget(0, 7, this);
     m_preview->setObjectName(QStringLiteral("Preview"));
-    m_preview->setAccessibleName(QStringLiteral("The first rows as they will be stored"));
-    m_preview->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Weather"),
-                                          QStringLiteral("Morning"), QStringLiteral("Day"),
-                                          QStringLiteral("Evening"), QStringLiteral("Note"),
-                                          QStringLiteral("Skipped because")});
+    m_preview->setAccessibleName(
+        QCoreApplication::translate("TableImportDialog", "The first rows as they will be stored"));
+    m_preview->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("TableImportDialog", "Date"),
+         QCoreApplication::translate("TableImportDialog", "Weather"),
+         QCoreApplication::translate("TableImportDialog", "Morning"),
+         QCoreApplication::translate("TableImportDialog", "Day"),
+         QCoreApplication::translate("TableImportDialog", "Evening"),
+         QCoreApplication::translate("TableImportDialog", "Note"),
+         QCoreApplication::translate("TableImportDialog", "Skipped because")});
     m_preview->horizontalHeader()->setStretchLastSection(true);
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setTabKeyNavigation(false);
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    auto* previewLabel = new QLabel(QStringLiteral("&Preview:"), this);
+    auto* previewLabel =
+        new QLabel(QCoreApplication::translate("TableImportDialog", "&Preview:"), this);
     previewLabel->setBuddy(m_preview);
     layout->addWidget(previewLabel);
     layout->addWidget(m_preview, 1);
@@ -145,7 +174,8 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
     layout->addWidget(m_problem);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    m_import = buttons->addButton(QCoreApplication::translate("TableImportDialog", "&Import"),
+                                  QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QStringLiteral("ImportButton"));
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -172,7 +202,7 @@ TableImportDialog::TableImportDialog(TableFile table, QString fileName, bool jou
 QComboBox* TableImportDialog::columnBox(const QString& name, int chosen) {
     auto* box = new QComboBox(this);
     box->setObjectName(name);
-    box->addItem(QStringLiteral("(none)"), NoColumn);
+    box->addItem(QCoreApplication::translate("TableImportDialog", "(none)"), NoColumn);
     for (int i = 0; i < m_table.header().size(); ++i)
         box->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(m_table.header()[i]), i);
     box->setCurrentIndex(chosen + 1);
@@ -196,7 +226,7 @@ void TableImportDialog::fillWords() {
         countItem->setFlags(countItem->flags() & ~Qt::ItemIsEditable);
         m_words->setItem(row, 1, countItem);
         auto* type = new QComboBox(m_words);
-        type->addItem(QStringLiteral("(no type)"), -1);
+        type->addItem(QCoreApplication::translate("TableImportDialog", "(no type)"), -1);
         for (int code = WeatherTypes::First; code <= WeatherTypes::Last; ++code)
             type->addItem(WeatherTypes::displayName(code), code);
         const int code = guessed.value(WeatherWords::key(word), -1);
@@ -266,8 +296,10 @@ void TableImportDialog::updatePreview() {
     m_preview->resizeColumnsToContents();
     const TableImport::Options chosen = options();
     if (problem.isEmpty() && chosen.fahrenheit && *chosen.fahrenheit != m_journalFahrenheit)
-        problem = QStringLiteral("Temperatures are converted to %1 and rounded to one decimal.")
-                      .arg(m_journalFahrenheit ? QStringLiteral("°F") : QStringLiteral("°C"));
+        problem =
+            QCoreApplication::translate(
+                "TableImportDialog", "Temperatures are converted to %1 and rounded to one decimal.")
+                .arg(m_journalFahrenheit ? QStringLiteral("°F") : QStringLiteral("°C"));
     m_problem->setText(problem);
     m_import->setEnabled(chosen.mapping.date >= 0 && !rows.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MainWindowServices.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace cumulet {
@@ -31,7 +32,9 @@ QString runTableImportMenuItem(MainWindowServices& main) {
         table = TableFile::read(fileName);
     }
     if (table->header().isEmpty() || table->rowCount() == 0) {
-        Dialogs::error(window, QStringLiteral("'%1' holds no rows of a table.").arg(fileName));
+        Dialogs::error(window, QCoreApplication::translate("TableImportDialog",
+                                                           "'%1' holds no rows of a table.")
+                                   .arg(fileName));
         return {};
     }
     JournalStore& store = main.store();
@@ -47,8 +50,9 @@ QString runTableImportMenuItem(MainWindowServices& main) {
         report = TableImport::run(store, *table, dialog.options(), backup->hooks());
     } catch (const CumuletError& error) {
         // One transaction over both files: neither has changed.
-        Dialogs::error(window, Dialogs::withFullStop(error.message()) +
-                                   QStringLiteral(" Nothing was imported."));
+        Dialogs::error(
+            window, Dialogs::withFullStop(error.message()) +
+                        QCoreApplication::translate("TableImportDialog", " Nothing was imported."));
         return {};
     }
     if (report.stopped) {
@@ -58,7 +62,8 @@ QString runTableImportMenuItem(MainWindowServices& main) {
     if (report.skipped > 0) {
         QStringList shown = report.problems.mid(0, ShownProblems);
         if (report.problems.size() > ShownProblems)
-            shown << QStringLiteral("... and %1 more.").arg(report.problems.size() - ShownProblems);
+            shown << QCoreApplication::translate("TableImportDialog", "... and %1 more.")
+                         .arg(report.problems.size() - ShownProblems);
         Dialogs::message(window,
                          report.summary() + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')));
     }

@@ -20,8 +20,9 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
     parser.setApplicationDescription(description);
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
         return done;
-    return checkPositionals(parser, positionals, usage, err,
-                            QStringLiteral("The backup file is missing."));
+    return checkPositionals(
+        parser, positionals, usage, err,
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The backup file is missing.")));
 }
 
 // A field of the listing as one piece of one line: the imported file's name in a backup's
@@ -52,11 +53,12 @@ QString listed(const QString& field) {
 
 int runBackup(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    if (const std::optional<int> done =
-            parse(parser, args, QStringLiteral("cumulet-tool backup"),
-                  QStringLiteral("Backs up the journal in the working folder into its 'backups' "
-                                 "folder and prints the backup's path."),
-                  0, out, err))
+    if (const std::optional<int> done = parse(
+            parser, args, QStringLiteral("cumulet-tool backup"),
+            toolText(QT_TRANSLATE_NOOP(
+                "cumulet-tool", "Backs up the journal in the working folder into its 'backups' "
+                                "folder and prints the backup's path.")),
+            0, out, err))
         return *done;
     try {
         const BackupInfo made = Backups::take(QDir::currentPath(), BackupKind::Manual);
@@ -70,13 +72,14 @@ int runBackup(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    if (const std::optional<int> done =
-            parse(parser, args, QStringLiteral("cumulet-tool backups"),
-                  QStringLiteral("Lists the journal's backups, newest first, one per line: date "
-                                 "and time, kind, days, last day and file name, separated by "
-                                 "tabs. A tab, line break or backslash in the imported file's "
-                                 "name is written as \\t, \\n or \\\\."),
-                  0, out, err))
+    if (const std::optional<int> done = parse(
+            parser, args, QStringLiteral("cumulet-tool backups"),
+            toolText(QT_TRANSLATE_NOOP(
+                "cumulet-tool", "Lists the journal's backups, newest first, one per line: date "
+                                "and time, kind, days, last day and file name, separated by "
+                                "tabs. A tab, line break or backslash in the imported file's "
+                                "name is written as \\t, \\n or \\\\.")),
+            0, out, err))
         return *done;
     for (const BackupInfo& each : BackupCatalogue::list(QDir::currentPath())) {
         out << each.when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) << '\t'
@@ -89,14 +92,16 @@ int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The backup: a path, or a name in the 'backups' "
-                                                "folder."));
-    if (const std::optional<int> done =
-            parse(parser, args, QStringLiteral("cumulet-tool restore FILE"),
-                  QStringLiteral("Replaces the journal and settings in the working folder with "
-                                 "the backup FILE, after backing them up as they are now."),
-                  1, out, err))
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The backup: a path, or a name in the 'backups' "
+                                                   "folder.")));
+    if (const std::optional<int> done = parse(
+            parser, args, QStringLiteral("cumulet-tool restore FILE"),
+            toolText(QT_TRANSLATE_NOOP(
+                "cumulet-tool", "Replaces the journal and settings in the working folder with "
+                                "the backup FILE, after backing them up as they are now.")),
+            1, out, err))
         return *done;
     const QString folder = QDir::currentPath();
     try {

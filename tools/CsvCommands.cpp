@@ -22,7 +22,8 @@ int csvFile(const QStringList& args, const char* command, const QString& descrip
         QStringLiteral("cumulet-tool %1 --csv FILE").arg(QString::fromLatin1(command));
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
-    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("The CSV file."),
+    const QCommandLineOption csvOption(QStringLiteral("csv"),
+                                       toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The CSV file.")),
                                        QStringLiteral("FILE"));
     parser.addOption(csvOption);
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
@@ -30,7 +31,9 @@ int csvFile(const QStringList& args, const char* command, const QString& descrip
     if (const std::optional<int> bad = checkPositionals(parser, 0, usage, err))
         return *bad;
     if (parser.value(csvOption).isEmpty())
-        return usageError(QStringLiteral("Missing value after '--csv'."), usage, err);
+        return usageError(
+            toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Missing value after '--csv'.")), usage,
+            err);
     fileName = parser.value(csvOption);
     return 0;
 }
@@ -39,9 +42,10 @@ int csvFile(const QStringList& args, const char* command, const QString& descrip
 
 int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString fileName;
-    if (const int status =
-            csvFile(args, "export", QStringLiteral("Writes the whole journal as a CSV file."), out,
-                    err, fileName))
+    if (const int status = csvFile(
+            args, "export",
+            toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Writes the whole journal as a CSV file.")),
+            out, err, fileName))
         return status < 0 ? 0 : status;
     try {
         JournalStore store;
@@ -61,8 +65,9 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString fileName;
     if (const int status = csvFile(
             args, "import",
-            QStringLiteral("Merges a CSV file into the journal. A line that cannot be read is "
-                           "skipped and named, and the status is then 3."),
+            toolText(QT_TRANSLATE_NOOP(
+                "cumulet-tool", "Merges a CSV file into the journal. A line that cannot be read is "
+                                "skipped and named, and the status is then 3.")),
             out, err, fileName))
         return status < 0 ? 0 : status;
     try {
@@ -72,7 +77,10 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
             JournalCsv::importFile(userFile(fileName), store,
                                    Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
         if (!report) {
-            err << "Cannot open file " << fileName << " (or it is not UTF-8 text)\n";
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                              "Cannot open file %1 (or it is not UTF-8 text)"))
+                       .arg(fileName)
+                << '\n';
             return 1;
         }
         out << report->summary() << '\n';

@@ -26,10 +26,12 @@ Parsed parseFileArgument(QCommandLineParser& parser, const QStringList& args, co
                          const QString& description, QTextStream& out, QTextStream& err,
                          QString& fileName) {
     parser.setApplicationDescription(description);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exchange file."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The exchange file.")));
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
         return *done == 0 ? Parsed::Help : Parsed::Bad;
-    if (checkPositionals(parser, 1, usage, err, QStringLiteral("Missing FILE.")))
+    if (checkPositionals(parser, 1, usage, err,
+                         toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Missing FILE."))))
         return Parsed::Bad;
     fileName = parser.positionalArguments().first();
     return Parsed::Run;
@@ -51,14 +53,17 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     // Taken by runCsvExport above; here only for the help to show it.
     parser.addOption({QStringLiteral("csv"),
-                      QStringLiteral("Write the journal as a CSV file <FILE> instead."),
+                      toolText(QT_TRANSLATE_NOOP(
+                          "cumulet-tool", "Write the journal as a CSV file <FILE> instead.")),
                       QStringLiteral("FILE")});
     QString fileName;
-    switch (parseFileArgument(parser, args, QStringLiteral("cumulet-tool export FILE"),
-                              QStringLiteral("Writes the journal as an exchange file. A value "
-                                             "longer than its column is written as the column "
-                                             "allows; each is told, and the status is then 3."),
-                              out, err, fileName)) {
+    switch (parseFileArgument(
+        parser, args, QStringLiteral("cumulet-tool export FILE"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                   "Writes the journal as an exchange file. A value "
+                                   "longer than its column is written as the column "
+                                   "allows; each is told, and the status is then 3.")),
+        out, err, fileName)) {
     case Parsed::Help:
         return 0;
     case Parsed::Bad:
@@ -92,19 +97,23 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption dates(
         QStringLiteral("dates"),
-        QStringLiteral("The order of the file's dates: system, dmy, mdy or ymd."),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                   "The order of the file's dates: system, dmy, mdy or ymd.")),
         QStringLiteral("order"));
     parser.addOption(dates);
     // Taken by runCsvImport above; here only for the help to show it.
     parser.addOption({QStringLiteral("csv"),
-                      QStringLiteral("Merge the CSV file <FILE> instead (no other option)."),
+                      toolText(QT_TRANSLATE_NOOP(
+                          "cumulet-tool", "Merge the CSV file <FILE> instead (no other option).")),
                       QStringLiteral("FILE")});
     QString fileName;
     switch (parseFileArgument(
         parser, args, QStringLiteral("cumulet-tool import FILE [--dates system|dmy|mdy|ymd]"),
-        QStringLiteral("Merges an exchange file into the journal. The order of the file's "
-                       "dates is found from the dates themselves; --dates gives it. A line that "
-                       "cannot be read is skipped and named, and the status is then 3."),
+        toolText(QT_TRANSLATE_NOOP(
+            "cumulet-tool",
+            "Merges an exchange file into the journal. The order of the file's "
+            "dates is found from the dates themselves; --dates gives it. A line that "
+            "cannot be read is skipped and named, and the status is then 3.")),
         out, err, fileName)) {
     case Parsed::Help:
         return 0;
@@ -117,8 +126,10 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (parser.isSet(dates)) {
         forced = DateOrder::fromWord(parser.value(dates));
         if (!forced) {
-            err << "--dates must be system, dmy, mdy or ymd, not '" << parser.value(dates)
-                << "'.\n";
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                              "--dates must be system, dmy, mdy or ymd, not '%1'."))
+                       .arg(parser.value(dates))
+                << '\n';
             return 2;
         }
     }
@@ -129,23 +140,31 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
             userFile(fileName), store, forced, {},
             Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
         if (!report) {
-            err << "Cannot open file " << fileName << '\n';
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Cannot open file %1")).arg(fileName)
+                << '\n';
             return 1;
         }
         switch (report->outcome) {
         case ImportReport::Outcome::NotExchangeFile:
-            err << "'" << fileName << "' is not a Cumulet exchange file.\n";
+            err << toolText(
+                       QT_TRANSLATE_NOOP("cumulet-tool", "'%1' is not a Cumulet exchange file."))
+                       .arg(fileName)
+                << '\n';
             return 1;
         case ImportReport::Outcome::DatesAmbiguous: {
-            err << "The dates of '" << fileName
-                << "' read in several orders that give different days; nothing was "
-                   "imported:\n";
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                              "The dates of '%1' read in several orders that give "
+                                              "different days; nothing was imported:"))
+                       .arg(fileName)
+                << '\n';
             for (const QString& example : report->candidateExamples)
                 err << "  " << example << '\n';
             QStringList options;
             for (const DateOrder::Kind kind : report->candidates)
                 options << QStringLiteral("--dates ") + DateOrder::word(kind);
-            err << "Give " << options.join(QStringLiteral(" or ")) << ".\n";
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Give %1."))
+                       .arg(options.join(toolText(QT_TRANSLATE_NOOP("cumulet-tool", " or "))))
+                << '\n';
             return 2;
         }
         case ImportReport::Outcome::DecimalsAmbiguous:
@@ -161,7 +180,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
             err << line << '\n';
         if (!report->unitStored) {
             // The record lines are read all the same.
-            err << "Error while writing data.\n";
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Error while writing data.")) << '\n';
             return 1;
         }
         return report->linesSkipped > 0 ? 3 : 0;

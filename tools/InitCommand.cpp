@@ -15,9 +15,9 @@ namespace cumulet::tool {
 int runInit(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString usage = QStringLiteral("cumulet-tool init");
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Creates an empty journal (cu.mdb and setup.mdb, readable by their owner "
-                       "only) in the working folder; never overwrites one."));
+    parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
+        "cumulet-tool", "Creates an empty journal (cu.mdb and setup.mdb, readable by their owner "
+                        "only) in the working folder; never overwrites one.")));
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
         return *done;
     if (const std::optional<int> bad = checkPositionals(parser, 0, usage, err))
@@ -26,7 +26,9 @@ int runInit(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString settings = QDir::current().absoluteFilePath(Schema::settingsFileName());
     for (const QString& path : {journal, settings}) {
         if (QFileInfo::exists(path)) {
-            err << QStringLiteral("'%1' already exists: nothing was created.\n").arg(path);
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                              "'%1' already exists: nothing was created.\n"))
+                       .arg(path);
             return 1;
         }
     }

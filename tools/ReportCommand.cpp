@@ -38,14 +38,17 @@ QString unitText() {
 
 int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Saves the report of the journal in the working folder over a date range "
-                       "as a PDF file, as the print preview shows it."));
-    const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("The first day."),
-                                        QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("The last day."),
+    parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
+        "cumulet-tool", "Saves the report of the journal in the working folder over a date range "
+                        "as a PDF file, as the print preview shows it.")));
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"), toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The first day.")),
+        QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption toOption(QStringLiteral("to"),
+                                      toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The last day.")),
                                       QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("The PDF file."),
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The PDF file.")),
                                        QStringLiteral("FILE"));
     parser.addOptions({fromOption, toOption, pdfOption});
     if (const std::optional<int> done = parseArguments(parser, reportUsage, args, out, err))
@@ -58,14 +61,17 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const auto& [option, given] :
          {std::pair{&fromOption, from.isValid()}, std::pair{&toOption, to.isValid()}}) {
         if (!given)
-            return usageError(QStringLiteral("'--%1' needs a date written YYYY-MM-DD.")
+            return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                                         "'--%1' needs a date written YYYY-MM-DD."))
                                   .arg(option->names().first()),
                               reportUsage, err);
     }
     if (pdf.isEmpty())
-        return usageError(QStringLiteral("'--pdf' is missing."), reportUsage, err);
+        return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool", "'--pdf' is missing.")),
+                          reportUsage, err);
     if (from > to)
-        return usageError(QStringLiteral("--from is after --to."), reportUsage, err);
+        return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool", "--from is after --to.")),
+                          reportUsage, err);
 
     try {
         const QString unit = unitText();
@@ -98,7 +104,7 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
             written = WriteResult::failed(file.errorString());
         }
         if (!written) {
-            err << QStringLiteral("Cannot write '%1'").arg(pdf);
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Cannot write '%1'")).arg(pdf);
             if (!written.reason().isEmpty())
                 err << ": " << written.reason();
             err << ".\n";

@@ -25,15 +25,17 @@ namespace {
 const QString findUsage =
     QStringLiteral("cumulet-tool find [WORDS...] [--type NAME|CODE]... [--below T | --above T] "
                    "[--from YYYY-MM-DD] [--to YYYY-MM-DD]");
-const QString findDescription = QStringLiteral(
+// Translated when asked: the language is installed after the statics are made.
+const char* const findDescription = QT_TRANSLATE_NOOP(
+    "cumulet-tool",
     "Lists the days whose note holds every word (case and accents ignored; an argument with "
     "blanks, or words in double quotes, is a phrase), of the given types, with a temperature "
     "below or above T, within the dates.");
 
 const QString onThisDayUsage = QStringLiteral("cumulet-tool on-this-day [--date YYYY-MM-DD]");
-const QString onThisDayDescription =
-    QStringLiteral("Lists the same calendar day (today without --date) in every year of the "
-                   "journal, newest first; 29 February in the leap years only.");
+const char* const onThisDayDescription = QT_TRANSLATE_NOOP(
+    "cumulet-tool", "Lists the same calendar day (today without --date) in every year of the "
+                    "journal, newest first; 29 February in the leap years only.");
 
 // The system's number format first, then a full stop, which every shell script writes.
 std::optional<double> temperature(const QString& text) {
@@ -97,7 +99,7 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("D"));
     parser.addOptions({type, below, above, from, to});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("[WORDS...]"));
-    parser.setApplicationDescription(findDescription);
+    parser.setApplicationDescription(toolText(findDescription));
     if (const std::optional<int> done = parseArguments(parser, findUsage, args, out, err))
         return *done;
 
@@ -117,15 +119,19 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (const QString& name : parser.values(type)) {
             const std::optional<int> code = typeCode(name);
             if (!code)
-                return usageError(QStringLiteral("'%1' is not a weather type (a name or a code "
-                                                 "from 1 to 12).")
-                                      .arg(name),
-                                  findUsage, err);
+                return usageError(
+                    toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                               "'%1' is not a weather type (a name or a code "
+                                               "from 1 to 12)."))
+                        .arg(name),
+                    findUsage, err);
             criteria.types.set(static_cast<std::size_t>(*code));
         }
     }
     if (parser.isSet(below) && parser.isSet(above))
-        return usageError(QStringLiteral("Give --below or --above, not both."), findUsage, err);
+        return usageError(
+            toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Give --below or --above, not both.")),
+            findUsage, err);
     for (const auto& [option, condition] : {std::pair{&below, TemperatureCondition::Below},
                                             std::pair{&above, TemperatureCondition::Above}}) {
         if (!parser.isSet(*option))
@@ -133,8 +139,11 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         const QString text = parser.value(*option);
         const std::optional<double> value = temperature(text);
         if (!value)
-            return usageError(QStringLiteral("'%1' is not a valid floating point value.").arg(text),
-                              findUsage, err);
+            return usageError(
+                toolText(
+                    QT_TRANSLATE_NOOP("cumulet-tool", "'%1' is not a valid floating point value."))
+                    .arg(text),
+                findUsage, err);
         criteria.condition = condition;
         criteria.value = *value;
     }
@@ -144,15 +153,19 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
             continue;
         const std::optional<QDate> day = isoDate(parser.value(*option));
         if (!day)
-            return usageError(QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.")
+            return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                                         "Dates are written YYYY-MM-DD, not '%1'."))
                                   .arg(parser.value(*option)),
                               findUsage, err);
         *date = *day;
     }
     if (criteria.from.isValid() && criteria.to.isValid() && criteria.from > criteria.to)
-        return usageError(QStringLiteral("--from is after --to."), findUsage, err);
+        return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool", "--from is after --to.")),
+                          findUsage, err);
     if (criteria.isEmpty())
-        return usageError(QStringLiteral("Type a word or choose a filter."), findUsage, err);
+        return usageError(
+            toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Type a word or choose a filter.")),
+            findUsage, err);
     return runSearch(criteria, false, out, err);
 }
 
@@ -160,7 +173,7 @@ int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     parser.addOption(date);
-    parser.setApplicationDescription(onThisDayDescription);
+    parser.setApplicationDescription(toolText(onThisDayDescription));
     if (const std::optional<int> done = parseArguments(parser, onThisDayUsage, args, out, err))
         return *done;
     if (const std::optional<int> bad = checkPositionals(parser, 0, onThisDayUsage, err))
@@ -170,9 +183,10 @@ int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (parser.isSet(date)) {
         const std::optional<QDate> day = isoDate(parser.value(date));
         if (!day)
-            return usageError(
-                QStringLiteral("Dates are written YYYY-MM-DD, not '%1'.").arg(parser.value(date)),
-                onThisDayUsage, err);
+            return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                                         "Dates are written YYYY-MM-DD, not '%1'."))
+                                  .arg(parser.value(date)),
+                              onThisDayUsage, err);
         criteria.onThisDay = *day;
     }
     return runSearch(criteria, true, out, err);

@@ -33,20 +33,26 @@ int usage(QTextStream& err, const QString& problem) {
 
 int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints the statistics of the journal in the working folder over a date "
-                       "range: one line per chart point (label, value, colour) on standard output, "
-                       "the status text on standard error."));
+    parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
+        "cumulet-tool",
+        "Prints the statistics of the journal in the working folder over a date "
+        "range: one line per chart point (label, value, colour) on standard output, "
+        "the status text on standard error.")));
     const QList<QCommandLineOption> known = {
-        {QStringLiteral("from"), QStringLiteral("The first day."), QStringLiteral("YYYY-MM-DD")},
-        {QStringLiteral("to"), QStringLiteral("The last day."), QStringLiteral("YYYY-MM-DD")},
+        {QStringLiteral("from"), toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The first day.")),
+         QStringLiteral("YYYY-MM-DD")},
+        {QStringLiteral("to"), toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The last day.")),
+         QStringLiteral("YYYY-MM-DD")},
         {QStringLiteral("mode"),
-         QStringLiteral("temp: the day temperature; type: the days of each weather type."),
+         toolText(QT_TRANSLATE_NOOP(
+             "cumulet-tool", "temp: the day temperature; type: the days of each weather type.")),
          QStringLiteral("temp|type")},
-        {QStringLiteral("period"), QStringLiteral("One chart point per day, week or month."),
+        {QStringLiteral("period"),
+         toolText(QT_TRANSLATE_NOOP("cumulet-tool", "One chart point per day, week or month.")),
          QStringLiteral("day|week|month")},
         {QStringLiteral("types"),
-         QStringLiteral("The weather types counted (1 to 12); all when not given."),
+         toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                    "The weather types counted (1 to 12); all when not given.")),
          QStringLiteral("1,2,...")}};
     parser.addOptions(known);
     if (const std::optional<int> done = parseArguments(parser, statsUsage, args, out, err))
@@ -58,24 +64,27 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
         const QString name = QStringLiteral("--") + option.names().first();
         const QStringList values = parser.values(option);
         if (values.size() > 1)
-            return usage(err, QStringLiteral("'%1' is given twice.").arg(name));
+            return usage(
+                err, toolText(QT_TRANSLATE_NOOP("cumulet-tool", "'%1' is given twice.")).arg(name));
         if (!values.isEmpty())
             options.insert(name, values.first());
     }
     for (const QString& name : {QStringLiteral("--from"), QStringLiteral("--to"),
                                 QStringLiteral("--mode"), QStringLiteral("--period")}) {
         if (!options.contains(name))
-            return usage(err, QStringLiteral("'%1' is missing.").arg(name));
+            return usage(err,
+                         toolText(QT_TRANSLATE_NOOP("cumulet-tool", "'%1' is missing.")).arg(name));
     }
 
     StatisticsRequest request;
     const std::optional<QDate> from = isoDate(options.value(QStringLiteral("--from")));
     const std::optional<QDate> to = isoDate(options.value(QStringLiteral("--to")));
     if (!from || !to)
-        return usage(err, QStringLiteral("Dates are written YYYY-MM-DD."));
+        return usage(err,
+                     toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Dates are written YYYY-MM-DD.")));
     // A range the wrong way round holds no day: a mistake in the command, not an empty journal.
     if (*from > *to)
-        return usage(err, QStringLiteral("--from is after --to."));
+        return usage(err, toolText(QT_TRANSLATE_NOOP("cumulet-tool", "--from is after --to.")));
     request.From = *from;
     request.To = *to;
 
@@ -85,7 +94,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     else if (mode == QStringLiteral("type"))
         request.Mode = StatisticsMode::Type;
     else
-        return usage(err, QStringLiteral("The mode is temp or type, not '%1'.").arg(mode));
+        return usage(
+            err, toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The mode is temp or type, not '%1'."))
+                     .arg(mode));
 
     const QString period = options.value(QStringLiteral("--period"));
     if (period == QStringLiteral("day"))
@@ -95,8 +106,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     else if (period == QStringLiteral("month"))
         request.Period = StatisticsPeriod::Month;
     else
-        return usage(err,
-                     QStringLiteral("The period is day, week or month, not '%1'.").arg(period));
+        return usage(err, toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                                     "The period is day, week or month, not '%1'."))
+                              .arg(period));
 
     // Without --types every type is wanted, as in the window when it opens.
     if (options.contains(QStringLiteral("--types"))) {
@@ -107,7 +119,9 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
                     RegionalSettings::parseInteger(item, WeatherTypes::First, WeatherTypes::Last);
                 if (!code || item.trimmed() != item)
                     return usage(
-                        err, QStringLiteral("'%1' is not a weather type from 1 to 12.").arg(item));
+                        err, toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                                        "'%1' is not a weather type from 1 to 12."))
+                                 .arg(item));
                 request.CheckedTypes.insert(static_cast<int>(*code));
             }
         }
@@ -116,14 +130,15 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
             request.CheckedTypes.insert(code);
     }
 
-    // The lines are read by other programs: their labels are English in every language.
-    translations::install(QLocale::c());
     try {
         // The days as the statistics window finds them, read straight from the database in
         // date order and written as they come.
         Connection connection(Schema::journalFileName());
         Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
         DayReader days(journal, {request.From, request.To, true, false});
+        // The lines are read by other programs: their labels are English in every language. A
+        // journal that cannot be opened is told in the user's language first.
+        translations::install(QLocale::c());
         const RegionalSettings& settings = RegionalSettings::current();
         const bool typeMode = request.Mode == StatisticsMode::Type;
         const auto write = [&](const ChartPoint& point) {

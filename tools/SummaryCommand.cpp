@@ -22,14 +22,17 @@ const QString summaryUsage = QStringLiteral("cumulet-tool summary [--year YYYY] 
 
 int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
+        "cumulet-tool",
         "The climatological summary of the journal: one row per year, or with --year one row per "
         "month of that year and a total row. Without --csv the table as the Summary window shows "
-        "it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision."));
-    const QCommandLineOption yearOption(QStringLiteral("year"),
-                                        QStringLiteral("The year whose months are summarised."),
-                                        QStringLiteral("YYYY"));
-    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Write CSV."));
+        "it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.")));
+    const QCommandLineOption yearOption(
+        QStringLiteral("year"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The year whose months are summarised.")),
+        QStringLiteral("YYYY"));
+    const QCommandLineOption csvOption(QStringLiteral("csv"),
+                                       toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Write CSV.")));
     parser.addOptions({yearOption, csvOption});
     if (const std::optional<int> done = parseArguments(parser, summaryUsage, args, out, err))
         return *done;
@@ -40,12 +43,12 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
         const QString text = parser.value(yearOption);
         const std::optional<qint64> value = RegionalSettings::parseInteger(text, 1, 9999);
         if (!value || text.size() != 4)
-            return usageError(QStringLiteral("The year is written YYYY, not '%1'.").arg(text),
-                              summaryUsage, err);
+            return usageError(
+                toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The year is written YYYY, not '%1'."))
+                    .arg(text),
+                summaryUsage, err);
         year = static_cast<int>(*value);
     }
-    // The table is read by other programs: its titles and words are English in every language.
-    translations::install(QLocale::c());
     try {
         // The journal is read once, day by day, straight from the database; only the small
         // settings table is opened.
@@ -53,6 +56,9 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
         DayReader days(store.journal(), {{}, {}, true, false});
         store.settings().Open();
         const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
+        // The table is read by other programs: its titles and words are English in every
+        // language. A journal that cannot be opened is told in the user's language first.
+        translations::install(QLocale::c());
         const QList<SummaryRow> rows = year == 0 ? ClimateSummary::allYears(days, fahrenheit)
                                                  : ClimateSummary::year(days, fahrenheit, year);
         if (parser.isSet(csvOption))

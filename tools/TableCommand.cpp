@@ -46,52 +46,68 @@ std::optional<int> typeOf(const QString& text) {
 
 int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
+        "cumulet-tool",
         "Merges a table from elsewhere (a spreadsheet's CSV or TSV, a weather station's daily "
         "file) into the journal, its columns mapped by the options. A column is a header name "
         "or a number from 1. Without a column option the mapping the tool would guess is "
-        "printed, and nothing is imported (status 2)."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The table."));
-    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The date column."),
+        "printed, and nothing is imported (status 2).")));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The table.")));
+    const QCommandLineOption date(QStringLiteral("date"),
+                                  toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The date column.")),
                                   QStringLiteral("COL"));
-    const QCommandLineOption morning(QStringLiteral("morning"),
-                                     QStringLiteral("The morning temperature column."),
-                                     QStringLiteral("COL"));
-    const QCommandLineOption day(QStringLiteral("day"),
-                                 QStringLiteral("The day temperature column."),
-                                 QStringLiteral("COL"));
-    const QCommandLineOption evening(QStringLiteral("evening"),
-                                     QStringLiteral("The evening temperature column."),
-                                     QStringLiteral("COL"));
-    const QCommandLineOption type(QStringLiteral("type"),
-                                  QStringLiteral("The weather column, its words mapped to types."),
-                                  QStringLiteral("COL"));
-    const QCommandLineOption note(QStringLiteral("note"),
-                                  QStringLiteral("A column for the note; may be given again, "
-                                                 "each then written as \"Label: value\"."),
-                                  QStringLiteral("COL"));
+    const QCommandLineOption morning(
+        QStringLiteral("morning"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The morning temperature column.")),
+        QStringLiteral("COL"));
+    const QCommandLineOption day(
+        QStringLiteral("day"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The day temperature column.")),
+        QStringLiteral("COL"));
+    const QCommandLineOption evening(
+        QStringLiteral("evening"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The evening temperature column.")),
+        QStringLiteral("COL"));
+    const QCommandLineOption type(
+        QStringLiteral("type"),
+        toolText(
+            QT_TRANSLATE_NOOP("cumulet-tool", "The weather column, its words mapped to types.")),
+        QStringLiteral("COL"));
+    const QCommandLineOption note(
+        QStringLiteral("note"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "A column for the note; may be given again, "
+                                                   "each then written as \"Label: value\".")),
+        QStringLiteral("COL"));
     const QCommandLineOption types(
         QStringLiteral("types"),
-        QStringLiteral("Weather words and their types (a name or a code 0-12), beside or instead "
-                       "of the guessed ones: \"drizzle=Showers,fair=1\"."),
+        toolText(QT_TRANSLATE_NOOP(
+            "cumulet-tool",
+            "Weather words and their types (a name or a code 0-12), beside or instead "
+            "of the guessed ones: \"drizzle=Showers,fair=1\".")),
         QStringLiteral("WORD=TYPE,..."));
-    const QCommandLineOption dates(QStringLiteral("dates"),
-                                   QStringLiteral("The order of the dates: dmy, mdy, ymd or "
-                                                  "system; found from the dates without it."),
-                                   QStringLiteral("ORDER"));
-    const QCommandLineOption decimal(QStringLiteral("decimal"),
-                                     QStringLiteral("The decimal separator, . or ,; found from "
-                                                    "the numbers without it."),
-                                     QStringLiteral("SEPARATOR"));
-    const QCommandLineOption fromUnit(QStringLiteral("from-unit"),
-                                      QStringLiteral("The table's unit, C or F; its temperatures "
-                                                     "are converted to the journal's to one "
-                                                     "decimal. Without it, the journal's."),
-                                      QStringLiteral("UNIT"));
+    const QCommandLineOption dates(
+        QStringLiteral("dates"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The order of the dates: dmy, mdy, ymd or "
+                                                   "system; found from the dates without it.")),
+        QStringLiteral("ORDER"));
+    const QCommandLineOption decimal(
+        QStringLiteral("decimal"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The decimal separator, . or ,; found from "
+                                                   "the numbers without it.")),
+        QStringLiteral("SEPARATOR"));
+    const QCommandLineOption fromUnit(
+        QStringLiteral("from-unit"),
+        toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The table's unit, C or F; its temperatures "
+                                                   "are converted to the journal's to one "
+                                                   "decimal. Without it, the journal's.")),
+        QStringLiteral("UNIT"));
     const QCommandLineOption existing(
         QStringLiteral("existing"),
-        QStringLiteral("What becomes of days the journal has: replace (the default; fields the "
-                       "table does not map stay), keep, or fill only their empty fields."),
+        toolText(QT_TRANSLATE_NOOP(
+            "cumulet-tool",
+            "What becomes of days the journal has: replace (the default; fields the "
+            "table does not map stay), keep, or fill only their empty fields.")),
         QStringLiteral("CHOICE"));
     for (const QCommandLineOption* option : {&date, &morning, &day, &evening, &type, &note, &types,
                                              &dates, &decimal, &fromUnit, &existing})
@@ -99,14 +115,17 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (const std::optional<int> done = parseArguments(parser, usage, args, out, err))
         return *done;
     if (const std::optional<int> bad =
-            checkPositionals(parser, 1, usage, err, QStringLiteral("No table file given.")))
+            checkPositionals(parser, 1, usage, err,
+                             toolText(QT_TRANSLATE_NOOP("cumulet-tool", "No table file given."))))
         return *bad;
     const QString fileName = parser.positionalArguments().first();
 
     try {
         const TableFile table = TableFile::read(userFile(fileName));
         if (table.header().isEmpty() || table.rowCount() == 0) {
-            err << "'" << fileName << "' holds no rows of a table.\n";
+            err << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "'%1' holds no rows of a table."))
+                       .arg(fileName)
+                << '\n';
             return 1;
         }
         const QStringList& header = table.header();
@@ -116,8 +135,12 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
         if (!mapped) {
             // What the tool would take, as the options that say so.
             const TableMapping guess = TableMapping::guess(header);
-            out << "# " << fileName << ": " << table.rowCount() << " rows, " << table.encodingName()
-                << ", separated by " << table.delimiterName() << '\n';
+            out << "# "
+                << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "%1: %2 rows, %3, separated by %4"))
+                       .arg(fileName)
+                       .arg(table.rowCount())
+                       .arg(table.encodingName(), table.delimiterName())
+                << '\n';
             const std::pair<const char*, int> fields[] = {{"--date", guess.date},
                                                           {"--morning", guess.morning},
                                                           {"--day", guess.day},
@@ -131,7 +154,10 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
             for (const int column : guess.notes)
                 words << QStringLiteral("--note ") + columnWord(header, column);
             out << words.join(QLatin1Char(' ')) << '\n';
-            err << "Nothing was imported: give the columns to import, such as the ones above.\n";
+            err << toolText(QT_TRANSLATE_NOOP(
+                       "cumulet-tool",
+                       "Nothing was imported: give the columns to import, such as the ones above."))
+                << '\n';
             return 2;
         }
 
@@ -150,33 +176,42 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
             const std::optional<int> found =
                 TableMapping::column(header, parser.value(column.option));
             if (!found)
-                return usageError(QStringLiteral("The table has no column '%1'.")
-                                      .arg(parser.value(column.option)),
-                                  usage, err);
+                return usageError(
+                    toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The table has no column '%1'."))
+                        .arg(parser.value(column.option)),
+                    usage, err);
             column.field = *found;
         }
         for (const QString& name : parser.values(note)) {
             const std::optional<int> found = TableMapping::column(header, name);
             if (!found)
-                return usageError(QStringLiteral("The table has no column '%1'.").arg(name), usage,
-                                  err);
+                return usageError(
+                    toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The table has no column '%1'."))
+                        .arg(name),
+                    usage, err);
             options.mapping.notes << *found;
         }
         if (options.mapping.date < 0)
-            return usageError(QStringLiteral("Missing '--date': the table's days are needed."),
-                              usage, err);
+            return usageError(
+                toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                           "Missing '--date': the table's days are needed.")),
+                usage, err);
         if (parser.isSet(dates)) {
             options.dates = DateOrder::fromWord(parser.value(dates));
             if (!options.dates)
                 return usageError(
-                    QStringLiteral("'%1' is not dmy, mdy, ymd or system.").arg(parser.value(dates)),
+                    toolText(
+                        QT_TRANSLATE_NOOP("cumulet-tool", "'%1' is not dmy, mdy, ymd or system."))
+                        .arg(parser.value(dates)),
                     usage, err);
         }
         if (parser.isSet(decimal)) {
             const QString separator = parser.value(decimal);
             if (separator != QLatin1String(".") && separator != QLatin1String(","))
                 return usageError(
-                    QStringLiteral("'%1' is not a decimal separator (. or ,).").arg(separator),
+                    toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                               "'%1' is not a decimal separator (. or ,)."))
+                        .arg(separator),
                     usage, err);
             options.decimal = separator.front();
         }
@@ -184,7 +219,8 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
             const QString unit = parser.value(fromUnit).toUpper();
             if (unit != QLatin1String("C") && unit != QLatin1String("F"))
                 return usageError(
-                    QStringLiteral("'%1' is not a unit (C or F).").arg(parser.value(fromUnit)),
+                    toolText(QT_TRANSLATE_NOOP("cumulet-tool", "'%1' is not a unit (C or F)."))
+                        .arg(parser.value(fromUnit)),
                     usage, err);
             options.fahrenheit = unit == QLatin1String("F");
         }
@@ -197,7 +233,9 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
             else if (choice == QLatin1String("fill"))
                 options.existing = TableImport::Existing::Fill;
             else
-                return usageError(QStringLiteral("'%1' is not replace, keep or fill.").arg(choice),
+                return usageError(toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                                             "'%1' is not replace, keep or fill."))
+                                      .arg(choice),
                                   usage, err);
         }
 
@@ -211,7 +249,9 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
                 equals > 0 ? typeOf(pair.mid(equals + 1)) : std::nullopt;
             if (!code)
                 return usageError(
-                    QStringLiteral("'%1' is not WORD=TYPE with a weather type's name or code.")
+                    toolText(QT_TRANSLATE_NOOP(
+                                 "cumulet-tool",
+                                 "'%1' is not WORD=TYPE with a weather type's name or code."))
                         .arg(pair),
                     usage, err);
             options.types.insert(WeatherWords::key(pair.left(equals)), *code);
@@ -220,23 +260,31 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
         if (!options.dates && !analysis.dates.kind) {
             QStringList orders;
             for (const DateOrderDetector::Candidate& candidate : analysis.dates.candidates)
-                orders << QStringLiteral("%1 reads '%2' as %3")
+                orders << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "%1 reads '%2' as %3"))
                               .arg(DateOrder::word(candidate.kind), candidate.exampleText,
                                    candidate.exampleDate.toString(Qt::ISODate));
-            return usageError(QStringLiteral("The dates read in more than one order (%1); "
-                                             "choose one with --dates.")
-                                  .arg(orders.join(QStringLiteral("; "))),
-                              usage, err);
+            return usageError(
+                toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                           "The dates read in more than one order (%1); "
+                                           "choose one with --dates."))
+                    .arg(orders.join(QStringLiteral("; "))),
+                usage, err);
         }
         if (!options.decimal && !analysis.decimal.separator)
-            return usageError(QStringLiteral("The numbers use more than one decimal separator "
-                                             "(%1); choose one with --decimal.")
-                                  .arg(analysis.decimal.examples.join(QStringLiteral(", "))),
-                              usage, err);
+            return usageError(
+                toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                           "The numbers use more than one decimal separator "
+                                           "(%1); choose one with --decimal."))
+                    .arg(analysis.decimal.examples.join(QStringLiteral(", "))),
+                usage, err);
         for (const auto& [word, count] : analysis.words) {
             if (!options.types.contains(WeatherWords::key(word)))
-                err << "No weather type for '" << word << "' (" << count
-                    << " days); give one with --types.\n";
+                err << toolText(QT_TRANSLATE_NOOP(
+                                    "cumulet-tool",
+                                    "No weather type for '%1' (%2 days); give one with --types."))
+                           .arg(word)
+                           .arg(count)
+                    << '\n';
         }
 
         JournalStore store;

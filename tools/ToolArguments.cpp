@@ -30,6 +30,10 @@ QString& startedIn() {
 
 } // namespace
 
+QString toolText(const char* source) {
+    return translations::text("cumulet-tool", source);
+}
+
 void quietQtMessages() {
     qtHandler() = qInstallMessageHandler(dropQtMessage);
 }

@@ -23,6 +23,10 @@ namespace cumulet::tool {
 // a listing, skipped lines, shortened values, warnings and errors, so that standard output can
 // be handed to another program as it is.
 
+// A text of the tool for people (help, messages) in the user's language; the source is marked
+// with QT_TRANSLATE_NOOP("cumulet-tool", ...) so that it is found for translation.
+QString toolText(const char* source);
+
 // Keeps Qt's own diagnostics ("QPainter::begin(): Returned false") off the terminal: every
 // failure the tool meets is told in its own words on standard error. A fatal message still
 // ends the program as Qt would.

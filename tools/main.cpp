@@ -44,7 +44,9 @@ const Command commands[] = {
     {"import", runImport,
      QT_TRANSLATE_NOOP("cumulet-tool", "Merge an exchange file into the journal.")},
     {"import-table", runImportTable,
-     "Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped."},
+     QT_TRANSLATE_NOOP("cumulet-tool",
+                       "Merge a table from elsewhere (CSV or TSV) into the journal, its columns "
+                       "mapped.")},
     {"stats", runStats, QT_TRANSLATE_NOOP("cumulet-tool", "Print the statistics of a date range.")},
     {"report", nullptr,
      QT_TRANSLATE_NOOP("cumulet-tool", "Save the report of a date range as PDF."),
@@ -90,8 +92,11 @@ int runApart(const Command& command, const QStringList& args, bool onJournal,
     argv.push_back(nullptr);
     err.flush();
     ::execv(argv.front(), argv.data());
-    err << "cumulet-tool: The " << command.name << " command cannot start: '" << program
-        << "': " << QString::fromLocal8Bit(std::strerror(errno)) << ".\n";
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    err << "cumulet-tool: "
+        << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "The %1 command cannot start: '%2': %3."))
+               .arg(QLatin1String(command.name), program, reason)
+        << '\n';
     return 1;
 }
 
@@ -168,7 +173,8 @@ int main(int argc, char* argv[]) {
     // Everything after the command word is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments)) {
-        err << "cumulet-tool: " << parser.errorText() << " Try 'cumulet-tool --help'.\n";
+        err << "cumulet-tool: " << parser.errorText() << ' '
+            << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Try 'cumulet-tool --help'.")) << '\n';
         return 2;
     }
     if (parser.isSet(help)) {
@@ -181,7 +187,10 @@ int main(int argc, char* argv[]) {
     }
     QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
-        err << "cumulet-tool: No command given. Try 'cumulet-tool --help'.\n";
+        err << "cumulet-tool: "
+            << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                          "No command given. Try 'cumulet-tool --help'."))
+            << '\n';
         return 2;
     }
     if (words.first() == QStringLiteral("help")) {
@@ -193,8 +202,11 @@ int main(int argc, char* argv[]) {
     }
     const Command* command = findCommand(words.first());
     if (!command) {
-        err << "cumulet-tool: Unknown command '" << words.first()
-            << "'. Try 'cumulet-tool --help'.\n";
+        err << "cumulet-tool: "
+            << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
+                                          "Unknown command '%1'. Try 'cumulet-tool --help'."))
+                   .arg(words.first())
+            << '\n';
         return 2;
     }
     const QString folder = parser.isSet(journal) ? parser.value(journal) : QString();
@@ -207,7 +219,6 @@ int main(int argc, char* argv[]) {
     if (command->program) {
         // The program enters the journal folder itself, and says so when it cannot.
         const QCoreApplication app(argc, argv);
-        cumulet::translations::install();
         cumulet::translations::install();
         return runApart(*command, words.mid(1), parser.isSet(journal), folder, err);
     }

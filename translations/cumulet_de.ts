@@ -1,5 +1,77 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>„%1“ ist keine Cumulet-Sicherung: </translation>
+    </message>
+    <message>
+        <source>it does not begin as one.</source>
+        <translation>sie beginnt nicht wie eine Sicherung.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Cumulet.</source>
+        <translation>sie wurde von einem neueren Cumulet geschrieben.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>ihr Dateikopf ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, beyond the %3 a Cumulet backup may hold.</source>
+        <translation>ihr Dateikopf gibt %1 Bytes für %2 an, mehr als die %3, die eine Cumulet-Sicherung enthalten darf.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, more than the file could hold.</source>
+        <translation>ihr Dateikopf gibt %1 Bytes für %2 an, mehr als die Datei enthalten könnte.</translation>
+    </message>
+    <message>
+        <source>the journal</source>
+        <translation>die Tagebuchdatei</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>its header claims %1 days, more than a journal of %2 bytes can hold.</source>
+        <translation>ihr Dateikopf gibt %1 Tage an, mehr als ein Tagebuch von %2 Bytes enthalten kann.</translation>
+    </message>
+    <message>
+        <source>its header claims no days but a last day, %1.</source>
+        <translation>ihr Dateikopf gibt keine Tage, aber einen letzten Tag an: %1.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>sie ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>its data is damaged.</source>
+        <translation>ihre Daten sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>its data does not hold the %1 bytes its header claims.</source>
+        <translation>ihre Daten enthalten nicht die %1 Bytes, die ihr Dateikopf angibt.</translation>
+    </message>
+    <message>
+        <source>its data is damaged (%1).</source>
+        <translation>ihre Daten sind beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>its data unpacks to more than the %1 bytes its header claims.</source>
+        <translation>ihre Daten ergeben entpackt mehr als die %1 Bytes, die ihr Dateikopf angibt.</translation>
+    </message>
+    <message>
+        <source>its data is cut short.</source>
+        <translation>ihre Daten sind unvollständig.</translation>
+    </message>
+</context>
 <context>
     <name>BackupInfo</name>
     <message>
@@ -26,7 +98,7 @@
         <translation>Es wurde nichts importiert, weil das Tagebuch vorher nicht gesichert werden konnte. </translation>
     </message>
     <message>
-        <source>The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?</source>
+        <source>The journal &apos;cu.mdb&apos; is %1. Restore the backup of %2 (%3 %4)?</source>
         <translation>Das Tagebuch „cu.mdb“ ist %1. Die Sicherung vom %2 (%3 %4) wiederherstellen?</translation>
     </message>
     <message>
@@ -49,11 +121,51 @@
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the backup&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>„%1“ ist keine Cumulet-Sicherung: </translation>
+    </message>
+    <message>
+        <source>The backup &apos;%1&apos; is damaged: </source>
+        <translation>Die Sicherung „%1“ ist beschädigt: </translation>
+    </message>
+    <message>
+        <source>its journal</source>
+        <translation>ihre Tagebuchdatei</translation>
+    </message>
+    <message>
+        <source>its settings</source>
+        <translation>ihre Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>its header claims %1, but its journal holds %2.</source>
+        <translation>ihr Dateikopf gibt %1 an, ihr Tagebuch enthält aber %2.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
-        <source>The backup '%1' cannot be restored: </source>
+        <source>The backup &apos;%1&apos; cannot be restored: </source>
         <translation>Die Sicherung „%1“ kann nicht wiederhergestellt werden: </translation>
     </message>
     <message>
@@ -61,7 +173,7 @@
         <translation>Es wurde nichts wiederhergestellt: Das Tagebuch konnte in seinem jetzigen Stand nicht vorher gesichert werden. </translation>
     </message>
     <message>
-        <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+        <source>The damaged journal &apos;%1&apos; could not be kept aside as &apos;%2&apos;; nothing was restored.</source>
         <translation>Das beschädigte Tagebuch „%1“ konnte nicht als „%2“ beiseitegelegt werden; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
@@ -69,7 +181,7 @@
         <translation>Die Kopie des Tagebuchs ist nicht in Ordnung: </translation>
     </message>
     <message>
-        <source>The journal could not be backed up into '%1': </source>
+        <source>The journal could not be backed up into &apos;%1&apos;: </source>
         <translation>Das Tagebuch konnte nicht in „%1“ gesichert werden: </translation>
     </message>
     <message>
@@ -84,7 +196,7 @@
         <translation>Zeitraum</translation>
     </message>
     <message>
-        <source>The year, or the month of the chosen year; the last row is the year's total</source>
+        <source>The year, or the month of the chosen year; the last row is the year&apos;s total</source>
         <translation>Das Jahr oder der Monat des gewählten Jahres; die letzte Zeile ist die Summe des Jahres</translation>
     </message>
     <message>
@@ -188,7 +300,7 @@
         <translation>Mittlere Tagestemperatur minus ihr Normalwert: die mittlere Tagestemperatur dieses Kalendermonats (aller Tage bei einem Jahr) über das ganze Tagebuch</translation>
     </message>
     <message>
-        <source>Days of the type "%1"</source>
+        <source>Days of the type &quot;%1&quot;</source>
         <translation>Tage mit der Wetterlage „%1“</translation>
     </message>
     <message>
@@ -220,7 +332,7 @@
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal's unit)</source>
+        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal&apos;s unit)</source>
         <translation>Tage, deren Tiefstwert unter dem Gefrierpunkt lag (0 °C oder 32 °F, je nach Einheit des Tagebuchs)</translation>
     </message>
     <message>
@@ -230,6 +342,100 @@
     <message>
         <source>Days whose highest temperature reached 25 °C (77 °F) or more</source>
         <translation>Tage, deren Höchstwert 25 °C (77 °F) oder mehr erreichte</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source> The database engine reports: </source>
+        <translation> Das Datenbanksystem meldet: </translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is empty: it is not an SQLite database.</source>
+        <translation>Die Datei „%1“ ist leer: Sie ist keine SQLite-Datenbank.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a Microsoft Access (Jet) database, not an SQLite database. Export its data to a text file and import it into a new Cumulet journal.</source>
+        <translation>Die Datei „%1“ ist eine Microsoft-Access-Datenbank (Jet), keine SQLite-Datenbank. Exportieren Sie ihre Daten in eine Textdatei und importieren Sie diese in ein neues Cumulet-Tagebuch.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not an SQLite database.</source>
+        <translation>Die Datei „%1“ ist keine SQLite-Datenbank.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file.</source>
+        <translation>„%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Could not open &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>journal</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or changed.%3</source>
+        <translation>„%2“ (%1) konnte nicht gelesen oder geändert werden.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the folder &apos;%1&apos; is read-only.</source>
+        <translation>Die Änderung kann nicht gespeichert werden: Der Ordner „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: &apos;%1&apos; is read-only.</source>
+        <translation>Die Änderung kann nicht gespeichert werden: „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is damaged: Cumulet cannot read or change it. Restore it from a backup copy.%3</source>
+        <translation>„%2“ (%1) ist beschädigt: Cumulet kann die Datei weder lesen noch ändern. Stellen Sie sie aus einer Sicherung wieder her.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the disk of &apos;%1&apos; is full.</source>
+        <translation>Die Änderung kann nicht gespeichert werden: Der Datenträger von „%1“ ist voll.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is busy: another program is writing to it. Try again.</source>
+        <translation>„%2“ (%1) ist belegt: Ein anderes Programm schreibt gerade hinein. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work on the %1 &apos;%2&apos;.%3</source>
+        <translation>Für „%2“ (%1) ist nicht genug Arbeitsspeicher frei.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or written: the disk or the file system failed.%3</source>
+        <translation>„%2“ (%1) konnte nicht gelesen oder geschrieben werden: Der Datenträger oder das Dateisystem hat versagt.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be opened.%3</source>
+        <translation>„%2“ (%1) konnte nicht geöffnet werden.%3</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>auf ein schließendes Anführungszeichen folgt Text</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field</source>
+        <translation>ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
     </message>
 </context>
 <context>
@@ -248,9 +454,67 @@
     </message>
 </context>
 <context>
+    <name>DatabaseImage</name>
+    <message>
+        <source>No memory for a copy of the journal.</source>
+        <translation>Für eine Kopie des Tagebuchs ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseShape</name>
+    <message>
+        <source>The journal&apos;s schema cannot be made in memory.</source>
+        <translation>Das Schema des Tagebuchs kann im Arbeitsspeicher nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; without row ids.</source>
+        <translation>%1 hat die Tabelle „%2“ ohne Zeilen-IDs.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; with other columns than Cumulet&apos;s.</source>
+        <translation>%1 hat die Tabelle „%2“ mit anderen Spalten als bei Cumulet.</translation>
+    </message>
+    <message>
+        <source>%1 is no SQLite database.</source>
+        <translation>%1 ist keine SQLite-Datenbank.</translation>
+    </message>
+    <message>
+        <source>%1 has pages of %2 bytes, a size Cumulet never makes.</source>
+        <translation>%1 hat Seiten von %2 Bytes, eine Größe, die Cumulet nie anlegt.</translation>
+    </message>
+    <message>
+        <source>%1 is in WAL mode.</source>
+        <translation>%1 ist im WAL-Modus.</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 bytes the backup claims.</source>
+        <translation>%1 hat nicht die %2 Bytes, die die Sicherung angibt.</translation>
+    </message>
+    <message>
+        <source>%1 holds the %2 &apos;%3&apos;, which Cumulet never makes.</source>
+        <translation>%1 enthält das Objekt „%3“ (%2), das Cumulet nie anlegt.</translation>
+    </message>
+    <message>
+        <source>%1 has the %2 &apos;%3&apos; made otherwise than Cumulet&apos;s.</source>
+        <translation>%1 hat das Objekt „%3“ (%2) anders angelegt als Cumulet.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the %2 &apos;%3&apos;.</source>
+        <translation>%1 enthält das Objekt „%3“ (%2) nicht.</translation>
+    </message>
+</context>
+<context>
     <name>DateOrder</name>
     <message>
-        <source>the system's short date format (%1)</source>
+        <source>the system&apos;s short date format (%1)</source>
         <translation>das kurze Datumsformat des Systems (%1)</translation>
     </message>
     <message>
@@ -268,6 +532,11 @@
     <message>
         <source>%1 read as %2: %3</source>
         <translation>%1 gelesen als %2: %3</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the example&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -395,7 +664,7 @@
 <context>
     <name>ExchangeLineReader</name>
     <message>
-        <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+        <source>Cannot read &apos;%1&apos;: it is a pipe or a device, which an import cannot read twice as it needs to</source>
         <translation>„%1“ kann nicht gelesen werden: Es ist eine Pipe oder ein Gerät, das ein Import nicht wie nötig zweimal lesen kann</translation>
     </message>
     <message>
@@ -406,11 +675,11 @@
 <context>
     <name>ExchangeMerge</name>
     <message>
-        <source>'%1' is not a date</source>
+        <source>&apos;%1&apos; is not a date</source>
         <translation>„%1“ ist kein Datum</translation>
     </message>
     <message>
-        <source>'%1' is not a number for %2</source>
+        <source>&apos;%1&apos; is not a number for %2</source>
         <translation>„%1“ ist keine Zahl für %2</translation>
     </message>
     <message>
@@ -418,7 +687,7 @@
         <translation>%1 Zeilen gelesen: %2 Tage hinzugefügt, %3 ersetzt, %4 übersprungen.</translation>
     </message>
     <message>
-        <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+        <source>The temperatures of &apos;%1&apos; are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
         <translation>Die Temperaturen in „%1“ sind mit mehr als einem Dezimaltrennzeichen geschrieben, daher ist keine Lesart sicher; es wurde nichts importiert:</translation>
     </message>
     <message>
@@ -498,11 +767,11 @@
         <translation>die Datei</translation>
     </message>
     <message>
-        <source>the file '%1'</source>
+        <source>the file &apos;%1&apos;</source>
         <translation>die Datei „%1“</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal&apos;s file is; it is not read</source>
         <translation>Zeile %1 von %2 ist länger als %3 Bytes, was keine Zeile einer Tagebuchdatei ist; sie wird nicht gelesen</translation>
     </message>
     <message>
@@ -621,7 +890,7 @@ Trotzdem exportieren?</translation>
         <translation> Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>'%1' is not a Cumulet exchange file.</source>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
         <translation>„%1“ ist keine Cumulet-Austauschdatei.</translation>
     </message>
     <message>
@@ -662,21 +931,87 @@ Wie sind ihre Daten geschrieben?</translation>
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>The journal has no field &apos;%1&apos;</source>
+        <translation>Das Tagebuch hat kein Feld „%1“</translation>
+    </message>
+    <message>
+        <source>the %1 temperature &quot;%2&quot; is not a number</source>
+        <translation>die Temperatur „%2“ (%1) ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>%1 Zeilen gelesen: %2 Tage hinzugefügt, %3 ersetzt, %4 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Line 1: the header is not &quot;%1&quot;; nothing was read</source>
+        <translation>Zeile 1: Die Kopfzeile ist nicht „%1“; es wurde nichts gelesen</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 7</source>
+        <translation>%1 Felder statt 7</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date written YYYY-MM-DD</source>
+        <translation>„%1“ ist kein Datum der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the type &quot;%1&quot; is not a code from 0 to 12</source>
+        <translation>der Typ „%1“ ist kein Code von 0 bis 12</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>Abend</translation>
+    </message>
+</context>
+<context>
     <name>JournalFiles</name>
     <message>
-        <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+        <source>Cannot write over &apos;%1&apos;: it is one of the journal&apos;s own files (its databases and backups). Choose another name.</source>
         <translation>„%1“ kann nicht überschrieben werden: Es ist eine der Dateien des Tagebuchs (seine Datenbanken und Sicherungen). Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
     <name>JournalLock</name>
     <message>
-        <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+        <source>The journal in &apos;%1&apos; cannot be locked for the restore: %2.</source>
         <translation>Das Tagebuch in „%1“ kann für die Wiederherstellung nicht gesperrt werden: %2.</translation>
     </message>
     <message>
         <source>Cumulet has this journal open; close it first.</source>
         <translation>Cumulet hat dieses Tagebuch geöffnet; schließen Sie es zuerst.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSwap</name>
+    <message>
+        <source>&apos;%1&apos; is read-only.</source>
+        <translation>„%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>the settings could not be copied aside.</source>
+        <translation>die Einstellungen konnten nicht beiseitekopiert werden.</translation>
+    </message>
+    <message>
+        <source> The restore will be finished when Cumulet or cumulet-tool next starts on this journal.</source>
+        <translation> Die Wiederherstellung wird abgeschlossen, wenn Cumulet oder cumulet-tool das nächste Mal mit diesem Tagebuch startet.</translation>
+    </message>
+    <message>
+        <source>A restore of the journal in &apos;%1&apos; was interrupted and cannot be finished: </source>
+        <translation>Eine Wiederherstellung des Tagebuchs in „%1“ wurde unterbrochen und kann nicht abgeschlossen werden: </translation>
     </message>
 </context>
 <context>
@@ -807,7 +1142,7 @@ Wie sind ihre Daten geschrieben?</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Another program is using the journal in '%1', so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
+        <source>Another program is using the journal in &apos;%1&apos;, so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
         <translation>Ein anderes Programm verwendet das Tagebuch in „%1“, daher kann Cumulet es jetzt nicht öffnen. Wählen Sie „Wiederholen“, sobald das Programm fertig ist, oder „Beenden“.</translation>
     </message>
     <message>
@@ -932,8 +1267,8 @@ Wie sind ihre Daten geschrieben?</translation>
         <translation>&amp;Suchen:</translation>
     </message>
     <message>
-        <source>Words in the notes; "a phrase" in double quotes</source>
-        <translation>Wörter in den Notizen; "eine Wendung" in doppelten Anführungszeichen</translation>
+        <source>Words in the notes; &quot;a phrase&quot; in double quotes</source>
+        <translation>Wörter in den Notizen; &quot;eine Wendung&quot; in doppelten Anführungszeichen</translation>
     </message>
     <message>
         <source>Weather types</source>
@@ -992,7 +1327,7 @@ Wie sind ihre Daten geschrieben?</translation>
         <translation>An diesem Tag</translation>
     </message>
     <message>
-        <source>The selected day's date in every year</source>
+        <source>The selected day&apos;s date in every year</source>
         <translation>Das Datum des gewählten Tages in jedem Jahr</translation>
     </message>
     <message>
@@ -1000,11 +1335,11 @@ Wie sind ihre Daten geschrieben?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
@@ -1157,6 +1492,10 @@ Wie sind ihre Daten geschrieben?</translation>
     <message>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen …</translation>
+    </message>
+    <message>
+        <source>Import &amp;table...</source>
+        <translation>&amp;Tabelle importieren …</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1723,270 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
     </message>
 </context>
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>senkrechter Strich</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>No column is chosen for the date.</source>
+        <translation>Für das Datum ist keine Spalte gewählt.</translation>
+    </message>
+    <message>
+        <source>The dates of the table can be read in more than one order: %1. Choose the order of day, month and year.</source>
+        <translation>Die Datumsangaben der Tabelle lassen sich in mehr als einer Reihenfolge lesen: %1. Wählen Sie die Reihenfolge von Tag, Monat und Jahr.</translation>
+    </message>
+    <message>
+        <source>The numbers of the table use more than one decimal separator (%1). Choose the separator.</source>
+        <translation>Die Zahlen der Tabelle verwenden mehr als ein Dezimaltrennzeichen (%1). Wählen Sie das Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature</source>
+        <translation>„%1“ ist keine Temperatur</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>%1 Zeilen gelesen: %2 Tage hinzugefügt, %3 ersetzt, %4 übersprungen.</translation>
+    </message>
+    <message>
+        <source> %1 days kept as they were.</source>
+        <translation> %1 Tage blieben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>„%1“ enthält keine Tabellenzeilen.</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Import table</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4.</source>
+        <translation>%1: %2 Zeilen, %3, Trennzeichen: %4.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Morning:</source>
+        <translation>&amp;Morgen:</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Evening:</source>
+        <translation>&amp;Abend:</translation>
+    </message>
+    <message>
+        <source>&amp;Weather type:</source>
+        <translation>Wetter&amp;lage:</translation>
+    </message>
+    <message>
+        <source>Columns into the note</source>
+        <translation>Spalten für die Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>How the table is written</source>
+        <translation>So ist die Tabelle geschrieben</translation>
+    </message>
+    <message>
+        <source>As the dates show</source>
+        <translation>Aus den Datumsangaben</translation>
+    </message>
+    <message>
+        <source>As the numbers show</source>
+        <translation>Aus den Zahlen</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Punkt (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Komma (12,5)</translation>
+    </message>
+    <message>
+        <source>The journal&apos;s (%1)</source>
+        <translation>Die des Tagebuchs (%1)</translation>
+    </message>
+    <message>
+        <source>°C, converted to %1</source>
+        <translation>°C, umgerechnet in %1</translation>
+    </message>
+    <message>
+        <source>°F, converted to %1</source>
+        <translation>°F, umgerechnet in %1</translation>
+    </message>
+    <message>
+        <source>Replace them</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Fill only their empty fields</source>
+        <translation>Nur leere Felder füllen</translation>
+    </message>
+    <message>
+        <source>Da&amp;tes:</source>
+        <translation>Datumsan&amp;gaben:</translation>
+    </message>
+    <message>
+        <source>De&amp;cimal separator:</source>
+        <translation>De&amp;zimaltrennzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>Days the journal &amp;has:</source>
+        <translation>Vor&amp;handene Tage:</translation>
+    </message>
+    <message>
+        <source>Weather words and their types</source>
+        <translation>Wetterwörter und ihre Wetterlagen</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weather type</source>
+        <translation>Wetterlage</translation>
+    </message>
+    <message>
+        <source>Weather w&amp;ords:</source>
+        <translation>&amp;Wetterwörter:</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored</source>
+        <translation>Die ersten Zeilen, wie sie gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Abend</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Skipped because</source>
+        <translation>Übersprungen, weil</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Vorschau:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(keine Wetterlage)</translation>
+    </message>
+    <message>
+        <source>Temperatures are converted to %1 and rounded to one decimal.</source>
+        <translation>Die Temperaturen werden in %1 umgerechnet und auf eine Nachkommastelle gerundet.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRead</name>
+    <message>
+        <source>The database &apos;%1&apos; has no table &apos;%2&apos;.</source>
+        <translation>Die Datenbank „%1“ hat keine Tabelle „%2“.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; in &apos;%2&apos; has no field &apos;%3&apos;.</source>
+        <translation>Die Tabelle „%1“ in „%2“ hat kein Feld „%3“.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; of table &apos;%2&apos; in &apos;%3&apos; is of type &apos;%4&apos;, not %5.</source>
+        <translation>Das Feld „%1“ der Tabelle „%2“ in „%3“ hat den Typ „%4“, nicht %5.</translation>
+    </message>
+</context>
+<context>
     <name>WeatherTypeCaptions</name>
     <message>
         <source>Sunny</source>
@@ -1530,7 +2133,7 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
 <context>
     <name>cumulet</name>
     <message>
-        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <source>No journal in &apos;%1&apos; (%2 is missing). Start Cumulet from the applications menu, give the journal&apos;s folder with --journal, or create an empty journal here with cumulet-tool init.</source>
         <translation>Kein Tagebuch in „%1“ (%2 fehlt). Starten Sie Cumulet aus dem Anwendungsmenü, geben Sie den Ordner des Tagebuchs mit --journal an oder legen Sie hier mit cumulet-tool init ein leeres Tagebuch an.</translation>
     </message>
     <message>
@@ -1550,11 +2153,11 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
         <translation>Das Tagebuch in &lt;folder&gt; (cu.mdb und setup.mdb) statt im Arbeitsordner öffnen.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Der Tagebuchordner „%1“ kann nicht geöffnet werden.</translation>
     </message>
 </context>
@@ -1593,7 +2196,7 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
         <translation>Die Klimazusammenfassung je Jahr oder je Monat ausgeben.</translation>
     </message>
     <message>
-        <source>Back up the journal now and print the backup's path.</source>
+        <source>Back up the journal now and print the backup&apos;s path.</source>
         <translation>Das Tagebuch jetzt sichern und den Pfad der Sicherung ausgeben.</translation>
     </message>
     <message>
@@ -1609,7 +2212,7 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
         <translation>Befehle:</translation>
     </message>
     <message>
-        <source>'cumulet-tool help COMMAND' shows a command's options.</source>
+        <source>&apos;cumulet-tool help COMMAND&apos; shows a command&apos;s options.</source>
         <translation>„cumulet-tool help BEFEHL“ zeigt die Optionen eines Befehls.</translation>
     </message>
     <message>
@@ -1633,20 +2236,374 @@ Das Tagebuch wird vorher in seinem jetzigen Stand gesichert, dies lässt sich al
         <translation>Der auszuführende Befehl.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Der Tagebuchordner „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Show this command's help and exit.</source>
+        <source>Show this command&apos;s help and exit.</source>
         <translation>Die Hilfe dieses Befehls zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
         <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The backup file is missing.</source>
+        <translation>Die Sicherungsdatei fehlt.</translation>
+    </message>
+    <message>
+        <source>Backs up the journal in the working folder into its &apos;backups&apos; folder and prints the backup&apos;s path.</source>
+        <translation>Sichert das Tagebuch im Arbeitsordner in dessen Ordner „backups“ und gibt den Pfad der Sicherung aus.</translation>
+    </message>
+    <message>
+        <source>Lists the journal&apos;s backups, newest first, one per line: date and time, kind, days, last day and file name, separated by tabs. A tab, line break or backslash in the imported file&apos;s name is written as \t, \n or \\.</source>
+        <translation>Listet die Sicherungen des Tagebuchs auf, neueste zuerst, eine je Zeile: Datum und Uhrzeit, Art, Tage, letzter Tag und Dateiname, durch Tabulatoren getrennt. Ein Tabulator, Zeilenumbruch oder Backslash im Namen der importierten Datei wird als \t, \n oder \\ geschrieben.</translation>
+    </message>
+    <message>
+        <source>The backup: a path, or a name in the &apos;backups&apos; folder.</source>
+        <translation>Die Sicherung: ein Pfad oder ein Name im Ordner „backups“.</translation>
+    </message>
+    <message>
+        <source>Replaces the journal and settings in the working folder with the backup FILE, after backing them up as they are now.</source>
+        <translation>Ersetzt Tagebuch und Einstellungen im Arbeitsordner durch die Sicherung FILE, nachdem sie in ihrem jetzigen Stand gesichert wurden.</translation>
+    </message>
+    <message>
+        <source>The CSV file.</source>
+        <translation>Die CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--csv&apos;.</source>
+        <translation>Nach „--csv“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal as a CSV file.</source>
+        <translation>Schreibt das ganze Tagebuch als CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Merges a CSV file into the journal. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Übernimmt eine CSV-Datei in das Tagebuch. Eine Zeile, die nicht gelesen werden kann, wird übersprungen und genannt; der Status ist dann 3.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 (or it is not UTF-8 text)</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden (oder sie ist kein UTF-8-Text)</translation>
+    </message>
+    <message>
+        <source>The exchange file.</source>
+        <translation>Die Austauschdatei.</translation>
+    </message>
+    <message>
+        <source>Missing FILE.</source>
+        <translation>FILE fehlt.</translation>
+    </message>
+    <message>
+        <source>Write the journal as a CSV file &lt;FILE&gt; instead.</source>
+        <translation>Das Tagebuch stattdessen als CSV-Datei &lt;FILE&gt; schreiben.</translation>
+    </message>
+    <message>
+        <source>Writes the journal as an exchange file. A value longer than its column is written as the column allows; each is told, and the status is then 3.</source>
+        <translation>Schreibt das Tagebuch als Austauschdatei. Ein Wert, der länger ist als seine Spalte, wird so geschrieben, wie die Spalte es zulässt; jeder wird genannt, und der Status ist dann 3.</translation>
+    </message>
+    <message>
+        <source>The order of the file&apos;s dates: system, dmy, mdy or ymd.</source>
+        <translation>Die Reihenfolge der Datumsangaben der Datei: system, dmy, mdy oder ymd.</translation>
+    </message>
+    <message>
+        <source>Merge the CSV file &lt;FILE&gt; instead (no other option).</source>
+        <translation>Stattdessen die CSV-Datei &lt;FILE&gt; übernehmen (keine andere Option).</translation>
+    </message>
+    <message>
+        <source>Merges an exchange file into the journal. The order of the file&apos;s dates is found from the dates themselves; --dates gives it. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Übernimmt eine Austauschdatei in das Tagebuch. Die Reihenfolge der Datumsangaben wird aus den Daten selbst erkannt; --dates gibt sie vor. Eine Zeile, die nicht gelesen werden kann, wird übersprungen und genannt; der Status ist dann 3.</translation>
+    </message>
+    <message>
+        <source>--dates must be system, dmy, mdy or ymd, not &apos;%1&apos;.</source>
+        <translation>--dates muss system, dmy, mdy oder ymd sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
+        <translation>„%1“ ist keine Cumulet-Austauschdatei.</translation>
+    </message>
+    <message>
+        <source>The dates of &apos;%1&apos; read in several orders that give different days; nothing was imported:</source>
+        <translation>Die Datumsangaben von „%1“ lassen sich in mehreren Reihenfolgen lesen, die verschiedene Tage ergeben; es wurde nichts importiert:</translation>
+    </message>
+    <message>
+        <source>Give %1.</source>
+        <translation>Geben Sie %1 an.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Error while writing data.</source>
+        <translation>Fehler beim Schreiben der Daten.</translation>
+    </message>
+    <message>
+        <source>Creates an empty journal (cu.mdb and setup.mdb, readable by their owner only) in the working folder; never overwrites one.</source>
+        <translation>Legt im Arbeitsordner ein leeres Tagebuch an (cu.mdb und setup.mdb, nur für ihren Eigentümer lesbar); überschreibt nie ein vorhandenes.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists: nothing was created.
+</source>
+        <translation>„%1“ ist bereits vorhanden: Es wurde nichts angelegt.
+</translation>
+    </message>
+    <message>
+        <source>Saves the report of the journal in the working folder over a date range as a PDF file, as the print preview shows it.</source>
+        <translation>Speichert den Bericht des Tagebuchs im Arbeitsordner über einen Zeitraum als PDF-Datei, wie ihn die Druckvorschau zeigt.</translation>
+    </message>
+    <message>
+        <source>The first day.</source>
+        <translation>Der erste Tag.</translation>
+    </message>
+    <message>
+        <source>The last day.</source>
+        <translation>Der letzte Tag.</translation>
+    </message>
+    <message>
+        <source>The PDF file.</source>
+        <translation>Die PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; needs a date written YYYY-MM-DD.</source>
+        <translation>„--%1“ braucht ein Datum der Form YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; is missing.</source>
+        <translation>„--pdf“ fehlt.</translation>
+    </message>
+    <message>
+        <source>--from is after --to.</source>
+        <translation>--from liegt nach --to.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Lists the days whose note holds every word (case and accents ignored; an argument with blanks, or words in double quotes, is a phrase), of the given types, with a temperature below or above T, within the dates.</source>
+        <translation>Listet die Tage auf, deren Notiz jedes Wort enthält (ohne Rücksicht auf Groß- und Kleinschreibung und Akzente; ein Argument mit Leerzeichen oder Wörter in doppelten Anführungszeichen sind eine Wortgruppe), mit den angegebenen Wetterlagen, mit einer Temperatur unter oder über T, innerhalb der Daten.</translation>
+    </message>
+    <message>
+        <source>Lists the same calendar day (today without --date) in every year of the journal, newest first; 29 February in the leap years only.</source>
+        <translation>Listet denselben Kalendertag (ohne --date den heutigen) in jedem Jahr des Tagebuchs auf, neueste zuerst; den 29. Februar nur in Schaltjahren.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type (a name or a code from 1 to 12).</source>
+        <translation>„%1“ ist keine Wetterlage (ein Name oder ein Code von 1 bis 12).</translation>
+    </message>
+    <message>
+        <source>Give --below or --above, not both.</source>
+        <translation>Geben Sie --below oder --above an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD, not &apos;%1&apos;.</source>
+        <translation>Datumsangaben werden YYYY-MM-DD geschrieben, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Type a word or choose a filter.</source>
+        <translation>Geben Sie ein Wort ein oder wählen Sie einen Filter.</translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the journal in the working folder over a date range: one line per chart point (label, value, colour) on standard output, the status text on standard error.</source>
+        <translation>Gibt die Statistik des Tagebuchs im Arbeitsordner über einen Zeitraum aus: eine Zeile je Punkt des Diagramms (Beschriftung, Wert, Farbe) auf der Standardausgabe, den Statustext auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>temp: the day temperature; type: the days of each weather type.</source>
+        <translation>temp: die Tagestemperatur; type: die Tage jeder Wetterlage.</translation>
+    </message>
+    <message>
+        <source>One chart point per day, week or month.</source>
+        <translation>Ein Punkt im Diagramm je Tag, Woche oder Monat.</translation>
+    </message>
+    <message>
+        <source>The weather types counted (1 to 12); all when not given.</source>
+        <translation>Die gezählten Wetterlagen (1 bis 12); ohne Angabe alle.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice.</source>
+        <translation>„%1“ ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing.</source>
+        <translation>„%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD.</source>
+        <translation>Datumsangaben werden YYYY-MM-DD geschrieben.</translation>
+    </message>
+    <message>
+        <source>The mode is temp or type, not &apos;%1&apos;.</source>
+        <translation>Der Modus ist temp oder type, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The period is day, week or month, not &apos;%1&apos;.</source>
+        <translation>Der Zeitabschnitt ist day, week oder month, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type from 1 to 12.</source>
+        <translation>„%1“ ist keine Wetterlage von 1 bis 12.</translation>
+    </message>
+    <message>
+        <source>The climatological summary of the journal: one row per year, or with --year one row per month of that year and a total row. Without --csv the table as the Summary window shows it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.</source>
+        <translation>Die Klimazusammenfassung des Tagebuchs: eine Zeile je Jahr oder mit --year eine Zeile je Monat dieses Jahres und eine Summenzeile. Ohne --csv die Tabelle, wie sie das Fenster Zusammenfassung zeigt, durch Tabulatoren getrennt; mit --csv CSV nach RFC 4180 mit ISO-Datumsangaben und voller Genauigkeit.</translation>
+    </message>
+    <message>
+        <source>The year whose months are summarised.</source>
+        <translation>Das Jahr, dessen Monate zusammengefasst werden.</translation>
+    </message>
+    <message>
+        <source>Write CSV.</source>
+        <translation>CSV schreiben.</translation>
+    </message>
+    <message>
+        <source>The year is written YYYY, not &apos;%1&apos;.</source>
+        <translation>Das Jahr wird YYYY geschrieben, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Merges a table from elsewhere (a spreadsheet&apos;s CSV or TSV, a weather station&apos;s daily file) into the journal, its columns mapped by the options. A column is a header name or a number from 1. Without a column option the mapping the tool would guess is printed, and nothing is imported (status 2).</source>
+        <translation>Übernimmt eine Tabelle von anderswo (CSV oder TSV einer Tabellenkalkulation, die Tagesdatei einer Wetterstation) in das Tagebuch, ihre Spalten durch die Optionen zugeordnet. Eine Spalte ist ein Name aus der Kopfzeile oder eine Nummer ab 1. Ohne Spaltenoption wird die Zuordnung ausgegeben, die das Werkzeug vermuten würde, und nichts importiert (Status 2).</translation>
+    </message>
+    <message>
+        <source>The table.</source>
+        <translation>Die Tabelle.</translation>
+    </message>
+    <message>
+        <source>The date column.</source>
+        <translation>Die Datumsspalte.</translation>
+    </message>
+    <message>
+        <source>The morning temperature column.</source>
+        <translation>Die Spalte der Morgentemperatur.</translation>
+    </message>
+    <message>
+        <source>The day temperature column.</source>
+        <translation>Die Spalte der Tagestemperatur.</translation>
+    </message>
+    <message>
+        <source>The evening temperature column.</source>
+        <translation>Die Spalte der Abendtemperatur.</translation>
+    </message>
+    <message>
+        <source>The weather column, its words mapped to types.</source>
+        <translation>Die Wetterspalte; ihre Wörter werden Wetterlagen zugeordnet.</translation>
+    </message>
+    <message>
+        <source>A column for the note; may be given again, each then written as &quot;Label: value&quot;.</source>
+        <translation>Eine Spalte für die Notiz; darf mehrfach angegeben werden, jede wird dann als „Bezeichnung: Wert“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Weather words and their types (a name or a code 0-12), beside or instead of the guessed ones: &quot;drizzle=Showers,fair=1&quot;.</source>
+        <translation>Wetterwörter und ihre Wetterlagen (ein Name oder ein Code 0–12), neben oder statt der vermuteten: „drizzle=Showers,fair=1“.</translation>
+    </message>
+    <message>
+        <source>The order of the dates: dmy, mdy, ymd or system; found from the dates without it.</source>
+        <translation>Die Reihenfolge der Datumsangaben: dmy, mdy, ymd oder system; ohne die Option aus den Datumsangaben erkannt.</translation>
+    </message>
+    <message>
+        <source>The decimal separator, . or ,; found from the numbers without it.</source>
+        <translation>Das Dezimaltrennzeichen, . oder ,; ohne die Option aus den Zahlen erkannt.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s unit, C or F; its temperatures are converted to the journal&apos;s to one decimal. Without it, the journal&apos;s.</source>
+        <translation>Die Einheit der Tabelle, C oder F; ihre Temperaturen werden auf eine Nachkommastelle in die des Tagebuchs umgerechnet. Ohne die Option die des Tagebuchs.</translation>
+    </message>
+    <message>
+        <source>What becomes of days the journal has: replace (the default; fields the table does not map stay), keep, or fill only their empty fields.</source>
+        <translation>Was aus Tagen wird, die das Tagebuch schon hat: replace (Vorgabe; Felder, die die Tabelle nicht zuordnet, bleiben), keep oder fill (nur ihre leeren Felder füllen).</translation>
+    </message>
+    <message>
+        <source>No table file given.</source>
+        <translation>Keine Tabellendatei angegeben.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>„%1“ enthält keine Tabellenzeilen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4</source>
+        <translation>%1: %2 Zeilen, %3, Trennzeichen: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: give the columns to import, such as the ones above.</source>
+        <translation>Es wurde nichts importiert: Geben Sie die zu importierenden Spalten an, etwa die obigen.</translation>
+    </message>
+    <message>
+        <source>The table has no column &apos;%1&apos;.</source>
+        <translation>Die Tabelle hat keine Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>Missing &apos;--date&apos;: the table&apos;s days are needed.</source>
+        <translation>„--date“ fehlt: Die Tage der Tabelle werden gebraucht.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not dmy, mdy, ymd or system.</source>
+        <translation>„%1“ ist nicht dmy, mdy, ymd oder system.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal separator (. or ,).</source>
+        <translation>„%1“ ist kein Dezimaltrennzeichen (. oder ,).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a unit (C or F).</source>
+        <translation>„%1“ ist keine Einheit (C oder F).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not replace, keep or fill.</source>
+        <translation>„%1“ ist nicht replace, keep oder fill.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not WORD=TYPE with a weather type&apos;s name or code.</source>
+        <translation>„%1“ ist nicht WORD=TYPE mit dem Namen oder Code einer Wetterlage.</translation>
+    </message>
+    <message>
+        <source>%1 reads &apos;%2&apos; as %3</source>
+        <translation>%1 liest „%2“ als %3</translation>
+    </message>
+    <message>
+        <source>The dates read in more than one order (%1); choose one with --dates.</source>
+        <translation>Die Datumsangaben lassen sich in mehr als einer Reihenfolge lesen (%1); wählen Sie eine mit --dates.</translation>
+    </message>
+    <message>
+        <source>The numbers use more than one decimal separator (%1); choose one with --decimal.</source>
+        <translation>Die Zahlen verwenden mehr als ein Dezimaltrennzeichen (%1); wählen Sie eines mit --decimal.</translation>
+    </message>
+    <message>
+        <source>No weather type for &apos;%1&apos; (%2 days); give one with --types.</source>
+        <translation>Keine Wetterlage für „%1“ (%2 Tage); geben Sie eine mit --types an.</translation>
+    </message>
+    <message>
+        <source>Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped.</source>
+        <translation>Eine Tabelle von anderswo (CSV oder TSV) mit zugeordneten Spalten in das Tagebuch übernehmen.</translation>
+    </message>
+    <message>
+        <source>The %1 command cannot start: &apos;%2&apos;: %3.</source>
+        <translation>Der Befehl %1 kann nicht starten: „%2“: %3.</translation>
+    </message>
+    <message>
+        <source>Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Siehe „cumulet-tool --help“.</translation>
+    </message>
+    <message>
+        <source>No command given. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Kein Befehl angegeben. Siehe „cumulet-tool --help“.</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Unbekannter Befehl „%1“. Siehe „cumulet-tool --help“.</translation>
     </message>
 </context>
 </TS>

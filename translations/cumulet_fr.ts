@@ -1,5 +1,77 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>« %1 » n’est pas une sauvegarde Cumulet : </translation>
+    </message>
+    <message>
+        <source>it does not begin as one.</source>
+        <translation>elle ne commence pas comme telle.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Cumulet.</source>
+        <translation>elle a été écrite par une version plus récente de Cumulet.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>son en-tête est endommagé.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, beyond the %3 a Cumulet backup may hold.</source>
+        <translation>son en-tête annonce %1 octets pour %2, au-delà des %3 qu’une sauvegarde Cumulet peut contenir.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, more than the file could hold.</source>
+        <translation>son en-tête annonce %1 octets pour %2, plus que le fichier ne pourrait en contenir.</translation>
+    </message>
+    <message>
+        <source>the journal</source>
+        <translation>le journal</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>les paramètres</translation>
+    </message>
+    <message>
+        <source>its header claims %1 days, more than a journal of %2 bytes can hold.</source>
+        <translation>son en-tête annonce %1 jours, plus qu’un journal de %2 octets ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>its header claims no days but a last day, %1.</source>
+        <translation>son en-tête n’annonce aucun jour, mais un dernier jour : %1.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>elle est tronquée.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>its data is damaged.</source>
+        <translation>ses données sont endommagées.</translation>
+    </message>
+    <message>
+        <source>its data does not hold the %1 bytes its header claims.</source>
+        <translation>ses données ne contiennent pas les %1 octets annoncés par son en-tête.</translation>
+    </message>
+    <message>
+        <source>its data is damaged (%1).</source>
+        <translation>ses données sont endommagées (%1).</translation>
+    </message>
+    <message>
+        <source>its data unpacks to more than the %1 bytes its header claims.</source>
+        <translation>ses données décompressées dépassent les %1 octets annoncés par son en-tête.</translation>
+    </message>
+    <message>
+        <source>its data is cut short.</source>
+        <translation>ses données sont tronquées.</translation>
+    </message>
+</context>
 <context>
     <name>BackupInfo</name>
     <message>
@@ -26,7 +98,7 @@
         <translation>Rien n’a été importé, car le journal n’a pas pu être sauvegardé au préalable. </translation>
     </message>
     <message>
-        <source>The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?</source>
+        <source>The journal &apos;cu.mdb&apos; is %1. Restore the backup of %2 (%3 %4)?</source>
         <translation>Le journal « cu.mdb » est %1. Restaurer la sauvegarde du %2 (%3 %4) ?</translation>
     </message>
     <message>
@@ -49,11 +121,51 @@
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the backup&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>« %1 » n’est pas une sauvegarde Cumulet : </translation>
+    </message>
+    <message>
+        <source>The backup &apos;%1&apos; is damaged: </source>
+        <translation>La sauvegarde « %1 » est endommagée : </translation>
+    </message>
+    <message>
+        <source>its journal</source>
+        <translation>son fichier de journal</translation>
+    </message>
+    <message>
+        <source>its settings</source>
+        <translation>son fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 jusqu’au %2</translation>
+    </message>
+    <message>
+        <source>its header claims %1, but its journal holds %2.</source>
+        <translation>son en-tête annonce %1, mais son journal contient %2.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
-        <source>The backup '%1' cannot be restored: </source>
+        <source>The backup &apos;%1&apos; cannot be restored: </source>
         <translation>La sauvegarde « %1 » ne peut pas être restaurée : </translation>
     </message>
     <message>
@@ -61,7 +173,7 @@
         <translation>Rien n’a été restauré : le journal dans son état actuel n’a pas pu être sauvegardé au préalable. </translation>
     </message>
     <message>
-        <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+        <source>The damaged journal &apos;%1&apos; could not be kept aside as &apos;%2&apos;; nothing was restored.</source>
         <translation>Le journal endommagé « %1 » n’a pas pu être mis de côté sous « %2 » ; rien n’a été restauré.</translation>
     </message>
     <message>
@@ -69,7 +181,7 @@
         <translation>La copie du journal n’est pas saine : </translation>
     </message>
     <message>
-        <source>The journal could not be backed up into '%1': </source>
+        <source>The journal could not be backed up into &apos;%1&apos;: </source>
         <translation>Le journal n’a pas pu être sauvegardé dans « %1 » : </translation>
     </message>
     <message>
@@ -84,7 +196,7 @@
         <translation>Période</translation>
     </message>
     <message>
-        <source>The year, or the month of the chosen year; the last row is the year's total</source>
+        <source>The year, or the month of the chosen year; the last row is the year&apos;s total</source>
         <translation>L’année, ou le mois de l’année choisie ; la dernière ligne est le total de l’année</translation>
     </message>
     <message>
@@ -156,7 +268,7 @@
         <translation>Jours de gel</translation>
     </message>
     <message>
-        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal's unit)</source>
+        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal&apos;s unit)</source>
         <translation>Jours dont la température la plus basse était sous zéro (0 °C ou 32 °F, selon l’unité du journal)</translation>
     </message>
     <message>
@@ -200,7 +312,7 @@
         <translation>Température moyenne de la journée moins sa normale : la température moyenne de la journée de ce mois (de tous les jours pour une année) sur tout le journal</translation>
     </message>
     <message>
-        <source>Days of the type "%1"</source>
+        <source>Days of the type &quot;%1&quot;</source>
         <translation>Jours de type « %1 »</translation>
     </message>
     <message>
@@ -233,6 +345,100 @@
     </message>
 </context>
 <context>
+    <name>Connection</name>
+    <message>
+        <source> The database engine reports: </source>
+        <translation> Le moteur de base de données signale : </translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;: %2.</source>
+        <translation>Impossible de lire le fichier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is empty: it is not an SQLite database.</source>
+        <translation>Le fichier « %1 » est vide : ce n’est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a Microsoft Access (Jet) database, not an SQLite database. Export its data to a text file and import it into a new Cumulet journal.</source>
+        <translation>Le fichier « %1 » est une base de données Microsoft Access (Jet), pas une base de données SQLite. Exportez ses données dans un fichier texte, puis importez celui-ci dans un nouveau journal Cumulet.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not an SQLite database.</source>
+        <translation>Le fichier « %1 » n’est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Le fichier « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file.</source>
+        <translation>« %1 » n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Could not open &apos;%1&apos;: %2</source>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>journal</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or changed.%3</source>
+        <translation>Le %1 « %2 » n’a pu être ni lu ni modifié.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the folder &apos;%1&apos; is read-only.</source>
+        <translation>La modification ne peut pas être enregistrée : le dossier « %1 » est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: &apos;%1&apos; is read-only.</source>
+        <translation>La modification ne peut pas être enregistrée : « %1 » est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is damaged: Cumulet cannot read or change it. Restore it from a backup copy.%3</source>
+        <translation>Le %1 « %2 » est endommagé : Cumulet ne peut ni le lire ni le modifier. Restaurez-le à partir d’une sauvegarde.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the disk of &apos;%1&apos; is full.</source>
+        <translation>La modification ne peut pas être enregistrée : le disque de « %1 » est plein.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is busy: another program is writing to it. Try again.</source>
+        <translation>Le %1 « %2 » est occupé : un autre programme y écrit. Réessayez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work on the %1 &apos;%2&apos;.%3</source>
+        <translation>La mémoire est insuffisante pour travailler sur le %1 « %2 ».%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or written: the disk or the file system failed.%3</source>
+        <translation>Le %1 « %2 » n’a pu être ni lu ni écrit : le disque ou le système de fichiers a échoué.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be opened.%3</source>
+        <translation>Le %1 « %2 » n’a pas pu être ouvert.%3</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>du texte suit un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field</source>
+        <translation>un guillemet dans un champ sans guillemets</translation>
+    </message>
+</context>
+<context>
     <name>CsvExport</name>
     <message>
         <source>Export CSV: the %1 days listed</source>
@@ -248,9 +454,67 @@
     </message>
 </context>
 <context>
+    <name>DatabaseImage</name>
+    <message>
+        <source>No memory for a copy of the journal.</source>
+        <translation>La mémoire est insuffisante pour une copie du journal.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>aucune réponse</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseShape</name>
+    <message>
+        <source>The journal&apos;s schema cannot be made in memory.</source>
+        <translation>Le schéma du journal ne peut pas être créé en mémoire.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; without row ids.</source>
+        <translation>%1 contient la table « %2 » sans identifiants de ligne.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; with other columns than Cumulet&apos;s.</source>
+        <translation>%1 contient la table « %2 » avec d’autres colonnes que celles de Cumulet.</translation>
+    </message>
+    <message>
+        <source>%1 is no SQLite database.</source>
+        <translation>%1 n’est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>%1 has pages of %2 bytes, a size Cumulet never makes.</source>
+        <translation>%1 a des pages de %2 octets, une taille que Cumulet ne crée jamais.</translation>
+    </message>
+    <message>
+        <source>%1 is in WAL mode.</source>
+        <translation>%1 est en mode WAL.</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 bytes the backup claims.</source>
+        <translation>%1 ne fait pas les %2 octets annoncés par la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 holds the %2 &apos;%3&apos;, which Cumulet never makes.</source>
+        <translation>%1 contient l’objet « %3 » (%2), que Cumulet ne crée jamais.</translation>
+    </message>
+    <message>
+        <source>%1 has the %2 &apos;%3&apos; made otherwise than Cumulet&apos;s.</source>
+        <translation>%1 contient l’objet « %3 » (%2) créé autrement que celui de Cumulet.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the %2 &apos;%3&apos;.</source>
+        <translation>%1 ne contient pas l’objet « %3 » (%2).</translation>
+    </message>
+</context>
+<context>
     <name>DateOrder</name>
     <message>
-        <source>the system's short date format (%1)</source>
+        <source>the system&apos;s short date format (%1)</source>
         <translation>le format de date court du système (%1)</translation>
     </message>
     <message>
@@ -268,6 +532,11 @@
     <message>
         <source>%1 read as %2: %3</source>
         <translation>%1 lu comme %2 : %3</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the example&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -395,7 +664,7 @@
 <context>
     <name>ExchangeLineReader</name>
     <message>
-        <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+        <source>Cannot read &apos;%1&apos;: it is a pipe or a device, which an import cannot read twice as it needs to</source>
         <translation>Impossible de lire « %1 » : c’est un tube ou un périphérique, qu’un import ne peut pas lire deux fois comme il le doit</translation>
     </message>
     <message>
@@ -406,11 +675,11 @@
 <context>
     <name>ExchangeMerge</name>
     <message>
-        <source>'%1' is not a date</source>
+        <source>&apos;%1&apos; is not a date</source>
         <translation>« %1 » n’est pas une date</translation>
     </message>
     <message>
-        <source>'%1' is not a number for %2</source>
+        <source>&apos;%1&apos; is not a number for %2</source>
         <translation>« %1 » n’est pas un nombre pour %2</translation>
     </message>
     <message>
@@ -418,7 +687,7 @@
         <translation>%1 lignes lues : %2 jours ajoutés, %3 remplacés, %4 ignorés.</translation>
     </message>
     <message>
-        <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+        <source>The temperatures of &apos;%1&apos; are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
         <translation>Les températures de « %1 » sont écrites avec plus d’un séparateur décimal, aucune lecture n’est donc sûre ; rien n’a été importé :</translation>
     </message>
     <message>
@@ -498,11 +767,11 @@
         <translation>le fichier</translation>
     </message>
     <message>
-        <source>the file '%1'</source>
+        <source>the file &apos;%1&apos;</source>
         <translation>le fichier « %1 »</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal&apos;s file is; it is not read</source>
         <translation>La ligne %1 de %2 dépasse %3 octets, ce qu’aucune ligne d’un fichier de journal ne fait ; elle n’est pas lue</translation>
     </message>
     <message>
@@ -621,7 +890,7 @@ Exporter quand même ?</translation>
         <translation> Rien n’a été importé.</translation>
     </message>
     <message>
-        <source>'%1' is not a Cumulet exchange file.</source>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
         <translation>« %1 » n’est pas un fichier d’échange Cumulet.</translation>
     </message>
     <message>
@@ -662,21 +931,87 @@ Comment ses dates sont-elles écrites ?</translation>
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>The journal has no field &apos;%1&apos;</source>
+        <translation>Le journal n’a pas de champ « %1 »</translation>
+    </message>
+    <message>
+        <source>the %1 temperature &quot;%2&quot; is not a number</source>
+        <translation>la température « %2 » (%1) n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>%1 lignes lues : %2 jours ajoutés, %3 remplacés, %4 ignorés.</translation>
+    </message>
+    <message>
+        <source>Line 1: the header is not &quot;%1&quot;; nothing was read</source>
+        <translation>Ligne 1 : l’en-tête n’est pas « %1 » ; rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 7</source>
+        <translation>%1 champs au lieu de 7</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date written YYYY-MM-DD</source>
+        <translation>« %1 » n’est pas une date au format YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the type &quot;%1&quot; is not a code from 0 to 12</source>
+        <translation>le type « %1 » n’est pas un code de 0 à 12</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>matin</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>journée</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>soir</translation>
+    </message>
+</context>
+<context>
     <name>JournalFiles</name>
     <message>
-        <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+        <source>Cannot write over &apos;%1&apos;: it is one of the journal&apos;s own files (its databases and backups). Choose another name.</source>
         <translation>Impossible d’écraser « %1 » : c’est l’un des fichiers du journal (ses bases de données et sauvegardes). Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>JournalLock</name>
     <message>
-        <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+        <source>The journal in &apos;%1&apos; cannot be locked for the restore: %2.</source>
         <translation>Le journal dans « %1 » ne peut pas être verrouillé pour la restauration : %2.</translation>
     </message>
     <message>
         <source>Cumulet has this journal open; close it first.</source>
         <translation>Cumulet a ce journal ouvert ; fermez-le d’abord.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSwap</name>
+    <message>
+        <source>&apos;%1&apos; is read-only.</source>
+        <translation>« %1 » est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>the settings could not be copied aside.</source>
+        <translation>les paramètres n’ont pas pu être copiés de côté.</translation>
+    </message>
+    <message>
+        <source> The restore will be finished when Cumulet or cumulet-tool next starts on this journal.</source>
+        <translation> La restauration sera terminée au prochain démarrage de Cumulet ou de cumulet-tool sur ce journal.</translation>
+    </message>
+    <message>
+        <source>A restore of the journal in &apos;%1&apos; was interrupted and cannot be finished: </source>
+        <translation>Une restauration du journal dans « %1 » a été interrompue et ne peut pas être terminée : </translation>
     </message>
 </context>
 <context>
@@ -807,7 +1142,7 @@ Comment ses dates sont-elles écrites ?</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Another program is using the journal in '%1', so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
+        <source>Another program is using the journal in &apos;%1&apos;, so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
         <translation>Un autre programme utilise le journal dans « %1 », Cumulet ne peut donc pas l’ouvrir maintenant. Choisissez Réessayer quand ce programme aura fini, ou Quitter.</translation>
     </message>
     <message>
@@ -932,8 +1267,8 @@ Comment ses dates sont-elles écrites ?</translation>
         <translation>&amp;Rechercher :</translation>
     </message>
     <message>
-        <source>Words in the notes; "a phrase" in double quotes</source>
-        <translation>Mots des notes ; "une expression" entre guillemets droits</translation>
+        <source>Words in the notes; &quot;a phrase&quot; in double quotes</source>
+        <translation>Mots des notes ; &quot;une expression&quot; entre guillemets droits</translation>
     </message>
     <message>
         <source>Weather types</source>
@@ -992,7 +1327,7 @@ Comment ses dates sont-elles écrites ?</translation>
         <translation>Ce jour-là</translation>
     </message>
     <message>
-        <source>The selected day's date in every year</source>
+        <source>The selected day&apos;s date in every year</source>
         <translation>La date du jour choisi dans chaque année</translation>
     </message>
     <message>
@@ -1000,11 +1335,11 @@ Comment ses dates sont-elles écrites ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>« %1 » n’est pas un nombre valide</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>« %1 » n’est pas une date valide</translation>
     </message>
     <message>
@@ -1157,6 +1492,10 @@ Comment ses dates sont-elles écrites ?</translation>
     <message>
         <source>&amp;Find...</source>
         <translation>&amp;Rechercher…</translation>
+    </message>
+    <message>
+        <source>Import &amp;table...</source>
+        <translation>Importer un &amp;tableau…</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1723,270 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
     </message>
 </context>
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barre verticale</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>No column is chosen for the date.</source>
+        <translation>Aucune colonne n’est choisie pour la date.</translation>
+    </message>
+    <message>
+        <source>The dates of the table can be read in more than one order: %1. Choose the order of day, month and year.</source>
+        <translation>Les dates du tableau peuvent se lire dans plus d’un ordre : %1. Choisissez l’ordre du jour, du mois et de l’année.</translation>
+    </message>
+    <message>
+        <source>The numbers of the table use more than one decimal separator (%1). Choose the separator.</source>
+        <translation>Les nombres du tableau utilisent plus d’un séparateur décimal (%1). Choisissez le séparateur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>« %1 » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature</source>
+        <translation>« %1 » n’est pas une température</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>%1 lignes lues : %2 jours ajoutés, %3 remplacés, %4 ignorés.</translation>
+    </message>
+    <message>
+        <source> %1 days kept as they were.</source>
+        <translation> %1 jours conservés tels quels.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>« %1 » ne contient aucune ligne de tableau.</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Import table</source>
+        <translation>Importer un tableau</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4.</source>
+        <translation>%1 : %2 lignes, %3, séparateur : %4.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>&amp;Morning:</source>
+        <translation>&amp;Matin :</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>&amp;Journée :</translation>
+    </message>
+    <message>
+        <source>&amp;Evening:</source>
+        <translation>&amp;Soir :</translation>
+    </message>
+    <message>
+        <source>&amp;Weather type:</source>
+        <translation>&amp;Type de temps :</translation>
+    </message>
+    <message>
+        <source>Columns into the note</source>
+        <translation>Colonnes reprises dans la note</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Note :</translation>
+    </message>
+    <message>
+        <source>How the table is written</source>
+        <translation>Écriture du tableau</translation>
+    </message>
+    <message>
+        <source>As the dates show</source>
+        <translation>D’après les dates</translation>
+    </message>
+    <message>
+        <source>As the numbers show</source>
+        <translation>D’après les nombres</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Point (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Virgule (12,5)</translation>
+    </message>
+    <message>
+        <source>The journal&apos;s (%1)</source>
+        <translation>Celle du journal (%1)</translation>
+    </message>
+    <message>
+        <source>°C, converted to %1</source>
+        <translation>°C, convertis en %1</translation>
+    </message>
+    <message>
+        <source>°F, converted to %1</source>
+        <translation>°F, convertis en %1</translation>
+    </message>
+    <message>
+        <source>Replace them</source>
+        <translation>Les remplacer</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Les conserver</translation>
+    </message>
+    <message>
+        <source>Fill only their empty fields</source>
+        <translation>Remplir seulement leurs champs vides</translation>
+    </message>
+    <message>
+        <source>Da&amp;tes:</source>
+        <translation>&amp;Ordre des dates :</translation>
+    </message>
+    <message>
+        <source>De&amp;cimal separator:</source>
+        <translation>Séparateur dé&amp;cimal :</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unité :</translation>
+    </message>
+    <message>
+        <source>Days the journal &amp;has:</source>
+        <translation>Jours &amp;existants :</translation>
+    </message>
+    <message>
+        <source>Weather words and their types</source>
+        <translation>Libellés météo et leurs types</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weather type</source>
+        <translation>Type de temps</translation>
+    </message>
+    <message>
+        <source>Weather w&amp;ords:</source>
+        <translation>&amp;Libellés météo :</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored</source>
+        <translation>Les premières lignes telles qu’elles seront enregistrées</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Matin</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Journée</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Soir</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Skipped because</source>
+        <translation>Ignorée, car</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Aperçu :</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(aucun type)</translation>
+    </message>
+    <message>
+        <source>Temperatures are converted to %1 and rounded to one decimal.</source>
+        <translation>Les températures sont converties en %1 et arrondies à une décimale.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRead</name>
+    <message>
+        <source>The database &apos;%1&apos; has no table &apos;%2&apos;.</source>
+        <translation>La base de données « %1 » n’a pas de table « %2 ».</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; in &apos;%2&apos; has no field &apos;%3&apos;.</source>
+        <translation>La table « %1 » de « %2 » n’a pas de champ « %3 ».</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; of table &apos;%2&apos; in &apos;%3&apos; is of type &apos;%4&apos;, not %5.</source>
+        <translation>Le champ « %1 » de la table « %2 » de « %3 » est de type « %4 », pas %5.</translation>
+    </message>
+</context>
+<context>
     <name>WeatherTypeCaptions</name>
     <message>
         <source>Sunny</source>
@@ -1530,7 +2133,7 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
 <context>
     <name>cumulet</name>
     <message>
-        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <source>No journal in &apos;%1&apos; (%2 is missing). Start Cumulet from the applications menu, give the journal&apos;s folder with --journal, or create an empty journal here with cumulet-tool init.</source>
         <translation>Aucun journal dans « %1 » (%2 est absent). Lancez Cumulet depuis le menu des applications, indiquez le dossier du journal avec --journal, ou créez ici un journal vide avec cumulet-tool init.</translation>
     </message>
     <message>
@@ -1550,11 +2153,11 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
         <translation>Ouvrir le journal de &lt;folder&gt; (cu.mdb et setup.mdb) au lieu du dossier de travail.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Impossible d’ouvrir le dossier du journal « %1 ».</translation>
     </message>
 </context>
@@ -1593,7 +2196,7 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
         <translation>Afficher le résumé climatique par année ou par mois.</translation>
     </message>
     <message>
-        <source>Back up the journal now and print the backup's path.</source>
+        <source>Back up the journal now and print the backup&apos;s path.</source>
         <translation>Sauvegarder le journal maintenant et afficher le chemin de la sauvegarde.</translation>
     </message>
     <message>
@@ -1609,7 +2212,7 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
         <translation>Commandes :</translation>
     </message>
     <message>
-        <source>'cumulet-tool help COMMAND' shows a command's options.</source>
+        <source>&apos;cumulet-tool help COMMAND&apos; shows a command&apos;s options.</source>
         <translation>« cumulet-tool help COMMANDE » affiche les options d’une commande.</translation>
     </message>
     <message>
@@ -1633,20 +2236,374 @@ Le journal dans son état actuel est d’abord sauvegardé, l’opération peut 
         <translation>La commande à exécuter.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Impossible d’ouvrir le dossier du journal « %1 ».</translation>
     </message>
     <message>
-        <source>Show this command's help and exit.</source>
+        <source>Show this command&apos;s help and exit.</source>
         <translation>Afficher l’aide de cette commande et quitter.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
         <translation>Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>The backup file is missing.</source>
+        <translation>Le fichier de sauvegarde manque.</translation>
+    </message>
+    <message>
+        <source>Backs up the journal in the working folder into its &apos;backups&apos; folder and prints the backup&apos;s path.</source>
+        <translation>Sauvegarde le journal du dossier de travail dans son dossier « backups » et affiche le chemin de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Lists the journal&apos;s backups, newest first, one per line: date and time, kind, days, last day and file name, separated by tabs. A tab, line break or backslash in the imported file&apos;s name is written as \t, \n or \\.</source>
+        <translation>Liste les sauvegardes du journal, de la plus récente à la plus ancienne, une par ligne : date et heure, genre, jours, dernier jour et nom du fichier, séparés par des tabulations. Une tabulation, un saut de ligne ou une barre oblique inverse dans le nom du fichier importé s’écrit \t, \n ou \\.</translation>
+    </message>
+    <message>
+        <source>The backup: a path, or a name in the &apos;backups&apos; folder.</source>
+        <translation>La sauvegarde : un chemin, ou un nom dans le dossier « backups ».</translation>
+    </message>
+    <message>
+        <source>Replaces the journal and settings in the working folder with the backup FILE, after backing them up as they are now.</source>
+        <translation>Remplace le journal et les paramètres du dossier de travail par la sauvegarde FILE, après les avoir sauvegardés tels qu’ils sont.</translation>
+    </message>
+    <message>
+        <source>The CSV file.</source>
+        <translation>Le fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--csv&apos;.</source>
+        <translation>Valeur manquante après « --csv ».</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal as a CSV file.</source>
+        <translation>Écrit tout le journal dans un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Merges a CSV file into the journal. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Fusionne un fichier CSV dans le journal. Une ligne illisible est ignorée et signalée, et le code de sortie est alors 3.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 (or it is not UTF-8 text)</source>
+        <translation>Impossible d’ouvrir le fichier %1 (ou ce n’est pas du texte UTF-8)</translation>
+    </message>
+    <message>
+        <source>The exchange file.</source>
+        <translation>Le fichier d’échange.</translation>
+    </message>
+    <message>
+        <source>Missing FILE.</source>
+        <translation>FILE manquant.</translation>
+    </message>
+    <message>
+        <source>Write the journal as a CSV file &lt;FILE&gt; instead.</source>
+        <translation>Écrire plutôt le journal dans le fichier CSV &lt;FILE&gt;.</translation>
+    </message>
+    <message>
+        <source>Writes the journal as an exchange file. A value longer than its column is written as the column allows; each is told, and the status is then 3.</source>
+        <translation>Écrit le journal dans un fichier d’échange. Une valeur plus longue que sa colonne est écrite comme la colonne le permet ; chacune est signalée, et le code de sortie est alors 3.</translation>
+    </message>
+    <message>
+        <source>The order of the file&apos;s dates: system, dmy, mdy or ymd.</source>
+        <translation>L’ordre des dates du fichier : system, dmy, mdy ou ymd.</translation>
+    </message>
+    <message>
+        <source>Merge the CSV file &lt;FILE&gt; instead (no other option).</source>
+        <translation>Fusionner plutôt le fichier CSV &lt;FILE&gt; (aucune autre option).</translation>
+    </message>
+    <message>
+        <source>Merges an exchange file into the journal. The order of the file&apos;s dates is found from the dates themselves; --dates gives it. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Fusionne un fichier d’échange dans le journal. L’ordre des dates du fichier est déduit des dates elles-mêmes ; --dates l’impose. Une ligne illisible est ignorée et signalée, et le code de sortie est alors 3.</translation>
+    </message>
+    <message>
+        <source>--dates must be system, dmy, mdy or ymd, not &apos;%1&apos;.</source>
+        <translation>--dates doit valoir system, dmy, mdy ou ymd, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
+        <translation>« %1 » n’est pas un fichier d’échange Cumulet.</translation>
+    </message>
+    <message>
+        <source>The dates of &apos;%1&apos; read in several orders that give different days; nothing was imported:</source>
+        <translation>Les dates de « %1 » se lisent dans plusieurs ordres qui donnent des jours différents ; rien n’a été importé :</translation>
+    </message>
+    <message>
+        <source>Give %1.</source>
+        <translation>Indiquez %1.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Error while writing data.</source>
+        <translation>Erreur à l’écriture des données.</translation>
+    </message>
+    <message>
+        <source>Creates an empty journal (cu.mdb and setup.mdb, readable by their owner only) in the working folder; never overwrites one.</source>
+        <translation>Crée un journal vide (cu.mdb et setup.mdb, lisibles par leur seul propriétaire) dans le dossier de travail ; n’en écrase jamais un.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists: nothing was created.
+</source>
+        <translation>« %1 » existe déjà : rien n’a été créé.
+</translation>
+    </message>
+    <message>
+        <source>Saves the report of the journal in the working folder over a date range as a PDF file, as the print preview shows it.</source>
+        <translation>Enregistre le rapport du journal du dossier de travail sur une période dans un fichier PDF, tel que l’aperçu avant impression le montre.</translation>
+    </message>
+    <message>
+        <source>The first day.</source>
+        <translation>Le premier jour.</translation>
+    </message>
+    <message>
+        <source>The last day.</source>
+        <translation>Le dernier jour.</translation>
+    </message>
+    <message>
+        <source>The PDF file.</source>
+        <translation>Le fichier PDF.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; needs a date written YYYY-MM-DD.</source>
+        <translation>« --%1 » demande une date au format YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; is missing.</source>
+        <translation>« --pdf » manque.</translation>
+    </message>
+    <message>
+        <source>--from is after --to.</source>
+        <translation>--from est après --to.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Impossible d’écrire « %1 »</translation>
+    </message>
+    <message>
+        <source>Lists the days whose note holds every word (case and accents ignored; an argument with blanks, or words in double quotes, is a phrase), of the given types, with a temperature below or above T, within the dates.</source>
+        <translation>Liste les jours dont la note contient chaque mot (sans tenir compte de la casse ni des accents ; un argument avec des espaces, ou des mots entre guillemets droits, forme une expression), des types donnés, avec une température inférieure ou supérieure à T, entre les dates.</translation>
+    </message>
+    <message>
+        <source>Lists the same calendar day (today without --date) in every year of the journal, newest first; 29 February in the leap years only.</source>
+        <translation>Liste le même jour du calendrier (aujourd’hui sans --date) dans chaque année du journal, du plus récent au plus ancien ; le 29 février dans les années bissextiles seulement.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type (a name or a code from 1 to 12).</source>
+        <translation>« %1 » n’est pas un type de temps (un nom ou un code de 1 à 12).</translation>
+    </message>
+    <message>
+        <source>Give --below or --above, not both.</source>
+        <translation>Indiquez --below ou --above, pas les deux.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>« %1 » n’est pas un nombre à virgule flottante valide.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD, not &apos;%1&apos;.</source>
+        <translation>Les dates s’écrivent YYYY-MM-DD, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Type a word or choose a filter.</source>
+        <translation>Saisissez un mot ou choisissez un filtre.</translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the journal in the working folder over a date range: one line per chart point (label, value, colour) on standard output, the status text on standard error.</source>
+        <translation>Affiche les statistiques du journal du dossier de travail sur une période : une ligne par point du graphique (libellé, valeur, couleur) sur la sortie standard, le texte d’état sur la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>temp: the day temperature; type: the days of each weather type.</source>
+        <translation>temp : la température de la journée ; type : les jours de chaque type de temps.</translation>
+    </message>
+    <message>
+        <source>One chart point per day, week or month.</source>
+        <translation>Un point du graphique par jour, semaine ou mois.</translation>
+    </message>
+    <message>
+        <source>The weather types counted (1 to 12); all when not given.</source>
+        <translation>Les types de temps comptés (1 à 12) ; tous s’ils ne sont pas indiqués.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice.</source>
+        <translation>« %1 » est indiqué deux fois.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing.</source>
+        <translation>« %1 » manque.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD.</source>
+        <translation>Les dates s’écrivent YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>The mode is temp or type, not &apos;%1&apos;.</source>
+        <translation>Le mode est temp ou type, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The period is day, week or month, not &apos;%1&apos;.</source>
+        <translation>La période est day, week ou month, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type from 1 to 12.</source>
+        <translation>« %1 » n’est pas un type de temps de 1 à 12.</translation>
+    </message>
+    <message>
+        <source>The climatological summary of the journal: one row per year, or with --year one row per month of that year and a total row. Without --csv the table as the Summary window shows it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.</source>
+        <translation>Le résumé climatique du journal : une ligne par année, ou avec --year une ligne par mois de cette année et une ligne de total. Sans --csv, le tableau tel que la fenêtre Résumé le montre, séparé par des tabulations ; avec --csv, du CSV RFC 4180 avec des dates ISO et une précision complète.</translation>
+    </message>
+    <message>
+        <source>The year whose months are summarised.</source>
+        <translation>L’année dont les mois sont résumés.</translation>
+    </message>
+    <message>
+        <source>Write CSV.</source>
+        <translation>Écrire du CSV.</translation>
+    </message>
+    <message>
+        <source>The year is written YYYY, not &apos;%1&apos;.</source>
+        <translation>L’année s’écrit YYYY, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Merges a table from elsewhere (a spreadsheet&apos;s CSV or TSV, a weather station&apos;s daily file) into the journal, its columns mapped by the options. A column is a header name or a number from 1. Without a column option the mapping the tool would guess is printed, and nothing is imported (status 2).</source>
+        <translation>Fusionne dans le journal un tableau venu d’ailleurs (CSV ou TSV d’un tableur, fichier quotidien d’une station météo), ses colonnes attribuées par les options. Une colonne est un nom de l’en-tête ou un numéro à partir de 1. Sans option de colonne, l’attribution que l’outil devinerait est affichée, et rien n’est importé (code 2).</translation>
+    </message>
+    <message>
+        <source>The table.</source>
+        <translation>Le tableau.</translation>
+    </message>
+    <message>
+        <source>The date column.</source>
+        <translation>La colonne de la date.</translation>
+    </message>
+    <message>
+        <source>The morning temperature column.</source>
+        <translation>La colonne de la température du matin.</translation>
+    </message>
+    <message>
+        <source>The day temperature column.</source>
+        <translation>La colonne de la température de la journée.</translation>
+    </message>
+    <message>
+        <source>The evening temperature column.</source>
+        <translation>La colonne de la température du soir.</translation>
+    </message>
+    <message>
+        <source>The weather column, its words mapped to types.</source>
+        <translation>La colonne du temps, ses libellés attribués à des types.</translation>
+    </message>
+    <message>
+        <source>A column for the note; may be given again, each then written as &quot;Label: value&quot;.</source>
+        <translation>Une colonne pour la note ; peut être répétée, chacune s’écrit alors « Libellé : valeur ».</translation>
+    </message>
+    <message>
+        <source>Weather words and their types (a name or a code 0-12), beside or instead of the guessed ones: &quot;drizzle=Showers,fair=1&quot;.</source>
+        <translation>Libellés météo et leurs types (un nom ou un code de 0 à 12), en plus ou à la place de ceux devinés : « drizzle=Showers,fair=1 ».</translation>
+    </message>
+    <message>
+        <source>The order of the dates: dmy, mdy, ymd or system; found from the dates without it.</source>
+        <translation>L’ordre des dates : dmy, mdy, ymd ou system ; sans elle, déduit des dates.</translation>
+    </message>
+    <message>
+        <source>The decimal separator, . or ,; found from the numbers without it.</source>
+        <translation>Le séparateur décimal, . ou , ; sans elle, déduit des nombres.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s unit, C or F; its temperatures are converted to the journal&apos;s to one decimal. Without it, the journal&apos;s.</source>
+        <translation>L’unité du tableau, C ou F ; ses températures sont converties dans celle du journal, à une décimale. Sans elle, celle du journal.</translation>
+    </message>
+    <message>
+        <source>What becomes of days the journal has: replace (the default; fields the table does not map stay), keep, or fill only their empty fields.</source>
+        <translation>Ce que deviennent les jours que le journal contient déjà : replace (par défaut ; les champs que le tableau n’attribue pas restent), keep, ou fill (remplir seulement leurs champs vides).</translation>
+    </message>
+    <message>
+        <source>No table file given.</source>
+        <translation>Aucun fichier de tableau indiqué.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>« %1 » ne contient aucune ligne de tableau.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4</source>
+        <translation>%1 : %2 lignes, %3, séparateur : %4</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: give the columns to import, such as the ones above.</source>
+        <translation>Rien n’a été importé : indiquez les colonnes à importer, par exemple celles ci-dessus.</translation>
+    </message>
+    <message>
+        <source>The table has no column &apos;%1&apos;.</source>
+        <translation>Le tableau n’a pas de colonne « %1 ».</translation>
+    </message>
+    <message>
+        <source>Missing &apos;--date&apos;: the table&apos;s days are needed.</source>
+        <translation>« --date » manque : les jours du tableau sont nécessaires.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not dmy, mdy, ymd or system.</source>
+        <translation>« %1 » n’est ni dmy, ni mdy, ni ymd, ni system.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal separator (. or ,).</source>
+        <translation>« %1 » n’est pas un séparateur décimal (. ou ,).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a unit (C or F).</source>
+        <translation>« %1 » n’est pas une unité (C ou F).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not replace, keep or fill.</source>
+        <translation>« %1 » n’est ni replace, ni keep, ni fill.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not WORD=TYPE with a weather type&apos;s name or code.</source>
+        <translation>« %1 » n’est pas WORD=TYPE avec le nom ou le code d’un type de temps.</translation>
+    </message>
+    <message>
+        <source>%1 reads &apos;%2&apos; as %3</source>
+        <translation>%1 lit « %2 » comme %3</translation>
+    </message>
+    <message>
+        <source>The dates read in more than one order (%1); choose one with --dates.</source>
+        <translation>Les dates se lisent dans plus d’un ordre (%1) ; choisissez-en un avec --dates.</translation>
+    </message>
+    <message>
+        <source>The numbers use more than one decimal separator (%1); choose one with --decimal.</source>
+        <translation>Les nombres utilisent plus d’un séparateur décimal (%1) ; choisissez-en un avec --decimal.</translation>
+    </message>
+    <message>
+        <source>No weather type for &apos;%1&apos; (%2 days); give one with --types.</source>
+        <translation>Aucun type de temps pour « %1 » (%2 jours) ; indiquez-en un avec --types.</translation>
+    </message>
+    <message>
+        <source>Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped.</source>
+        <translation>Fusionner dans le journal un tableau venu d’ailleurs (CSV ou TSV), ses colonnes attribuées.</translation>
+    </message>
+    <message>
+        <source>The %1 command cannot start: &apos;%2&apos;: %3.</source>
+        <translation>La commande %1 ne peut pas démarrer : « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source>Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Essayez « cumulet-tool --help ».</translation>
+    </message>
+    <message>
+        <source>No command given. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Aucune commande indiquée. Essayez « cumulet-tool --help ».</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Commande inconnue « %1 ». Essayez « cumulet-tool --help ».</translation>
     </message>
 </context>
 </TS>

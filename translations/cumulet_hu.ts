@@ -1,5 +1,77 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>A(z) „%1” nem Cumulet-mentés: </translation>
+    </message>
+    <message>
+        <source>it does not begin as one.</source>
+        <translation>nem úgy kezdődik, mint egy mentés.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Cumulet.</source>
+        <translation>a Cumulet egy újabb változata írta.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>a fejléce sérült.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, beyond the %3 a Cumulet backup may hold.</source>
+        <translation>a fejléce %1 bájtot jelez ehhez: %2, többet, mint a Cumulet-mentésben megengedett %3.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, more than the file could hold.</source>
+        <translation>a fejléce %1 bájtot jelez ehhez: %2, többet, mint amennyit a fájl tartalmazhat.</translation>
+    </message>
+    <message>
+        <source>the journal</source>
+        <translation>a napló</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>a beállítások</translation>
+    </message>
+    <message>
+        <source>its header claims %1 days, more than a journal of %2 bytes can hold.</source>
+        <translation>a fejléce %1 napot jelez, többet, mint amennyi egy %2 bájtos naplóban elfér.</translation>
+    </message>
+    <message>
+        <source>its header claims no days but a last day, %1.</source>
+        <translation>a fejléce nem jelez napokat, utolsó napot viszont igen: %1.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>csonka.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>elfogyott a memória.</translation>
+    </message>
+    <message>
+        <source>its data is damaged.</source>
+        <translation>az adatai sérültek.</translation>
+    </message>
+    <message>
+        <source>its data does not hold the %1 bytes its header claims.</source>
+        <translation>az adatai nem tartalmazzák a fejlécben jelzett %1 bájtot.</translation>
+    </message>
+    <message>
+        <source>its data is damaged (%1).</source>
+        <translation>az adatai sérültek (%1).</translation>
+    </message>
+    <message>
+        <source>its data unpacks to more than the %1 bytes its header claims.</source>
+        <translation>az adatai kicsomagolva meghaladják a fejlécben jelzett %1 bájtot.</translation>
+    </message>
+    <message>
+        <source>its data is cut short.</source>
+        <translation>az adatai csonkák.</translation>
+    </message>
+</context>
 <context>
     <name>BackupInfo</name>
     <message>
@@ -26,8 +98,8 @@
         <translation>Semmi sem lett importálva, mert a naplóról előtte nem sikerült biztonsági mentést készíteni. </translation>
     </message>
     <message>
-        <source>The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?</source>
-        <translation>A „cu.mdb” napló %1. Visszaállítja a(z) %2 mentést (%3 %4)?</translation>
+        <source>The journal &apos;cu.mdb&apos; is %1. Restore the backup of %2 (%3 %4)?</source>
+        <translation>A „cu.mdb” napló %1. Visszaállítja a %2 napon készült mentést (%3 %4)?</translation>
     </message>
     <message>
         <source>missing</source>
@@ -49,11 +121,51 @@
         <source>Confirm</source>
         <translation>Megerősítés</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the backup&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>yyyy. MMMM d.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>A(z) „%1” nem Cumulet-mentés: </translation>
+    </message>
+    <message>
+        <source>The backup &apos;%1&apos; is damaged: </source>
+        <translation>A(z) „%1” mentés sérült: </translation>
+    </message>
+    <message>
+        <source>its journal</source>
+        <translation>a naplófájlja</translation>
+    </message>
+    <message>
+        <source>its settings</source>
+        <translation>a beállításfájlja</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1, utolsó nap: %2</translation>
+    </message>
+    <message>
+        <source>its header claims %1, but its journal holds %2.</source>
+        <translation>a fejléce szerint: %1, a naplója viszont ezt tartalmazza: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
-        <source>The backup '%1' cannot be restored: </source>
+        <source>The backup &apos;%1&apos; cannot be restored: </source>
         <translation>A(z) „%1” mentés nem állítható vissza: </translation>
     </message>
     <message>
@@ -61,7 +173,7 @@
         <translation>Semmi sem lett visszaállítva: a napló jelenlegi állapotát előbb nem sikerült elmenteni. </translation>
     </message>
     <message>
-        <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+        <source>The damaged journal &apos;%1&apos; could not be kept aside as &apos;%2&apos;; nothing was restored.</source>
         <translation>A sérült „%1” naplót nem sikerült „%2” néven félretenni; semmi sem lett visszaállítva.</translation>
     </message>
     <message>
@@ -69,7 +181,7 @@
         <translation>A napló másolata nem ép: </translation>
     </message>
     <message>
-        <source>The journal could not be backed up into '%1': </source>
+        <source>The journal could not be backed up into &apos;%1&apos;: </source>
         <translation>A naplót nem sikerült ide menteni: „%1”: </translation>
     </message>
     <message>
@@ -84,7 +196,7 @@
         <translation>Időszak</translation>
     </message>
     <message>
-        <source>The year, or the month of the chosen year; the last row is the year's total</source>
+        <source>The year, or the month of the chosen year; the last row is the year&apos;s total</source>
         <translation>Az év vagy a választott év hónapja; az utolsó sor az év összesítése</translation>
     </message>
     <message>
@@ -188,7 +300,7 @@
         <translation>A nappali átlaghőmérséklet mínusz a sokéves átlaga: az adott naptári hónap (évnél az összes nap) nappali átlaghőmérséklete a teljes naplóban</translation>
     </message>
     <message>
-        <source>Days of the type "%1"</source>
+        <source>Days of the type &quot;%1&quot;</source>
         <translation>„%1” típusú napok</translation>
     </message>
     <message>
@@ -220,7 +332,7 @@
         <translation>Összesen</translation>
     </message>
     <message>
-        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal's unit)</source>
+        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal&apos;s unit)</source>
         <translation>Napok, amikor a legalacsonyabb hőmérséklet fagypont alatt volt (0 °C vagy 32 °F, a napló mértékegysége szerint)</translation>
     </message>
     <message>
@@ -230,6 +342,100 @@
     <message>
         <source>Days whose highest temperature reached 25 °C (77 °F) or more</source>
         <translation>Napok, amikor a legmagasabb hőmérséklet elérte a 25 °C-ot (77 °F) vagy többet</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source> The database engine reports: </source>
+        <translation> Az adatbázismotor jelentése: </translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;: %2.</source>
+        <translation>A(z) „%1” fájl nem olvasható: %2.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is empty: it is not an SQLite database.</source>
+        <translation>A(z) „%1” fájl üres: nem SQLite-adatbázis.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a Microsoft Access (Jet) database, not an SQLite database. Export its data to a text file and import it into a new Cumulet journal.</source>
+        <translation>A(z) „%1” fájl Microsoft Access (Jet) adatbázis, nem SQLite-adatbázis. Exportálja az adatait egy szövegfájlba, és importálja azt egy új Cumulet-naplóba.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not an SQLite database.</source>
+        <translation>A(z) „%1” fájl nem SQLite-adatbázis.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>A(z) „%1” fájl nem található.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file.</source>
+        <translation>A(z) „%1” nem fájl.</translation>
+    </message>
+    <message>
+        <source>Could not open &apos;%1&apos;: %2</source>
+        <translation>A(z) „%1” nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>beállításfájl</translation>
+    </message>
+    <message>
+        <source>journal</source>
+        <translation>napló</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or changed.%3</source>
+        <translation>A(z) %1 („%2”) nem olvasható és nem módosítható.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the folder &apos;%1&apos; is read-only.</source>
+        <translation>A módosítás nem menthető: a(z) „%1” mappa csak olvasható.</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: &apos;%1&apos; is read-only.</source>
+        <translation>A módosítás nem menthető: a(z) „%1” csak olvasható.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is damaged: Cumulet cannot read or change it. Restore it from a backup copy.%3</source>
+        <translation>A(z) %1 („%2”) sérült: a Cumulet nem tudja olvasni és módosítani. Állítsa vissza egy biztonsági mentésből.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the disk of &apos;%1&apos; is full.</source>
+        <translation>A módosítás nem menthető: a(z) „%1” lemeze megtelt.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is busy: another program is writing to it. Try again.</source>
+        <translation>A(z) %1 („%2”) foglalt: egy másik program éppen ír bele. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work on the %1 &apos;%2&apos;.%3</source>
+        <translation>Nincs elég memória a(z) %1 („%2”) kezeléséhez.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or written: the disk or the file system failed.%3</source>
+        <translation>A(z) %1 („%2”) nem olvasható és nem írható: a lemez vagy a fájlrendszer hibát jelzett.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be opened.%3</source>
+        <translation>A(z) %1 („%2”) nem nyitható meg.%3</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>egy idézőjeles mező nincs lezárva</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>záró idézőjel után szöveg következik</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field</source>
+        <translation>idézőjel egy idézőjelek nélküli mezőben</translation>
     </message>
 </context>
 <context>
@@ -248,9 +454,67 @@
     </message>
 </context>
 <context>
+    <name>DatabaseImage</name>
+    <message>
+        <source>No memory for a copy of the journal.</source>
+        <translation>Nincs elég memória a napló másolatához.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>elfogyott a memória.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nincs válasz</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseShape</name>
+    <message>
+        <source>The journal&apos;s schema cannot be made in memory.</source>
+        <translation>A napló sémája nem hozható létre a memóriában.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; without row ids.</source>
+        <translation>%1: a(z) „%2” tábla sorazonosítók nélküli.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; with other columns than Cumulet&apos;s.</source>
+        <translation>%1: a(z) „%2” tábla oszlopai eltérnek a Cumuletétől.</translation>
+    </message>
+    <message>
+        <source>%1 is no SQLite database.</source>
+        <translation>%1 nem SQLite-adatbázis.</translation>
+    </message>
+    <message>
+        <source>%1 has pages of %2 bytes, a size Cumulet never makes.</source>
+        <translation>%1 %2 bájtos lapokból áll, ilyen méretet a Cumulet sosem hoz létre.</translation>
+    </message>
+    <message>
+        <source>%1 is in WAL mode.</source>
+        <translation>%1 WAL módban van.</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 bytes the backup claims.</source>
+        <translation>%1 mérete nem a mentésben jelzett %2 bájt.</translation>
+    </message>
+    <message>
+        <source>%1 holds the %2 &apos;%3&apos;, which Cumulet never makes.</source>
+        <translation>%1 tartalmazza a(z) „%3” objektumot (%2), amelyet a Cumulet sosem hoz létre.</translation>
+    </message>
+    <message>
+        <source>%1 has the %2 &apos;%3&apos; made otherwise than Cumulet&apos;s.</source>
+        <translation>%1: a(z) „%3” objektum (%2) másképp készült, mint a Cumuleté.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the %2 &apos;%3&apos;.</source>
+        <translation>%1 nem tartalmazza a(z) „%3” objektumot (%2).</translation>
+    </message>
+</context>
+<context>
     <name>DateOrder</name>
     <message>
-        <source>the system's short date format (%1)</source>
+        <source>the system&apos;s short date format (%1)</source>
         <translation>a rendszer rövid dátumformátuma (%1)</translation>
     </message>
     <message>
@@ -268,6 +532,11 @@
     <message>
         <source>%1 read as %2: %3</source>
         <translation>%1, olvasva mint %2: %3</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the example&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>yyyy. MMMM d.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +664,7 @@
 <context>
     <name>ExchangeLineReader</name>
     <message>
-        <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+        <source>Cannot read &apos;%1&apos;: it is a pipe or a device, which an import cannot read twice as it needs to</source>
         <translation>A(z) „%1” nem olvasható: csővezeték vagy eszköz, amelyet az importálás nem tud kétszer olvasni, pedig kellene</translation>
     </message>
     <message>
@@ -406,11 +675,11 @@
 <context>
     <name>ExchangeMerge</name>
     <message>
-        <source>'%1' is not a date</source>
+        <source>&apos;%1&apos; is not a date</source>
         <translation>„%1” nem dátum</translation>
     </message>
     <message>
-        <source>'%1' is not a number for %2</source>
+        <source>&apos;%1&apos; is not a number for %2</source>
         <translation>„%1” nem szám ehhez: %2</translation>
     </message>
     <message>
@@ -418,7 +687,7 @@
         <translation>%1 sor beolvasva: %2 nap hozzáadva, %3 lecserélve, %4 kihagyva.</translation>
     </message>
     <message>
-        <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+        <source>The temperatures of &apos;%1&apos; are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
         <translation>A(z) „%1” hőmérsékletei többféle tizedesjellel vannak írva, így egyik olvasatuk sem biztos; semmi sem lett importálva:</translation>
     </message>
     <message>
@@ -498,11 +767,11 @@
         <translation>a fájl</translation>
     </message>
     <message>
-        <source>the file '%1'</source>
+        <source>the file &apos;%1&apos;</source>
         <translation>a(z) „%1” fájl</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal&apos;s file is; it is not read</source>
         <translation>%2 %1. sora hosszabb %3 bájtnál, amilyen naplófájlban nem fordul elő; nem kerül beolvasásra</translation>
     </message>
     <message>
@@ -621,7 +890,7 @@ Mégis exportálja?</translation>
         <translation> Semmi sem lett importálva.</translation>
     </message>
     <message>
-        <source>'%1' is not a Cumulet exchange file.</source>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
         <translation>A(z) „%1” nem Cumulet cserefájl.</translation>
     </message>
     <message>
@@ -662,21 +931,87 @@ Hogyan vannak írva a dátumai?</translation>
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>The journal has no field &apos;%1&apos;</source>
+        <translation>A naplóban nincs „%1” mező</translation>
+    </message>
+    <message>
+        <source>the %1 temperature &quot;%2&quot; is not a number</source>
+        <translation>a(z) „%2” hőmérséklet (%1) nem szám</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>%1 sor beolvasva: %2 nap hozzáadva, %3 lecserélve, %4 kihagyva.</translation>
+    </message>
+    <message>
+        <source>Line 1: the header is not &quot;%1&quot;; nothing was read</source>
+        <translation>1. sor: a fejléc nem „%1”; semmi sem lett beolvasva</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 7</source>
+        <translation>%1 mező 7 helyett</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date written YYYY-MM-DD</source>
+        <translation>„%1” nem YYYY-MM-DD formátumú dátum</translation>
+    </message>
+    <message>
+        <source>the type &quot;%1&quot; is not a code from 0 to 12</source>
+        <translation>a(z) „%1” típus nem 0 és 12 közötti kód</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>reggel</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>nappal</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>este</translation>
+    </message>
+</context>
+<context>
     <name>JournalFiles</name>
     <message>
-        <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+        <source>Cannot write over &apos;%1&apos;: it is one of the journal&apos;s own files (its databases and backups). Choose another name.</source>
         <translation>A(z) „%1” nem írható felül: a napló saját fájljainak egyike (adatbázisai és mentései). Válasszon másik nevet.</translation>
     </message>
 </context>
 <context>
     <name>JournalLock</name>
     <message>
-        <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+        <source>The journal in &apos;%1&apos; cannot be locked for the restore: %2.</source>
         <translation>A(z) „%1” mappában lévő napló nem zárolható a visszaállításhoz: %2.</translation>
     </message>
     <message>
         <source>Cumulet has this journal open; close it first.</source>
         <translation>A Cumulet nyitva tartja ezt a naplót; előbb zárja be.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSwap</name>
+    <message>
+        <source>&apos;%1&apos; is read-only.</source>
+        <translation>a(z) „%1” csak olvasható.</translation>
+    </message>
+    <message>
+        <source>the settings could not be copied aside.</source>
+        <translation>a beállításokat nem sikerült félremásolni.</translation>
+    </message>
+    <message>
+        <source> The restore will be finished when Cumulet or cumulet-tool next starts on this journal.</source>
+        <translation> A visszaállítás a Cumulet vagy a cumulet-tool következő indításakor fejeződik be ezen a naplón.</translation>
+    </message>
+    <message>
+        <source>A restore of the journal in &apos;%1&apos; was interrupted and cannot be finished: </source>
+        <translation>A(z) „%1” mappában lévő napló visszaállítása megszakadt, és nem fejezhető be: </translation>
     </message>
 </context>
 <context>
@@ -807,7 +1142,7 @@ Hogyan vannak írva a dátumai?</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Another program is using the journal in '%1', so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
+        <source>Another program is using the journal in &apos;%1&apos;, so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
         <translation>Egy másik program használja a naplót itt: „%1”, ezért a Cumulet most nem tudja megnyitni. Válassza az Újra gombot, ha az a program végzett, vagy a Kilépést.</translation>
     </message>
     <message>
@@ -932,8 +1267,8 @@ Hogyan vannak írva a dátumai?</translation>
         <translation>&amp;Keresés:</translation>
     </message>
     <message>
-        <source>Words in the notes; "a phrase" in double quotes</source>
-        <translation>Szavak a jegyzetekben; "kifejezés" idézőjelek között</translation>
+        <source>Words in the notes; &quot;a phrase&quot; in double quotes</source>
+        <translation>Szavak a jegyzetekben; &quot;kifejezés&quot; idézőjelek között</translation>
     </message>
     <message>
         <source>Weather types</source>
@@ -992,7 +1327,7 @@ Hogyan vannak írva a dátumai?</translation>
         <translation>Ezen a napon</translation>
     </message>
     <message>
-        <source>The selected day's date in every year</source>
+        <source>The selected day&apos;s date in every year</source>
         <translation>A kiválasztott nap dátuma minden évben</translation>
     </message>
     <message>
@@ -1000,11 +1335,11 @@ Hogyan vannak írva a dátumai?</translation>
         <translation>Bezárás</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1” nem érvényes szám</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>„%1” nem érvényes dátum</translation>
     </message>
     <message>
@@ -1157,6 +1492,10 @@ Hogyan vannak írva a dátumai?</translation>
     <message>
         <source>&amp;Find...</source>
         <translation>&amp;Keresés…</translation>
+    </message>
+    <message>
+        <source>Import &amp;table...</source>
+        <translation>&amp;Táblázat importálása…</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1723,270 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
     </message>
 </context>
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>A(z) „%1” fájl nem nyitható meg. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>A(z) „%1” fájl nem olvasható. %2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>pontosvessző</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulátor</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>függőleges vonal</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>vessző</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>No column is chosen for the date.</source>
+        <translation>Nincs kiválasztva oszlop a dátumhoz.</translation>
+    </message>
+    <message>
+        <source>The dates of the table can be read in more than one order: %1. Choose the order of day, month and year.</source>
+        <translation>A táblázat dátumai többféle sorrendben is olvashatók: %1. Válassza ki a nap, a hónap és az év sorrendjét.</translation>
+    </message>
+    <message>
+        <source>The numbers of the table use more than one decimal separator (%1). Choose the separator.</source>
+        <translation>A táblázat számai többféle tizedesjelet használnak (%1). Válassza ki a tizedesjelet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1” nem dátum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature</source>
+        <translation>„%1” nem hőmérséklet</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>%1 sor beolvasva: %2 nap hozzáadva, %3 lecserélve, %4 kihagyva.</translation>
+    </message>
+    <message>
+        <source> %1 days kept as they were.</source>
+        <translation> %1 nap változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>A(z) „%1” nem tartalmaz táblázatsorokat.</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... és még %1.</translation>
+    </message>
+    <message>
+        <source>Import table</source>
+        <translation>Táblázat importálása</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4.</source>
+        <translation>%1: %2 sor, %3, elválasztó: %4.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Oszlopok</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dátum:</translation>
+    </message>
+    <message>
+        <source>&amp;Morning:</source>
+        <translation>&amp;Reggel:</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>&amp;Nappal:</translation>
+    </message>
+    <message>
+        <source>&amp;Evening:</source>
+        <translation>&amp;Este:</translation>
+    </message>
+    <message>
+        <source>&amp;Weather type:</source>
+        <translation>Időjárás &amp;típusa:</translation>
+    </message>
+    <message>
+        <source>Columns into the note</source>
+        <translation>A jegyzetbe kerülő oszlopok</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Jegyzet:</translation>
+    </message>
+    <message>
+        <source>How the table is written</source>
+        <translation>A táblázat írásmódja</translation>
+    </message>
+    <message>
+        <source>As the dates show</source>
+        <translation>A dátumok alapján</translation>
+    </message>
+    <message>
+        <source>As the numbers show</source>
+        <translation>A számok alapján</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Pont (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Vessző (12,5)</translation>
+    </message>
+    <message>
+        <source>The journal&apos;s (%1)</source>
+        <translation>A naplóé (%1)</translation>
+    </message>
+    <message>
+        <source>°C, converted to %1</source>
+        <translation>°C, átszámítva: %1</translation>
+    </message>
+    <message>
+        <source>°F, converted to %1</source>
+        <translation>°F, átszámítva: %1</translation>
+    </message>
+    <message>
+        <source>Replace them</source>
+        <translation>Felülírás</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Megtartás</translation>
+    </message>
+    <message>
+        <source>Fill only their empty fields</source>
+        <translation>Csak az üres mezők kitöltése</translation>
+    </message>
+    <message>
+        <source>Da&amp;tes:</source>
+        <translation>Dátumok &amp;sorrendje:</translation>
+    </message>
+    <message>
+        <source>De&amp;cimal separator:</source>
+        <translation>Ti&amp;zedesjel:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Mértékegység:</translation>
+    </message>
+    <message>
+        <source>Days the journal &amp;has:</source>
+        <translation>Meglé&amp;vő napok:</translation>
+    </message>
+    <message>
+        <source>Weather words and their types</source>
+        <translation>Időjárási szavak és típusaik</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Szó</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Napok</translation>
+    </message>
+    <message>
+        <source>Weather type</source>
+        <translation>Időjárás típusa</translation>
+    </message>
+    <message>
+        <source>Weather w&amp;ords:</source>
+        <translation>Időjárási sz&amp;avak:</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored</source>
+        <translation>Az első sorok úgy, ahogy mentésre kerülnek</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Időjárás</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Reggel</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Nappal</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Este</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Jegyzet</translation>
+    </message>
+    <message>
+        <source>Skipped because</source>
+        <translation>Kihagyva, mert</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>E&amp;lőnézet:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importálás</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nincs)</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(nincs típus)</translation>
+    </message>
+    <message>
+        <source>Temperatures are converted to %1 and rounded to one decimal.</source>
+        <translation>A hőmérsékletek %1 egységre lesznek átszámítva, egy tizedesjegyre kerekítve.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRead</name>
+    <message>
+        <source>The database &apos;%1&apos; has no table &apos;%2&apos;.</source>
+        <translation>A(z) „%1” adatbázisban nincs „%2” tábla.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; in &apos;%2&apos; has no field &apos;%3&apos;.</source>
+        <translation>A(z) „%2” „%1” táblájában nincs „%3” mező.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; of table &apos;%2&apos; in &apos;%3&apos; is of type &apos;%4&apos;, not %5.</source>
+        <translation>A(z) „%3” „%2” táblájának „%1” mezője „%4” típusú, nem %5.</translation>
+    </message>
+</context>
+<context>
     <name>WeatherTypeCaptions</name>
     <message>
         <source>Sunny</source>
@@ -1530,7 +2133,7 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
 <context>
     <name>cumulet</name>
     <message>
-        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <source>No journal in &apos;%1&apos; (%2 is missing). Start Cumulet from the applications menu, give the journal&apos;s folder with --journal, or create an empty journal here with cumulet-tool init.</source>
         <translation>Nincs napló itt: „%1” (hiányzik: %2). Indítsa a Cumuletet az alkalmazások menüjéből, adja meg a napló mappáját a --journal kapcsolóval, vagy hozzon létre itt üres naplót a cumulet-tool init paranccsal.</translation>
     </message>
     <message>
@@ -1550,11 +2153,11 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
         <translation>A &lt;folder&gt; mappában lévő napló (cu.mdb és setup.mdb) megnyitása a munkamappa helyett.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Váratlan argumentum: „%1”.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>A(z) „%1” naplómappa nem nyitható meg.</translation>
     </message>
 </context>
@@ -1593,7 +2196,7 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
         <translation>Az éghajlati összesítés kiírása évenként vagy havonként.</translation>
     </message>
     <message>
-        <source>Back up the journal now and print the backup's path.</source>
+        <source>Back up the journal now and print the backup&apos;s path.</source>
         <translation>A napló mentése most, és a mentés útvonalának kiírása.</translation>
     </message>
     <message>
@@ -1609,7 +2212,7 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
         <translation>Parancsok:</translation>
     </message>
     <message>
-        <source>'cumulet-tool help COMMAND' shows a command's options.</source>
+        <source>&apos;cumulet-tool help COMMAND&apos; shows a command&apos;s options.</source>
         <translation>A „cumulet-tool help PARANCS” megmutatja egy parancs kapcsolóit.</translation>
     </message>
     <message>
@@ -1633,20 +2236,374 @@ A napló jelenlegi állapota előbb mentésre kerül, így ez visszavonható.</t
         <translation>A futtatandó parancs.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>A(z) „%1” naplómappa nem nyitható meg.</translation>
     </message>
     <message>
-        <source>Show this command's help and exit.</source>
+        <source>Show this command&apos;s help and exit.</source>
         <translation>A parancs súgójának megjelenítése és kilépés.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Váratlan argumentum: „%1”.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
         <translation>Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>The backup file is missing.</source>
+        <translation>Hiányzik a mentésfájl.</translation>
+    </message>
+    <message>
+        <source>Backs up the journal in the working folder into its &apos;backups&apos; folder and prints the backup&apos;s path.</source>
+        <translation>Biztonsági mentést készít a munkamappában lévő naplóról annak „backups” mappájába, és kiírja a mentés útvonalát.</translation>
+    </message>
+    <message>
+        <source>Lists the journal&apos;s backups, newest first, one per line: date and time, kind, days, last day and file name, separated by tabs. A tab, line break or backslash in the imported file&apos;s name is written as \t, \n or \\.</source>
+        <translation>Listázza a napló mentéseit, a legújabbal kezdve, soronként egyet: dátum és idő, fajta, napok, utolsó nap és fájlnév, tabulátorral elválasztva. Az importált fájl nevében lévő tabulátor, sortörés vagy fordított perjel \t, \n vagy \\ alakban jelenik meg.</translation>
+    </message>
+    <message>
+        <source>The backup: a path, or a name in the &apos;backups&apos; folder.</source>
+        <translation>A mentés: egy útvonal vagy egy név a „backups” mappában.</translation>
+    </message>
+    <message>
+        <source>Replaces the journal and settings in the working folder with the backup FILE, after backing them up as they are now.</source>
+        <translation>Lecseréli a munkamappában lévő naplót és beállításokat a FILE mentésre, miután a jelenlegi állapotukról mentés készült.</translation>
+    </message>
+    <message>
+        <source>The CSV file.</source>
+        <translation>A CSV-fájl.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--csv&apos;.</source>
+        <translation>Hiányzik az érték a „--csv” után.</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal as a CSV file.</source>
+        <translation>A teljes naplót CSV-fájlként írja ki.</translation>
+    </message>
+    <message>
+        <source>Merges a CSV file into the journal. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Egy CSV-fájlt olvaszt be a naplóba. A nem olvasható sorokat kihagyja és megnevezi, ilyenkor az állapotkód 3.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 (or it is not UTF-8 text)</source>
+        <translation>A(z) %1 fájl nem nyitható meg (vagy nem UTF-8 szöveg)</translation>
+    </message>
+    <message>
+        <source>The exchange file.</source>
+        <translation>A cserefájl.</translation>
+    </message>
+    <message>
+        <source>Missing FILE.</source>
+        <translation>Hiányzik a FILE.</translation>
+    </message>
+    <message>
+        <source>Write the journal as a CSV file &lt;FILE&gt; instead.</source>
+        <translation>A napló kiírása inkább a(z) &lt;FILE&gt; CSV-fájlba.</translation>
+    </message>
+    <message>
+        <source>Writes the journal as an exchange file. A value longer than its column is written as the column allows; each is told, and the status is then 3.</source>
+        <translation>A naplót cserefájlként írja ki. Az oszlopánál hosszabb értéket úgy írja ki, ahogy az oszlop engedi; mindegyiket jelzi, ilyenkor az állapotkód 3.</translation>
+    </message>
+    <message>
+        <source>The order of the file&apos;s dates: system, dmy, mdy or ymd.</source>
+        <translation>A fájl dátumainak sorrendje: system, dmy, mdy vagy ymd.</translation>
+    </message>
+    <message>
+        <source>Merge the CSV file &lt;FILE&gt; instead (no other option).</source>
+        <translation>Inkább a(z) &lt;FILE&gt; CSV-fájl beolvasztása (más kapcsoló nélkül).</translation>
+    </message>
+    <message>
+        <source>Merges an exchange file into the journal. The order of the file&apos;s dates is found from the dates themselves; --dates gives it. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Egy cserefájlt olvaszt be a naplóba. A fájl dátumainak sorrendjét magukból a dátumokból állapítja meg; a --dates megadja. A nem olvasható sorokat kihagyja és megnevezi, ilyenkor az állapotkód 3.</translation>
+    </message>
+    <message>
+        <source>--dates must be system, dmy, mdy or ymd, not &apos;%1&apos;.</source>
+        <translation>A --dates értéke system, dmy, mdy vagy ymd lehet, nem „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>A(z) %1 fájl nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
+        <translation>A(z) „%1” nem Cumulet cserefájl.</translation>
+    </message>
+    <message>
+        <source>The dates of &apos;%1&apos; read in several orders that give different days; nothing was imported:</source>
+        <translation>A(z) „%1” dátumai többféle sorrendben olvashatók, és ezek más-más napot adnak; semmi sem lett importálva:</translation>
+    </message>
+    <message>
+        <source>Give %1.</source>
+        <translation>Adja meg ezt: %1.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> vagy </translation>
+    </message>
+    <message>
+        <source>Error while writing data.</source>
+        <translation>Hiba az adatok írásakor.</translation>
+    </message>
+    <message>
+        <source>Creates an empty journal (cu.mdb and setup.mdb, readable by their owner only) in the working folder; never overwrites one.</source>
+        <translation>Üres naplót hoz létre (cu.mdb és setup.mdb, csak a tulajdonosuk olvashatja) a munkamappában; meglévőt sosem ír felül.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists: nothing was created.
+</source>
+        <translation>A(z) „%1” már létezik: semmi sem jött létre.
+</translation>
+    </message>
+    <message>
+        <source>Saves the report of the journal in the working folder over a date range as a PDF file, as the print preview shows it.</source>
+        <translation>A munkamappában lévő napló egy időszakra szóló jelentését PDF-fájlba menti, ahogy a nyomtatási kép mutatja.</translation>
+    </message>
+    <message>
+        <source>The first day.</source>
+        <translation>Az első nap.</translation>
+    </message>
+    <message>
+        <source>The last day.</source>
+        <translation>Az utolsó nap.</translation>
+    </message>
+    <message>
+        <source>The PDF file.</source>
+        <translation>A PDF-fájl.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; needs a date written YYYY-MM-DD.</source>
+        <translation>A „--%1” YYYY-MM-DD formátumú dátumot vár.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; is missing.</source>
+        <translation>Hiányzik a „--pdf”.</translation>
+    </message>
+    <message>
+        <source>--from is after --to.</source>
+        <translation>A --from későbbi, mint a --to.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>A(z) „%1” nem írható</translation>
+    </message>
+    <message>
+        <source>Lists the days whose note holds every word (case and accents ignored; an argument with blanks, or words in double quotes, is a phrase), of the given types, with a temperature below or above T, within the dates.</source>
+        <translation>Listázza azokat a napokat, amelyek jegyzete minden szót tartalmaz (a kis- és nagybetűk és az ékezetek nem számítanak; a szóközt tartalmazó argumentum vagy az idézőjelek közötti szavak kifejezést alkotnak), a megadott típusokból, T alatti vagy feletti hőmérséklettel, a dátumokon belül.</translation>
+    </message>
+    <message>
+        <source>Lists the same calendar day (today without --date) in every year of the journal, newest first; 29 February in the leap years only.</source>
+        <translation>Listázza ugyanazt a naptári napot (--date nélkül a mait) a napló minden évében, a legújabbal kezdve; február 29-ét csak szökőévekben.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type (a name or a code from 1 to 12).</source>
+        <translation>A(z) „%1” nem időjárástípus (egy név vagy egy 1 és 12 közötti kód).</translation>
+    </message>
+    <message>
+        <source>Give --below or --above, not both.</source>
+        <translation>A --below vagy a --above közül csak az egyiket adja meg.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>A(z) „%1” nem érvényes lebegőpontos érték.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD, not &apos;%1&apos;.</source>
+        <translation>A dátumok alakja YYYY-MM-DD, nem „%1”.</translation>
+    </message>
+    <message>
+        <source>Type a word or choose a filter.</source>
+        <translation>Írjon be egy szót, vagy válasszon szűrőt.</translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the journal in the working folder over a date range: one line per chart point (label, value, colour) on standard output, the status text on standard error.</source>
+        <translation>Kiírja a munkamappában lévő napló statisztikáját egy időszakra: a diagram minden pontjáról egy sort (felirat, érték, szín) a szabványos kimenetre, az állapotszöveget a szabványos hibakimenetre.</translation>
+    </message>
+    <message>
+        <source>temp: the day temperature; type: the days of each weather type.</source>
+        <translation>temp: a nappali hőmérséklet; type: az egyes időjárástípusok napjai.</translation>
+    </message>
+    <message>
+        <source>One chart point per day, week or month.</source>
+        <translation>Naponta, hetente vagy havonta egy pont a diagramon.</translation>
+    </message>
+    <message>
+        <source>The weather types counted (1 to 12); all when not given.</source>
+        <translation>A számolt időjárástípusok (1–12); ha nincs megadva, mind.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice.</source>
+        <translation>A(z) „%1” kétszer szerepel.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing.</source>
+        <translation>Hiányzik a(z) „%1”.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD.</source>
+        <translation>A dátumok alakja YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>The mode is temp or type, not &apos;%1&apos;.</source>
+        <translation>A mód temp vagy type lehet, nem „%1”.</translation>
+    </message>
+    <message>
+        <source>The period is day, week or month, not &apos;%1&apos;.</source>
+        <translation>Az időszak day, week vagy month lehet, nem „%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type from 1 to 12.</source>
+        <translation>A(z) „%1” nem 1 és 12 közötti időjárástípus.</translation>
+    </message>
+    <message>
+        <source>The climatological summary of the journal: one row per year, or with --year one row per month of that year and a total row. Without --csv the table as the Summary window shows it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.</source>
+        <translation>A napló éghajlati összesítése: évenként egy sor, vagy --year esetén az adott év minden hónapjára egy sor és egy összesítő sor. --csv nélkül a táblázat úgy, ahogy az Összesítés ablak mutatja, tabulátorral elválasztva; --csv esetén RFC 4180 szerinti CSV ISO-dátumokkal és teljes pontossággal.</translation>
+    </message>
+    <message>
+        <source>The year whose months are summarised.</source>
+        <translation>Az év, amelynek hónapjait összesíti.</translation>
+    </message>
+    <message>
+        <source>Write CSV.</source>
+        <translation>CSV kiírása.</translation>
+    </message>
+    <message>
+        <source>The year is written YYYY, not &apos;%1&apos;.</source>
+        <translation>Az év alakja YYYY, nem „%1”.</translation>
+    </message>
+    <message>
+        <source>Merges a table from elsewhere (a spreadsheet&apos;s CSV or TSV, a weather station&apos;s daily file) into the journal, its columns mapped by the options. A column is a header name or a number from 1. Without a column option the mapping the tool would guess is printed, and nothing is imported (status 2).</source>
+        <translation>Máshonnan származó táblázatot (táblázatkezelő CSV- vagy TSV-fájlját, egy időjárás-állomás napi fájlját) olvaszt be a naplóba, az oszlopokat a kapcsolók szerint megfeleltetve. Egy oszlop a fejléc egy neve vagy egy 1-től kezdődő szám. Oszlopkapcsoló nélkül kiírja azt a megfeleltetést, amelyet az eszköz kitalálna, és semmit sem importál (állapotkód: 2).</translation>
+    </message>
+    <message>
+        <source>The table.</source>
+        <translation>A táblázat.</translation>
+    </message>
+    <message>
+        <source>The date column.</source>
+        <translation>A dátum oszlopa.</translation>
+    </message>
+    <message>
+        <source>The morning temperature column.</source>
+        <translation>A reggeli hőmérséklet oszlopa.</translation>
+    </message>
+    <message>
+        <source>The day temperature column.</source>
+        <translation>A nappali hőmérséklet oszlopa.</translation>
+    </message>
+    <message>
+        <source>The evening temperature column.</source>
+        <translation>Az esti hőmérséklet oszlopa.</translation>
+    </message>
+    <message>
+        <source>The weather column, its words mapped to types.</source>
+        <translation>Az időjárás oszlopa; szavai típusokhoz rendelve.</translation>
+    </message>
+    <message>
+        <source>A column for the note; may be given again, each then written as &quot;Label: value&quot;.</source>
+        <translation>Egy oszlop a jegyzethez; többször is megadható, ilyenkor mindegyik „Címke: érték” alakban kerül be.</translation>
+    </message>
+    <message>
+        <source>Weather words and their types (a name or a code 0-12), beside or instead of the guessed ones: &quot;drizzle=Showers,fair=1&quot;.</source>
+        <translation>Időjárási szavak és típusaik (egy név vagy egy 0–12 közötti kód) a kitaláltak mellett vagy helyett: „drizzle=Showers,fair=1”.</translation>
+    </message>
+    <message>
+        <source>The order of the dates: dmy, mdy, ymd or system; found from the dates without it.</source>
+        <translation>A dátumok sorrendje: dmy, mdy, ymd vagy system; enélkül a dátumokból derül ki.</translation>
+    </message>
+    <message>
+        <source>The decimal separator, . or ,; found from the numbers without it.</source>
+        <translation>A tizedesjel, . vagy ,; enélkül a számokból derül ki.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s unit, C or F; its temperatures are converted to the journal&apos;s to one decimal. Without it, the journal&apos;s.</source>
+        <translation>A táblázat mértékegysége, C vagy F; hőmérsékleteit a napló mértékegységére számítja át egy tizedesjegyre. Enélkül a naplóé.</translation>
+    </message>
+    <message>
+        <source>What becomes of days the journal has: replace (the default; fields the table does not map stay), keep, or fill only their empty fields.</source>
+        <translation>Mi történjen a naplóban már meglévő napokkal: replace (alapértelmezés; a táblázat által meg nem feleltetett mezők maradnak), keep, vagy fill (csak az üres mezők kitöltése).</translation>
+    </message>
+    <message>
+        <source>No table file given.</source>
+        <translation>Nincs megadva táblázatfájl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>A(z) „%1” nem tartalmaz táblázatsorokat.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4</source>
+        <translation>%1: %2 sor, %3, elválasztó: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: give the columns to import, such as the ones above.</source>
+        <translation>Semmi sem lett importálva: adja meg az importálandó oszlopokat, például a fentieket.</translation>
+    </message>
+    <message>
+        <source>The table has no column &apos;%1&apos;.</source>
+        <translation>A táblázatnak nincs „%1” oszlopa.</translation>
+    </message>
+    <message>
+        <source>Missing &apos;--date&apos;: the table&apos;s days are needed.</source>
+        <translation>Hiányzik a „--date”: szükség van a táblázat napjaira.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not dmy, mdy, ymd or system.</source>
+        <translation>A(z) „%1” nem dmy, mdy, ymd vagy system.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal separator (. or ,).</source>
+        <translation>A(z) „%1” nem tizedesjel (. vagy ,).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a unit (C or F).</source>
+        <translation>A(z) „%1” nem mértékegység (C vagy F).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not replace, keep or fill.</source>
+        <translation>A(z) „%1” nem replace, keep vagy fill.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not WORD=TYPE with a weather type&apos;s name or code.</source>
+        <translation>A(z) „%1” nem WORD=TYPE alakú, egy időjárástípus nevével vagy kódjával.</translation>
+    </message>
+    <message>
+        <source>%1 reads &apos;%2&apos; as %3</source>
+        <translation>%1 szerint „%2” = %3</translation>
+    </message>
+    <message>
+        <source>The dates read in more than one order (%1); choose one with --dates.</source>
+        <translation>A dátumok többféle sorrendben olvashatók (%1); válasszon egyet a --dates kapcsolóval.</translation>
+    </message>
+    <message>
+        <source>The numbers use more than one decimal separator (%1); choose one with --decimal.</source>
+        <translation>A számok többféle tizedesjelet használnak (%1); válasszon egyet a --decimal kapcsolóval.</translation>
+    </message>
+    <message>
+        <source>No weather type for &apos;%1&apos; (%2 days); give one with --types.</source>
+        <translation>Nincs időjárástípus ehhez: „%1” (%2 nap); adjon meg egyet a --types kapcsolóval.</translation>
+    </message>
+    <message>
+        <source>Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped.</source>
+        <translation>Máshonnan származó táblázat (CSV vagy TSV) beolvasztása a naplóba, az oszlopok megfeleltetésével.</translation>
+    </message>
+    <message>
+        <source>The %1 command cannot start: &apos;%2&apos;: %3.</source>
+        <translation>A(z) %1 parancs nem indítható: „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Lásd: „cumulet-tool --help”.</translation>
+    </message>
+    <message>
+        <source>No command given. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Nincs megadva parancs. Lásd: „cumulet-tool --help”.</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Ismeretlen parancs: „%1”. Lásd: „cumulet-tool --help”.</translation>
     </message>
 </context>
 </TS>

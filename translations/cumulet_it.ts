@@ -1,5 +1,77 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>«%1» non è un backup di Cumulet: </translation>
+    </message>
+    <message>
+        <source>it does not begin as one.</source>
+        <translation>non inizia come tale.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Cumulet.</source>
+        <translation>è stato scritto da una versione più recente di Cumulet.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>la sua intestazione è danneggiata.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, beyond the %3 a Cumulet backup may hold.</source>
+        <translation>la sua intestazione dichiara %1 byte per %2, oltre i %3 che un backup di Cumulet può contenere.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, more than the file could hold.</source>
+        <translation>la sua intestazione dichiara %1 byte per %2, più di quanti il file possa contenerne.</translation>
+    </message>
+    <message>
+        <source>the journal</source>
+        <translation>il diario</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>le impostazioni</translation>
+    </message>
+    <message>
+        <source>its header claims %1 days, more than a journal of %2 bytes can hold.</source>
+        <translation>la sua intestazione dichiara %1 giorni, più di quanti ne possa contenere un diario di %2 byte.</translation>
+    </message>
+    <message>
+        <source>its header claims no days but a last day, %1.</source>
+        <translation>la sua intestazione non dichiara alcun giorno, ma un ultimo giorno: %1.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>è troncato.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>its data is damaged.</source>
+        <translation>i suoi dati sono danneggiati.</translation>
+    </message>
+    <message>
+        <source>its data does not hold the %1 bytes its header claims.</source>
+        <translation>i suoi dati non contengono i %1 byte dichiarati dalla sua intestazione.</translation>
+    </message>
+    <message>
+        <source>its data is damaged (%1).</source>
+        <translation>i suoi dati sono danneggiati (%1).</translation>
+    </message>
+    <message>
+        <source>its data unpacks to more than the %1 bytes its header claims.</source>
+        <translation>i suoi dati decompressi superano i %1 byte dichiarati dalla sua intestazione.</translation>
+    </message>
+    <message>
+        <source>its data is cut short.</source>
+        <translation>i suoi dati sono troncati.</translation>
+    </message>
+</context>
 <context>
     <name>BackupInfo</name>
     <message>
@@ -26,7 +98,7 @@
         <translation>Non è stato importato nulla perché prima non è stato possibile fare il backup del diario. </translation>
     </message>
     <message>
-        <source>The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?</source>
+        <source>The journal &apos;cu.mdb&apos; is %1. Restore the backup of %2 (%3 %4)?</source>
         <translation>Il diario «cu.mdb» è %1. Ripristinare il backup del %2 (%3 %4)?</translation>
     </message>
     <message>
@@ -49,11 +121,51 @@
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the backup&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>«%1» non è un backup di Cumulet: </translation>
+    </message>
+    <message>
+        <source>The backup &apos;%1&apos; is damaged: </source>
+        <translation>Il backup «%1» è danneggiato: </translation>
+    </message>
+    <message>
+        <source>its journal</source>
+        <translation>il suo file del diario</translation>
+    </message>
+    <message>
+        <source>its settings</source>
+        <translation>il suo file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 fino al %2</translation>
+    </message>
+    <message>
+        <source>its header claims %1, but its journal holds %2.</source>
+        <translation>la sua intestazione dichiara %1, ma il suo diario contiene %2.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
-        <source>The backup '%1' cannot be restored: </source>
+        <source>The backup &apos;%1&apos; cannot be restored: </source>
         <translation>Il backup «%1» non può essere ripristinato: </translation>
     </message>
     <message>
@@ -61,7 +173,7 @@
         <translation>Non è stato ripristinato nulla: prima non è stato possibile fare il backup del diario com’è ora. </translation>
     </message>
     <message>
-        <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+        <source>The damaged journal &apos;%1&apos; could not be kept aside as &apos;%2&apos;; nothing was restored.</source>
         <translation>Il diario danneggiato «%1» non ha potuto essere messo da parte come «%2»; non è stato ripristinato nulla.</translation>
     </message>
     <message>
@@ -69,7 +181,7 @@
         <translation>La copia del diario non è integra: </translation>
     </message>
     <message>
-        <source>The journal could not be backed up into '%1': </source>
+        <source>The journal could not be backed up into &apos;%1&apos;: </source>
         <translation>Non è stato possibile fare il backup del diario in «%1»: </translation>
     </message>
     <message>
@@ -84,7 +196,7 @@
         <translation>Periodo</translation>
     </message>
     <message>
-        <source>The year, or the month of the chosen year; the last row is the year's total</source>
+        <source>The year, or the month of the chosen year; the last row is the year&apos;s total</source>
         <translation>L’anno, o il mese dell’anno scelto; l’ultima riga è il totale dell’anno</translation>
     </message>
     <message>
@@ -156,7 +268,7 @@
         <translation>Giorni di gelo</translation>
     </message>
     <message>
-        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal's unit)</source>
+        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal&apos;s unit)</source>
         <translation>Giorni con la temperatura più bassa sotto zero (0 °C o 32 °F, secondo l’unità del diario)</translation>
     </message>
     <message>
@@ -200,7 +312,7 @@
         <translation>Temperatura media del giorno meno la sua norma: la temperatura media del giorno di quel mese (di tutti i giorni per un anno) sull’intero diario</translation>
     </message>
     <message>
-        <source>Days of the type "%1"</source>
+        <source>Days of the type &quot;%1&quot;</source>
         <translation>Giorni di tipo «%1»</translation>
     </message>
     <message>
@@ -233,6 +345,100 @@
     </message>
 </context>
 <context>
+    <name>Connection</name>
+    <message>
+        <source> The database engine reports: </source>
+        <translation> Il motore del database segnala: </translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;: %2.</source>
+        <translation>Impossibile leggere il file «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is empty: it is not an SQLite database.</source>
+        <translation>Il file «%1» è vuoto: non è un database SQLite.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a Microsoft Access (Jet) database, not an SQLite database. Export its data to a text file and import it into a new Cumulet journal.</source>
+        <translation>Il file «%1» è un database Microsoft Access (Jet), non un database SQLite. Esportatene i dati in un file di testo e importatelo in un nuovo diario di Cumulet.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not an SQLite database.</source>
+        <translation>Il file «%1» non è un database SQLite.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Impossibile trovare il file «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file.</source>
+        <translation>«%1» non è un file.</translation>
+    </message>
+    <message>
+        <source>Could not open &apos;%1&apos;: %2</source>
+        <translation>Impossibile aprire «%1»: %2</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>journal</source>
+        <translation>diario</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or changed.%3</source>
+        <translation>Impossibile leggere o modificare il %1 «%2».%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the folder &apos;%1&apos; is read-only.</source>
+        <translation>Impossibile salvare la modifica: la cartella «%1» è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: &apos;%1&apos; is read-only.</source>
+        <translation>Impossibile salvare la modifica: «%1» è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is damaged: Cumulet cannot read or change it. Restore it from a backup copy.%3</source>
+        <translation>Il %1 «%2» è danneggiato: Cumulet non può leggerlo né modificarlo. Ripristinatelo da un backup.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the disk of &apos;%1&apos; is full.</source>
+        <translation>Impossibile salvare la modifica: il disco di «%1» è pieno.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is busy: another program is writing to it. Try again.</source>
+        <translation>Il %1 «%2» è occupato: un altro programma vi sta scrivendo. Riprovate.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work on the %1 &apos;%2&apos;.%3</source>
+        <translation>Memoria insufficiente per lavorare sul %1 «%2».%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or written: the disk or the file system failed.%3</source>
+        <translation>Impossibile leggere o scrivere il %1 «%2»: si è verificato un guasto del disco o del file system.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be opened.%3</source>
+        <translation>Impossibile aprire il %1 «%2».%3</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo tra virgolette non è chiuso</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>del testo segue le virgolette di chiusura</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field</source>
+        <translation>virgolette all’interno di un campo senza virgolette</translation>
+    </message>
+</context>
+<context>
     <name>CsvExport</name>
     <message>
         <source>Export CSV: the %1 days listed</source>
@@ -248,9 +454,67 @@
     </message>
 </context>
 <context>
+    <name>DatabaseImage</name>
+    <message>
+        <source>No memory for a copy of the journal.</source>
+        <translation>Memoria insufficiente per una copia del diario.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseShape</name>
+    <message>
+        <source>The journal&apos;s schema cannot be made in memory.</source>
+        <translation>Impossibile creare in memoria lo schema del diario.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; without row ids.</source>
+        <translation>%1 ha la tabella «%2» senza ID di riga.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; with other columns than Cumulet&apos;s.</source>
+        <translation>%1 ha la tabella «%2» con colonne diverse da quelle di Cumulet.</translation>
+    </message>
+    <message>
+        <source>%1 is no SQLite database.</source>
+        <translation>%1 non è un database SQLite.</translation>
+    </message>
+    <message>
+        <source>%1 has pages of %2 bytes, a size Cumulet never makes.</source>
+        <translation>%1 ha pagine di %2 byte, una dimensione che Cumulet non crea mai.</translation>
+    </message>
+    <message>
+        <source>%1 is in WAL mode.</source>
+        <translation>%1 è in modalità WAL.</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 bytes the backup claims.</source>
+        <translation>%1 non ha i %2 byte dichiarati dal backup.</translation>
+    </message>
+    <message>
+        <source>%1 holds the %2 &apos;%3&apos;, which Cumulet never makes.</source>
+        <translation>%1 contiene l’oggetto «%3» (%2), che Cumulet non crea mai.</translation>
+    </message>
+    <message>
+        <source>%1 has the %2 &apos;%3&apos; made otherwise than Cumulet&apos;s.</source>
+        <translation>%1 ha l’oggetto «%3» (%2) creato diversamente da quello di Cumulet.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the %2 &apos;%3&apos;.</source>
+        <translation>%1 non contiene l’oggetto «%3» (%2).</translation>
+    </message>
+</context>
+<context>
     <name>DateOrder</name>
     <message>
-        <source>the system's short date format (%1)</source>
+        <source>the system&apos;s short date format (%1)</source>
         <translation>il formato breve di data del sistema (%1)</translation>
     </message>
     <message>
@@ -268,6 +532,11 @@
     <message>
         <source>%1 read as %2: %3</source>
         <translation>%1 letto come %2: %3</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the example&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -395,7 +664,7 @@
 <context>
     <name>ExchangeLineReader</name>
     <message>
-        <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+        <source>Cannot read &apos;%1&apos;: it is a pipe or a device, which an import cannot read twice as it needs to</source>
         <translation>Impossibile leggere «%1»: è una pipe o un dispositivo, che un’importazione non può leggere due volte come le serve</translation>
     </message>
     <message>
@@ -406,11 +675,11 @@
 <context>
     <name>ExchangeMerge</name>
     <message>
-        <source>'%1' is not a date</source>
+        <source>&apos;%1&apos; is not a date</source>
         <translation>«%1» non è una data</translation>
     </message>
     <message>
-        <source>'%1' is not a number for %2</source>
+        <source>&apos;%1&apos; is not a number for %2</source>
         <translation>«%1» non è un numero per %2</translation>
     </message>
     <message>
@@ -418,7 +687,7 @@
         <translation>Lette %1 righe: %2 giorni aggiunti, %3 sostituiti, %4 saltati.</translation>
     </message>
     <message>
-        <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+        <source>The temperatures of &apos;%1&apos; are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
         <translation>Le temperature di «%1» sono scritte con più di un separatore decimale, quindi nessuna lettura è sicura; non è stato importato nulla:</translation>
     </message>
     <message>
@@ -498,11 +767,11 @@
         <translation>il file</translation>
     </message>
     <message>
-        <source>the file '%1'</source>
+        <source>the file &apos;%1&apos;</source>
         <translation>il file «%1»</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal&apos;s file is; it is not read</source>
         <translation>La riga %1 di %2 supera i %3 byte, come nessuna riga di un file del diario; non viene letta</translation>
     </message>
     <message>
@@ -621,7 +890,7 @@ Esportare comunque?</translation>
         <translation> Non è stato importato nulla.</translation>
     </message>
     <message>
-        <source>'%1' is not a Cumulet exchange file.</source>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
         <translation>«%1» non è un file di scambio di Cumulet.</translation>
     </message>
     <message>
@@ -662,21 +931,87 @@ Come sono scritte le sue date?</translation>
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>The journal has no field &apos;%1&apos;</source>
+        <translation>Il diario non ha il campo «%1»</translation>
+    </message>
+    <message>
+        <source>the %1 temperature &quot;%2&quot; is not a number</source>
+        <translation>la temperatura «%2» (%1) non è un numero</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>Lette %1 righe: %2 giorni aggiunti, %3 sostituiti, %4 saltati.</translation>
+    </message>
+    <message>
+        <source>Line 1: the header is not &quot;%1&quot;; nothing was read</source>
+        <translation>Riga 1: l’intestazione non è «%1»; non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 7</source>
+        <translation>%1 campi invece di 7</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date written YYYY-MM-DD</source>
+        <translation>«%1» non è una data nel formato YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the type &quot;%1&quot; is not a code from 0 to 12</source>
+        <translation>il tipo «%1» non è un codice da 0 a 12</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>mattino</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>giorno</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>sera</translation>
+    </message>
+</context>
+<context>
     <name>JournalFiles</name>
     <message>
-        <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+        <source>Cannot write over &apos;%1&apos;: it is one of the journal&apos;s own files (its databases and backups). Choose another name.</source>
         <translation>Impossibile sovrascrivere «%1»: è uno dei file del diario (i suoi database e backup). Scegliete un altro nome.</translation>
     </message>
 </context>
 <context>
     <name>JournalLock</name>
     <message>
-        <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+        <source>The journal in &apos;%1&apos; cannot be locked for the restore: %2.</source>
         <translation>Il diario in «%1» non può essere bloccato per il ripristino: %2.</translation>
     </message>
     <message>
         <source>Cumulet has this journal open; close it first.</source>
         <translation>Cumulet ha questo diario aperto; chiudetelo prima.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSwap</name>
+    <message>
+        <source>&apos;%1&apos; is read-only.</source>
+        <translation>«%1» è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>the settings could not be copied aside.</source>
+        <translation>non è stato possibile mettere da parte una copia delle impostazioni.</translation>
+    </message>
+    <message>
+        <source> The restore will be finished when Cumulet or cumulet-tool next starts on this journal.</source>
+        <translation> Il ripristino sarà completato al prossimo avvio di Cumulet o di cumulet-tool su questo diario.</translation>
+    </message>
+    <message>
+        <source>A restore of the journal in &apos;%1&apos; was interrupted and cannot be finished: </source>
+        <translation>Un ripristino del diario in «%1» è stato interrotto e non può essere completato: </translation>
     </message>
 </context>
 <context>
@@ -807,7 +1142,7 @@ Come sono scritte le sue date?</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Another program is using the journal in '%1', so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
+        <source>Another program is using the journal in &apos;%1&apos;, so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
         <translation>Un altro programma sta usando il diario in «%1», quindi Cumulet non può aprirlo ora. Scegliete Riprova quando quel programma avrà finito, oppure Esci.</translation>
     </message>
     <message>
@@ -932,8 +1267,8 @@ Come sono scritte le sue date?</translation>
         <translation>&amp;Trova:</translation>
     </message>
     <message>
-        <source>Words in the notes; "a phrase" in double quotes</source>
-        <translation>Parole nelle note; "una frase" tra virgolette doppie</translation>
+        <source>Words in the notes; &quot;a phrase&quot; in double quotes</source>
+        <translation>Parole nelle note; &quot;una frase&quot; tra virgolette doppie</translation>
     </message>
     <message>
         <source>Weather types</source>
@@ -992,7 +1327,7 @@ Come sono scritte le sue date?</translation>
         <translation>In questo giorno</translation>
     </message>
     <message>
-        <source>The selected day's date in every year</source>
+        <source>The selected day&apos;s date in every year</source>
         <translation>La data del giorno scelto in ogni anno</translation>
     </message>
     <message>
@@ -1000,11 +1335,11 @@ Come sono scritte le sue date?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» non è un numero valido</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>«%1» non è una data valida</translation>
     </message>
     <message>
@@ -1157,6 +1492,10 @@ Come sono scritte le sue date?</translation>
     <message>
         <source>&amp;Find...</source>
         <translation>&amp;Trova…</translation>
+    </message>
+    <message>
+        <source>Import &amp;table...</source>
+        <translation>Importa &amp;tabella…</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1723,270 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
     </message>
 </context>
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossibile leggere il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barra verticale</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgola</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>No column is chosen for the date.</source>
+        <translation>Non è scelta alcuna colonna per la data.</translation>
+    </message>
+    <message>
+        <source>The dates of the table can be read in more than one order: %1. Choose the order of day, month and year.</source>
+        <translation>Le date della tabella si possono leggere in più di un ordine: %1. Scegliete l’ordine di giorno, mese e anno.</translation>
+    </message>
+    <message>
+        <source>The numbers of the table use more than one decimal separator (%1). Choose the separator.</source>
+        <translation>I numeri della tabella usano più di un separatore decimale (%1). Scegliete il separatore.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«%1» non è una data</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature</source>
+        <translation>«%1» non è una temperatura</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>Lette %1 righe: %2 giorni aggiunti, %3 sostituiti, %4 saltati.</translation>
+    </message>
+    <message>
+        <source> %1 days kept as they were.</source>
+        <translation> %1 giorni lasciati com’erano.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>«%1» non contiene righe di una tabella.</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e altri %1.</translation>
+    </message>
+    <message>
+        <source>Import table</source>
+        <translation>Importa tabella</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4.</source>
+        <translation>%1: %2 righe, %3, separatore: %4.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Morning:</source>
+        <translation>&amp;Mattino:</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Evening:</source>
+        <translation>&amp;Sera:</translation>
+    </message>
+    <message>
+        <source>&amp;Weather type:</source>
+        <translation>&amp;Tipo di tempo:</translation>
+    </message>
+    <message>
+        <source>Columns into the note</source>
+        <translation>Colonne da riportare nella nota</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>How the table is written</source>
+        <translation>Come è scritta la tabella</translation>
+    </message>
+    <message>
+        <source>As the dates show</source>
+        <translation>Secondo le date</translation>
+    </message>
+    <message>
+        <source>As the numbers show</source>
+        <translation>Secondo i numeri</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Punto (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Virgola (12,5)</translation>
+    </message>
+    <message>
+        <source>The journal&apos;s (%1)</source>
+        <translation>Quella del diario (%1)</translation>
+    </message>
+    <message>
+        <source>°C, converted to %1</source>
+        <translation>°C, convertiti in %1</translation>
+    </message>
+    <message>
+        <source>°F, converted to %1</source>
+        <translation>°F, convertiti in %1</translation>
+    </message>
+    <message>
+        <source>Replace them</source>
+        <translation>Sostituirli</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Mantenerli</translation>
+    </message>
+    <message>
+        <source>Fill only their empty fields</source>
+        <translation>Riempire solo i campi vuoti</translation>
+    </message>
+    <message>
+        <source>Da&amp;tes:</source>
+        <translation>&amp;Ordine delle date:</translation>
+    </message>
+    <message>
+        <source>De&amp;cimal separator:</source>
+        <translation>Separatore de&amp;cimale:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unità:</translation>
+    </message>
+    <message>
+        <source>Days the journal &amp;has:</source>
+        <translation>Giorni &amp;esistenti:</translation>
+    </message>
+    <message>
+        <source>Weather words and their types</source>
+        <translation>Parole del tempo e i loro tipi</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>Weather type</source>
+        <translation>Tipo di tempo</translation>
+    </message>
+    <message>
+        <source>Weather w&amp;ords:</source>
+        <translation>&amp;Parole del tempo:</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored</source>
+        <translation>Le prime righe come verranno salvate</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Mattino</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Sera</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Skipped because</source>
+        <translation>Saltata perché</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Anteprima:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(nessun tipo)</translation>
+    </message>
+    <message>
+        <source>Temperatures are converted to %1 and rounded to one decimal.</source>
+        <translation>Le temperature vengono convertite in %1 e arrotondate a un decimale.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRead</name>
+    <message>
+        <source>The database &apos;%1&apos; has no table &apos;%2&apos;.</source>
+        <translation>Il database «%1» non ha la tabella «%2».</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; in &apos;%2&apos; has no field &apos;%3&apos;.</source>
+        <translation>La tabella «%1» in «%2» non ha il campo «%3».</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; of table &apos;%2&apos; in &apos;%3&apos; is of type &apos;%4&apos;, not %5.</source>
+        <translation>Il campo «%1» della tabella «%2» in «%3» è di tipo «%4», non %5.</translation>
+    </message>
+</context>
+<context>
     <name>WeatherTypeCaptions</name>
     <message>
         <source>Sunny</source>
@@ -1530,7 +2133,7 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
 <context>
     <name>cumulet</name>
     <message>
-        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <source>No journal in &apos;%1&apos; (%2 is missing). Start Cumulet from the applications menu, give the journal&apos;s folder with --journal, or create an empty journal here with cumulet-tool init.</source>
         <translation>Nessun diario in «%1» (manca %2). Avviate Cumulet dal menu delle applicazioni, indicate la cartella del diario con --journal o create qui un diario vuoto con cumulet-tool init.</translation>
     </message>
     <message>
@@ -1550,11 +2153,11 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
         <translation>Apre il diario in &lt;folder&gt; (cu.mdb e setup.mdb) invece che nella cartella di lavoro.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Impossibile aprire la cartella del diario «%1».</translation>
     </message>
 </context>
@@ -1593,7 +2196,7 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
         <translation>Mostra il riepilogo climatico per anno o per mese.</translation>
     </message>
     <message>
-        <source>Back up the journal now and print the backup's path.</source>
+        <source>Back up the journal now and print the backup&apos;s path.</source>
         <translation>Fa ora il backup del diario e ne mostra il percorso.</translation>
     </message>
     <message>
@@ -1609,7 +2212,7 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
         <translation>Comandi:</translation>
     </message>
     <message>
-        <source>'cumulet-tool help COMMAND' shows a command's options.</source>
+        <source>&apos;cumulet-tool help COMMAND&apos; shows a command&apos;s options.</source>
         <translation>«cumulet-tool help COMANDO» mostra le opzioni di un comando.</translation>
     </message>
     <message>
@@ -1633,20 +2236,374 @@ Prima si fa il backup del diario com’è ora, quindi l’operazione si può ann
         <translation>Il comando da eseguire.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Impossibile aprire la cartella del diario «%1».</translation>
     </message>
     <message>
-        <source>Show this command's help and exit.</source>
+        <source>Show this command&apos;s help and exit.</source>
         <translation>Mostra la guida di questo comando ed esce.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
         <translation>Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>The backup file is missing.</source>
+        <translation>Manca il file di backup.</translation>
+    </message>
+    <message>
+        <source>Backs up the journal in the working folder into its &apos;backups&apos; folder and prints the backup&apos;s path.</source>
+        <translation>Esegue il backup del diario della cartella di lavoro nella sua cartella «backups» e stampa il percorso del backup.</translation>
+    </message>
+    <message>
+        <source>Lists the journal&apos;s backups, newest first, one per line: date and time, kind, days, last day and file name, separated by tabs. A tab, line break or backslash in the imported file&apos;s name is written as \t, \n or \\.</source>
+        <translation>Elenca i backup del diario, dal più recente, uno per riga: data e ora, tipo, giorni, ultimo giorno e nome del file, separati da tabulazioni. Una tabulazione, un a capo o una barra rovesciata nel nome del file importato si scrive \t, \n o \\.</translation>
+    </message>
+    <message>
+        <source>The backup: a path, or a name in the &apos;backups&apos; folder.</source>
+        <translation>Il backup: un percorso o un nome nella cartella «backups».</translation>
+    </message>
+    <message>
+        <source>Replaces the journal and settings in the working folder with the backup FILE, after backing them up as they are now.</source>
+        <translation>Sostituisce il diario e le impostazioni della cartella di lavoro con il backup FILE, dopo averne fatto il backup così come sono.</translation>
+    </message>
+    <message>
+        <source>The CSV file.</source>
+        <translation>Il file CSV.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--csv&apos;.</source>
+        <translation>Manca un valore dopo «--csv».</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal as a CSV file.</source>
+        <translation>Scrive l’intero diario come file CSV.</translation>
+    </message>
+    <message>
+        <source>Merges a CSV file into the journal. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Unisce un file CSV al diario. Una riga che non si può leggere viene saltata e segnalata, e lo stato è allora 3.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 (or it is not UTF-8 text)</source>
+        <translation>Impossibile aprire il file %1 (o non è testo UTF-8)</translation>
+    </message>
+    <message>
+        <source>The exchange file.</source>
+        <translation>Il file di scambio.</translation>
+    </message>
+    <message>
+        <source>Missing FILE.</source>
+        <translation>Manca FILE.</translation>
+    </message>
+    <message>
+        <source>Write the journal as a CSV file &lt;FILE&gt; instead.</source>
+        <translation>Scrivere invece il diario come file CSV &lt;FILE&gt;.</translation>
+    </message>
+    <message>
+        <source>Writes the journal as an exchange file. A value longer than its column is written as the column allows; each is told, and the status is then 3.</source>
+        <translation>Scrive il diario come file di scambio. Un valore più lungo della sua colonna viene scritto come la colonna consente; ognuno viene segnalato, e lo stato è allora 3.</translation>
+    </message>
+    <message>
+        <source>The order of the file&apos;s dates: system, dmy, mdy or ymd.</source>
+        <translation>L’ordine delle date del file: system, dmy, mdy o ymd.</translation>
+    </message>
+    <message>
+        <source>Merge the CSV file &lt;FILE&gt; instead (no other option).</source>
+        <translation>Unire invece il file CSV &lt;FILE&gt; (nessun’altra opzione).</translation>
+    </message>
+    <message>
+        <source>Merges an exchange file into the journal. The order of the file&apos;s dates is found from the dates themselves; --dates gives it. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Unisce un file di scambio al diario. L’ordine delle date del file si ricava dalle date stesse; --dates lo indica. Una riga che non si può leggere viene saltata e segnalata, e lo stato è allora 3.</translation>
+    </message>
+    <message>
+        <source>--dates must be system, dmy, mdy or ymd, not &apos;%1&apos;.</source>
+        <translation>--dates deve essere system, dmy, mdy o ymd, non «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
+        <translation>«%1» non è un file di scambio di Cumulet.</translation>
+    </message>
+    <message>
+        <source>The dates of &apos;%1&apos; read in several orders that give different days; nothing was imported:</source>
+        <translation>Le date di «%1» si leggono in più ordini che danno giorni diversi; non è stato importato nulla:</translation>
+    </message>
+    <message>
+        <source>Give %1.</source>
+        <translation>Indicate %1.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Error while writing data.</source>
+        <translation>Errore nella scrittura dei dati.</translation>
+    </message>
+    <message>
+        <source>Creates an empty journal (cu.mdb and setup.mdb, readable by their owner only) in the working folder; never overwrites one.</source>
+        <translation>Crea un diario vuoto (cu.mdb e setup.mdb, leggibili solo dal proprietario) nella cartella di lavoro; non ne sovrascrive mai uno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists: nothing was created.
+</source>
+        <translation>«%1» esiste già: non è stato creato nulla.
+</translation>
+    </message>
+    <message>
+        <source>Saves the report of the journal in the working folder over a date range as a PDF file, as the print preview shows it.</source>
+        <translation>Salva il resoconto del diario della cartella di lavoro su un periodo come file PDF, come lo mostra l’anteprima di stampa.</translation>
+    </message>
+    <message>
+        <source>The first day.</source>
+        <translation>Il primo giorno.</translation>
+    </message>
+    <message>
+        <source>The last day.</source>
+        <translation>L’ultimo giorno.</translation>
+    </message>
+    <message>
+        <source>The PDF file.</source>
+        <translation>Il file PDF.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; needs a date written YYYY-MM-DD.</source>
+        <translation>«--%1» richiede una data nel formato YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; is missing.</source>
+        <translation>Manca «--pdf».</translation>
+    </message>
+    <message>
+        <source>--from is after --to.</source>
+        <translation>--from è dopo --to.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Impossibile scrivere «%1»</translation>
+    </message>
+    <message>
+        <source>Lists the days whose note holds every word (case and accents ignored; an argument with blanks, or words in double quotes, is a phrase), of the given types, with a temperature below or above T, within the dates.</source>
+        <translation>Elenca i giorni la cui nota contiene ogni parola (senza badare a maiuscole e accenti; un argomento con spazi, o parole tra virgolette doppie, è una frase), dei tipi indicati, con una temperatura sotto o sopra T, entro le date.</translation>
+    </message>
+    <message>
+        <source>Lists the same calendar day (today without --date) in every year of the journal, newest first; 29 February in the leap years only.</source>
+        <translation>Elenca lo stesso giorno del calendario (oggi senza --date) in ogni anno del diario, dal più recente; il 29 febbraio solo negli anni bisestili.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type (a name or a code from 1 to 12).</source>
+        <translation>«%1» non è un tipo di tempo (un nome o un codice da 1 a 12).</translation>
+    </message>
+    <message>
+        <source>Give --below or --above, not both.</source>
+        <translation>Indicate --below o --above, non entrambi.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>«%1» non è un valore in virgola mobile valido.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD, not &apos;%1&apos;.</source>
+        <translation>Le date si scrivono YYYY-MM-DD, non «%1».</translation>
+    </message>
+    <message>
+        <source>Type a word or choose a filter.</source>
+        <translation>Scrivete una parola o scegliete un filtro.</translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the journal in the working folder over a date range: one line per chart point (label, value, colour) on standard output, the status text on standard error.</source>
+        <translation>Stampa le statistiche del diario della cartella di lavoro su un periodo: una riga per punto del grafico (etichetta, valore, colore) sullo standard output, il testo di stato sullo standard error.</translation>
+    </message>
+    <message>
+        <source>temp: the day temperature; type: the days of each weather type.</source>
+        <translation>temp: la temperatura del giorno; type: i giorni di ogni tipo di tempo.</translation>
+    </message>
+    <message>
+        <source>One chart point per day, week or month.</source>
+        <translation>Un punto del grafico per giorno, settimana o mese.</translation>
+    </message>
+    <message>
+        <source>The weather types counted (1 to 12); all when not given.</source>
+        <translation>I tipi di tempo contati (da 1 a 12); tutti se non indicati.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice.</source>
+        <translation>«%1» è indicato due volte.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing.</source>
+        <translation>Manca «%1».</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD.</source>
+        <translation>Le date si scrivono YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>The mode is temp or type, not &apos;%1&apos;.</source>
+        <translation>La modalità è temp o type, non «%1».</translation>
+    </message>
+    <message>
+        <source>The period is day, week or month, not &apos;%1&apos;.</source>
+        <translation>Il periodo è day, week o month, non «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type from 1 to 12.</source>
+        <translation>«%1» non è un tipo di tempo da 1 a 12.</translation>
+    </message>
+    <message>
+        <source>The climatological summary of the journal: one row per year, or with --year one row per month of that year and a total row. Without --csv the table as the Summary window shows it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.</source>
+        <translation>Il riepilogo climatologico del diario: una riga per anno o, con --year, una riga per mese di quell’anno e una riga del totale. Senza --csv la tabella come la mostra la finestra Riepilogo, separata da tabulazioni; con --csv CSV RFC 4180 con date ISO e precisione completa.</translation>
+    </message>
+    <message>
+        <source>The year whose months are summarised.</source>
+        <translation>L’anno di cui si riepilogano i mesi.</translation>
+    </message>
+    <message>
+        <source>Write CSV.</source>
+        <translation>Scrivere CSV.</translation>
+    </message>
+    <message>
+        <source>The year is written YYYY, not &apos;%1&apos;.</source>
+        <translation>L’anno si scrive YYYY, non «%1».</translation>
+    </message>
+    <message>
+        <source>Merges a table from elsewhere (a spreadsheet&apos;s CSV or TSV, a weather station&apos;s daily file) into the journal, its columns mapped by the options. A column is a header name or a number from 1. Without a column option the mapping the tool would guess is printed, and nothing is imported (status 2).</source>
+        <translation>Unisce al diario una tabella proveniente da altrove (CSV o TSV di un foglio di calcolo, il file giornaliero di una stazione meteo), con le colonne assegnate dalle opzioni. Una colonna è un nome dell’intestazione o un numero da 1. Senza un’opzione di colonna viene stampata l’assegnazione che lo strumento ipotizzerebbe, e non viene importato nulla (stato 2).</translation>
+    </message>
+    <message>
+        <source>The table.</source>
+        <translation>La tabella.</translation>
+    </message>
+    <message>
+        <source>The date column.</source>
+        <translation>La colonna della data.</translation>
+    </message>
+    <message>
+        <source>The morning temperature column.</source>
+        <translation>La colonna della temperatura del mattino.</translation>
+    </message>
+    <message>
+        <source>The day temperature column.</source>
+        <translation>La colonna della temperatura del giorno.</translation>
+    </message>
+    <message>
+        <source>The evening temperature column.</source>
+        <translation>La colonna della temperatura della sera.</translation>
+    </message>
+    <message>
+        <source>The weather column, its words mapped to types.</source>
+        <translation>La colonna del tempo, con le sue parole assegnate ai tipi.</translation>
+    </message>
+    <message>
+        <source>A column for the note; may be given again, each then written as &quot;Label: value&quot;.</source>
+        <translation>Una colonna per la nota; si può ripetere, e ognuna viene allora scritta come «Etichetta: valore».</translation>
+    </message>
+    <message>
+        <source>Weather words and their types (a name or a code 0-12), beside or instead of the guessed ones: &quot;drizzle=Showers,fair=1&quot;.</source>
+        <translation>Parole del tempo e i loro tipi (un nome o un codice 0-12), in aggiunta o al posto di quelle ipotizzate: «drizzle=Showers,fair=1».</translation>
+    </message>
+    <message>
+        <source>The order of the dates: dmy, mdy, ymd or system; found from the dates without it.</source>
+        <translation>L’ordine delle date: dmy, mdy, ymd o system; senza l’opzione si ricava dalle date.</translation>
+    </message>
+    <message>
+        <source>The decimal separator, . or ,; found from the numbers without it.</source>
+        <translation>Il separatore decimale, . o ,; senza l’opzione si ricava dai numeri.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s unit, C or F; its temperatures are converted to the journal&apos;s to one decimal. Without it, the journal&apos;s.</source>
+        <translation>L’unità della tabella, C o F; le sue temperature vengono convertite in quella del diario con un decimale. Senza l’opzione, quella del diario.</translation>
+    </message>
+    <message>
+        <source>What becomes of days the journal has: replace (the default; fields the table does not map stay), keep, or fill only their empty fields.</source>
+        <translation>Che cosa succede ai giorni che il diario ha già: replace (predefinito; i campi che la tabella non assegna restano), keep, o fill (riempire solo i campi vuoti).</translation>
+    </message>
+    <message>
+        <source>No table file given.</source>
+        <translation>Nessun file di tabella indicato.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>«%1» non contiene righe di una tabella.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4</source>
+        <translation>%1: %2 righe, %3, separatore: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: give the columns to import, such as the ones above.</source>
+        <translation>Non è stato importato nulla: indicate le colonne da importare, come quelle qui sopra.</translation>
+    </message>
+    <message>
+        <source>The table has no column &apos;%1&apos;.</source>
+        <translation>La tabella non ha la colonna «%1».</translation>
+    </message>
+    <message>
+        <source>Missing &apos;--date&apos;: the table&apos;s days are needed.</source>
+        <translation>Manca «--date»: servono i giorni della tabella.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not dmy, mdy, ymd or system.</source>
+        <translation>«%1» non è dmy, mdy, ymd o system.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal separator (. or ,).</source>
+        <translation>«%1» non è un separatore decimale (. o ,).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a unit (C or F).</source>
+        <translation>«%1» non è un’unità (C o F).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not replace, keep or fill.</source>
+        <translation>«%1» non è replace, keep o fill.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not WORD=TYPE with a weather type&apos;s name or code.</source>
+        <translation>«%1» non è WORD=TYPE con il nome o il codice di un tipo di tempo.</translation>
+    </message>
+    <message>
+        <source>%1 reads &apos;%2&apos; as %3</source>
+        <translation>%1 legge «%2» come %3</translation>
+    </message>
+    <message>
+        <source>The dates read in more than one order (%1); choose one with --dates.</source>
+        <translation>Le date si leggono in più di un ordine (%1); sceglietene uno con --dates.</translation>
+    </message>
+    <message>
+        <source>The numbers use more than one decimal separator (%1); choose one with --decimal.</source>
+        <translation>I numeri usano più di un separatore decimale (%1); sceglietene uno con --decimal.</translation>
+    </message>
+    <message>
+        <source>No weather type for &apos;%1&apos; (%2 days); give one with --types.</source>
+        <translation>Nessun tipo di tempo per «%1» (%2 giorni); indicatene uno con --types.</translation>
+    </message>
+    <message>
+        <source>Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped.</source>
+        <translation>Unire al diario una tabella proveniente da altrove (CSV o TSV), con le colonne assegnate.</translation>
+    </message>
+    <message>
+        <source>The %1 command cannot start: &apos;%2&apos;: %3.</source>
+        <translation>Il comando %1 non può avviarsi: «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Provate «cumulet-tool --help».</translation>
+    </message>
+    <message>
+        <source>No command given. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Nessun comando indicato. Provate «cumulet-tool --help».</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Comando sconosciuto «%1». Provate «cumulet-tool --help».</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,77 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>„%1” nie jest kopią zapasową Cumuleta: </translation>
+    </message>
+    <message>
+        <source>it does not begin as one.</source>
+        <translation>nie zaczyna się jak kopia zapasowa.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Cumulet.</source>
+        <translation>została zapisana przez nowszą wersję Cumuleta.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>jej nagłówek jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, beyond the %3 a Cumulet backup may hold.</source>
+        <translation>jej nagłówek podaje %1 bajtów dla %2, więcej niż %3, które może zawierać kopia zapasowa Cumuleta.</translation>
+    </message>
+    <message>
+        <source>its header claims %1 bytes for %2, more than the file could hold.</source>
+        <translation>jej nagłówek podaje %1 bajtów dla %2, więcej niż plik mógłby pomieścić.</translation>
+    </message>
+    <message>
+        <source>the journal</source>
+        <translation>dziennika</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>ustawień</translation>
+    </message>
+    <message>
+        <source>its header claims %1 days, more than a journal of %2 bytes can hold.</source>
+        <translation>jej nagłówek podaje %1 dni, więcej niż może zawierać dziennik o rozmiarze %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>its header claims no days but a last day, %1.</source>
+        <translation>jej nagłówek nie podaje żadnych dni, ale podaje ostatni dzień: %1.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>jest niekompletna.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>brak pamięci.</translation>
+    </message>
+    <message>
+        <source>its data is damaged.</source>
+        <translation>jej dane są uszkodzone.</translation>
+    </message>
+    <message>
+        <source>its data does not hold the %1 bytes its header claims.</source>
+        <translation>jej dane nie zawierają %1 bajtów podanych w nagłówku.</translation>
+    </message>
+    <message>
+        <source>its data is damaged (%1).</source>
+        <translation>jej dane są uszkodzone (%1).</translation>
+    </message>
+    <message>
+        <source>its data unpacks to more than the %1 bytes its header claims.</source>
+        <translation>jej dane po rozpakowaniu przekraczają %1 bajtów podanych w nagłówku.</translation>
+    </message>
+    <message>
+        <source>its data is cut short.</source>
+        <translation>jej dane są niekompletne.</translation>
+    </message>
+</context>
 <context>
     <name>BackupInfo</name>
     <message>
@@ -26,7 +98,7 @@
         <translation>Nic nie zaimportowano, ponieważ najpierw nie udało się wykonać kopii zapasowej dziennika. </translation>
     </message>
     <message>
-        <source>The journal 'cu.mdb' is %1. Restore the backup of %2 (%3 %4)?</source>
+        <source>The journal &apos;cu.mdb&apos; is %1. Restore the backup of %2 (%3 %4)?</source>
         <translation>Dziennik „cu.mdb” jest %1. Przywrócić kopię zapasową z %2 (%3 %4)?</translation>
     </message>
     <message>
@@ -49,11 +121,51 @@
         <source>Confirm</source>
         <translation>Potwierdź</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the backup&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet backup: </source>
+        <translation>„%1” nie jest kopią zapasową Cumuleta: </translation>
+    </message>
+    <message>
+        <source>The backup &apos;%1&apos; is damaged: </source>
+        <translation>Kopia zapasowa „%1” jest uszkodzona: </translation>
+    </message>
+    <message>
+        <source>its journal</source>
+        <translation>jej plik dziennika</translation>
+    </message>
+    <message>
+        <source>its settings</source>
+        <translation>jej plik ustawień</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dni</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>its header claims %1, but its journal holds %2.</source>
+        <translation>jej nagłówek podaje %1, ale jej dziennik zawiera %2.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
-        <source>The backup '%1' cannot be restored: </source>
+        <source>The backup &apos;%1&apos; cannot be restored: </source>
         <translation>Nie można przywrócić kopii zapasowej „%1”: </translation>
     </message>
     <message>
@@ -61,7 +173,7 @@
         <translation>Nic nie przywrócono: najpierw nie udało się wykonać kopii zapasowej dziennika w obecnym stanie. </translation>
     </message>
     <message>
-        <source>The damaged journal '%1' could not be kept aside as '%2'; nothing was restored.</source>
+        <source>The damaged journal &apos;%1&apos; could not be kept aside as &apos;%2&apos;; nothing was restored.</source>
         <translation>Nie udało się odłożyć uszkodzonego dziennika „%1” jako „%2”; nic nie przywrócono.</translation>
     </message>
     <message>
@@ -69,7 +181,7 @@
         <translation>Kopia dziennika nie jest w porządku: </translation>
     </message>
     <message>
-        <source>The journal could not be backed up into '%1': </source>
+        <source>The journal could not be backed up into &apos;%1&apos;: </source>
         <translation>Nie udało się wykonać kopii zapasowej dziennika w „%1”: </translation>
     </message>
     <message>
@@ -84,7 +196,7 @@
         <translation>Okres</translation>
     </message>
     <message>
-        <source>The year, or the month of the chosen year; the last row is the year's total</source>
+        <source>The year, or the month of the chosen year; the last row is the year&apos;s total</source>
         <translation>Rok albo miesiąc wybranego roku; ostatni wiersz to suma roku</translation>
     </message>
     <message>
@@ -156,7 +268,7 @@
         <translation>Dni z przymrozkiem</translation>
     </message>
     <message>
-        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal's unit)</source>
+        <source>Days whose lowest temperature was below freezing (0 °C or 32 °F, by the journal&apos;s unit)</source>
         <translation>Dni, w których najniższa temperatura była poniżej zera (0 °C lub 32 °F, według jednostki dziennika)</translation>
     </message>
     <message>
@@ -200,7 +312,7 @@
         <translation>Średnia temperatura dzienna minus norma: średnia temperatura dzienna tego miesiąca (wszystkich dni dla roku) w całym dzienniku</translation>
     </message>
     <message>
-        <source>Days of the type "%1"</source>
+        <source>Days of the type &quot;%1&quot;</source>
         <translation>Dni typu „%1”</translation>
     </message>
     <message>
@@ -233,6 +345,100 @@
     </message>
 </context>
 <context>
+    <name>Connection</name>
+    <message>
+        <source> The database engine reports: </source>
+        <translation> Silnik bazy danych zgłasza: </translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;: %2.</source>
+        <translation>Nie udało się odczytać pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is empty: it is not an SQLite database.</source>
+        <translation>Plik „%1” jest pusty: nie jest bazą danych SQLite.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a Microsoft Access (Jet) database, not an SQLite database. Export its data to a text file and import it into a new Cumulet journal.</source>
+        <translation>Plik „%1” jest bazą danych Microsoft Access (Jet), a nie bazą danych SQLite. Wyeksportuj jego dane do pliku tekstowego i zaimportuj go do nowego dziennika Cumuleta.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not an SQLite database.</source>
+        <translation>Plik „%1” nie jest bazą danych SQLite.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Nie znaleziono pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file.</source>
+        <translation>„%1” nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>Could not open &apos;%1&apos;: %2</source>
+        <translation>Nie udało się otworzyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>plik ustawień</translation>
+    </message>
+    <message>
+        <source>journal</source>
+        <translation>dziennik</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or changed.%3</source>
+        <translation>Nie udało się odczytać ani zmienić pliku „%2” (%1).%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the folder &apos;%1&apos; is read-only.</source>
+        <translation>Nie można zapisać zmiany: folder „%1” jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: &apos;%1&apos; is read-only.</source>
+        <translation>Nie można zapisać zmiany: „%1” jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is damaged: Cumulet cannot read or change it. Restore it from a backup copy.%3</source>
+        <translation>Plik „%2” (%1) jest uszkodzony: Cumulet nie może go odczytać ani zmienić. Przywróć go z kopii zapasowej.%3</translation>
+    </message>
+    <message>
+        <source>The change cannot be saved: the disk of &apos;%1&apos; is full.</source>
+        <translation>Nie można zapisać zmiany: dysk z plikiem „%1” jest pełny.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is busy: another program is writing to it. Try again.</source>
+        <translation>Plik „%2” (%1) jest zajęty: inny program właśnie do niego zapisuje. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work on the %1 &apos;%2&apos;.%3</source>
+        <translation>Za mało pamięci, aby pracować na pliku „%2” (%1).%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be read or written: the disk or the file system failed.%3</source>
+        <translation>Nie udało się odczytać ani zapisać pliku „%2” (%1): zawiódł dysk lub system plików.%3</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; could not be opened.%3</source>
+        <translation>Nie udało się otworzyć pliku „%2” (%1).%3</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>pole w cudzysłowie nie jest zamknięte</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>po cudzysłowie zamykającym jest tekst</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field</source>
+        <translation>cudzysłów w polu bez cudzysłowów</translation>
+    </message>
+</context>
+<context>
     <name>CsvExport</name>
     <message>
         <source>Export CSV: the %1 days listed</source>
@@ -248,9 +454,67 @@
     </message>
 </context>
 <context>
+    <name>DatabaseImage</name>
+    <message>
+        <source>No memory for a copy of the journal.</source>
+        <translation>Za mało pamięci na kopię dziennika.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>brak pamięci.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseShape</name>
+    <message>
+        <source>The journal&apos;s schema cannot be made in memory.</source>
+        <translation>Nie można utworzyć schematu dziennika w pamięci.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; without row ids.</source>
+        <translation>%1 ma tabelę „%2” bez identyfikatorów wierszy.</translation>
+    </message>
+    <message>
+        <source>%1 has the table &apos;%2&apos; with other columns than Cumulet&apos;s.</source>
+        <translation>%1 ma tabelę „%2” z innymi kolumnami niż w Cumulecie.</translation>
+    </message>
+    <message>
+        <source>%1 is no SQLite database.</source>
+        <translation>%1 nie jest bazą danych SQLite.</translation>
+    </message>
+    <message>
+        <source>%1 has pages of %2 bytes, a size Cumulet never makes.</source>
+        <translation>%1 ma strony po %2 bajtów, a takiego rozmiaru Cumulet nigdy nie tworzy.</translation>
+    </message>
+    <message>
+        <source>%1 is in WAL mode.</source>
+        <translation>%1 jest w trybie WAL.</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 bytes the backup claims.</source>
+        <translation>%1 nie ma %2 bajtów podanych w kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>%1 holds the %2 &apos;%3&apos;, which Cumulet never makes.</source>
+        <translation>%1 zawiera obiekt „%3” (%2), którego Cumulet nigdy nie tworzy.</translation>
+    </message>
+    <message>
+        <source>%1 has the %2 &apos;%3&apos; made otherwise than Cumulet&apos;s.</source>
+        <translation>%1 ma obiekt „%3” (%2) utworzony inaczej niż w Cumulecie.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the %2 &apos;%3&apos;.</source>
+        <translation>%1 nie zawiera obiektu „%3” (%2).</translation>
+    </message>
+</context>
+<context>
     <name>DateOrder</name>
     <message>
-        <source>the system's short date format (%1)</source>
+        <source>the system&apos;s short date format (%1)</source>
         <translation>krótki format daty systemu (%1)</translation>
     </message>
     <message>
@@ -268,6 +532,11 @@
     <message>
         <source>%1 read as %2: %3</source>
         <translation>%1 odczytane jako %2: %3</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of the example&apos;s date, as QLocale::toString reads it.</extracomment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -395,7 +664,7 @@
 <context>
     <name>ExchangeLineReader</name>
     <message>
-        <source>Cannot read '%1': it is a pipe or a device, which an import cannot read twice as it needs to</source>
+        <source>Cannot read &apos;%1&apos;: it is a pipe or a device, which an import cannot read twice as it needs to</source>
         <translation>Nie można odczytać „%1”: to potok lub urządzenie, którego import nie może odczytać dwa razy, jak tego potrzebuje</translation>
     </message>
     <message>
@@ -406,11 +675,11 @@
 <context>
     <name>ExchangeMerge</name>
     <message>
-        <source>'%1' is not a date</source>
+        <source>&apos;%1&apos; is not a date</source>
         <translation>„%1” nie jest datą</translation>
     </message>
     <message>
-        <source>'%1' is not a number for %2</source>
+        <source>&apos;%1&apos; is not a number for %2</source>
         <translation>„%1” nie jest liczbą dla %2</translation>
     </message>
     <message>
@@ -418,7 +687,7 @@
         <translation>Odczytano wierszy: %1; dni dodane: %2, zastąpione: %3, pominięte: %4.</translation>
     </message>
     <message>
-        <source>The temperatures of '%1' are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
+        <source>The temperatures of &apos;%1&apos; are written with more than one decimal separator, so that no one way of reading them is sure; nothing was imported:</source>
         <translation>Temperatury w „%1” zapisano z więcej niż jednym separatorem dziesiętnym, więc żaden sposób odczytu nie jest pewny; nic nie zaimportowano:</translation>
     </message>
     <message>
@@ -498,11 +767,11 @@
         <translation>plik</translation>
     </message>
     <message>
-        <source>the file '%1'</source>
+        <source>the file &apos;%1&apos;</source>
         <translation>plik „%1”</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal's file is; it is not read</source>
+        <source>Line %1 of %2 is longer than %3 bytes, which no line of a journal&apos;s file is; it is not read</source>
         <translation>Wiersz %1 w %2 jest dłuższy niż %3 bajtów, czego nie ma żaden wiersz pliku dziennika; nie jest odczytywany</translation>
     </message>
     <message>
@@ -621,7 +890,7 @@ Eksportować mimo to?</translation>
         <translation> Nic nie zaimportowano.</translation>
     </message>
     <message>
-        <source>'%1' is not a Cumulet exchange file.</source>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
         <translation>„%1” nie jest plikiem wymiany programu Cumulet.</translation>
     </message>
     <message>
@@ -662,21 +931,87 @@ Jak zapisano jego daty?</translation>
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>The journal has no field &apos;%1&apos;</source>
+        <translation>Dziennik nie ma pola „%1”</translation>
+    </message>
+    <message>
+        <source>the %1 temperature &quot;%2&quot; is not a number</source>
+        <translation>temperatura „%2” (%1) nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>Odczytano wierszy: %1; dni dodane: %2, zastąpione: %3, pominięte: %4.</translation>
+    </message>
+    <message>
+        <source>Line 1: the header is not &quot;%1&quot;; nothing was read</source>
+        <translation>Wiersz 1: nagłówek nie jest „%1”; nic nie odczytano</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 7</source>
+        <translation>%1 pól zamiast 7</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date written YYYY-MM-DD</source>
+        <translation>„%1” nie jest datą w formacie YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the type &quot;%1&quot; is not a code from 0 to 12</source>
+        <translation>typ „%1” nie jest kodem od 0 do 12</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>rano</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dzień</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>wieczór</translation>
+    </message>
+</context>
+<context>
     <name>JournalFiles</name>
     <message>
-        <source>Cannot write over '%1': it is one of the journal's own files (its databases and backups). Choose another name.</source>
+        <source>Cannot write over &apos;%1&apos;: it is one of the journal&apos;s own files (its databases and backups). Choose another name.</source>
         <translation>Nie można nadpisać „%1”: to jeden z plików dziennika (jego bazy danych i kopie zapasowe). Wybierz inną nazwę.</translation>
     </message>
 </context>
 <context>
     <name>JournalLock</name>
     <message>
-        <source>The journal in '%1' cannot be locked for the restore: %2.</source>
+        <source>The journal in &apos;%1&apos; cannot be locked for the restore: %2.</source>
         <translation>Nie można zablokować dziennika w „%1” do przywracania: %2.</translation>
     </message>
     <message>
         <source>Cumulet has this journal open; close it first.</source>
         <translation>Cumulet ma otwarty ten dziennik; najpierw go zamknij.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSwap</name>
+    <message>
+        <source>&apos;%1&apos; is read-only.</source>
+        <translation>„%1” jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>the settings could not be copied aside.</source>
+        <translation>nie udało się odłożyć kopii ustawień.</translation>
+    </message>
+    <message>
+        <source> The restore will be finished when Cumulet or cumulet-tool next starts on this journal.</source>
+        <translation> Przywracanie zostanie dokończone przy następnym uruchomieniu Cumuleta lub cumulet-tool z tym dziennikiem.</translation>
+    </message>
+    <message>
+        <source>A restore of the journal in &apos;%1&apos; was interrupted and cannot be finished: </source>
+        <translation>Przywracanie dziennika w „%1” zostało przerwane i nie można go dokończyć: </translation>
     </message>
 </context>
 <context>
@@ -807,7 +1142,7 @@ Jak zapisano jego daty?</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Another program is using the journal in '%1', so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
+        <source>Another program is using the journal in &apos;%1&apos;, so Cumulet cannot open it now. Choose Retry once that program is done with it, or Quit.</source>
         <translation>Inny program używa dziennika w „%1”, więc Cumulet nie może go teraz otworzyć. Wybierz Ponów, gdy tamten program skończy, albo Zakończ.</translation>
     </message>
     <message>
@@ -932,8 +1267,8 @@ Jak zapisano jego daty?</translation>
         <translation>&amp;Znajdź:</translation>
     </message>
     <message>
-        <source>Words in the notes; "a phrase" in double quotes</source>
-        <translation>Słowa w notatkach; "fraza" w cudzysłowie</translation>
+        <source>Words in the notes; &quot;a phrase&quot; in double quotes</source>
+        <translation>Słowa w notatkach; &quot;fraza&quot; w cudzysłowie</translation>
     </message>
     <message>
         <source>Weather types</source>
@@ -992,7 +1327,7 @@ Jak zapisano jego daty?</translation>
         <translation>W tym dniu</translation>
     </message>
     <message>
-        <source>The selected day's date in every year</source>
+        <source>The selected day&apos;s date in every year</source>
         <translation>Data wybranego dnia w każdym roku</translation>
     </message>
     <message>
@@ -1000,11 +1335,11 @@ Jak zapisano jego daty?</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1” nie jest poprawną liczbą</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>„%1” nie jest poprawną datą</translation>
     </message>
     <message>
@@ -1157,6 +1492,10 @@ Jak zapisano jego daty?</translation>
     <message>
         <source>&amp;Find...</source>
         <translation>&amp;Znajdź…</translation>
+    </message>
+    <message>
+        <source>Import &amp;table...</source>
+        <translation>Importuj &amp;tabelę…</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1723,270 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
     </message>
 </context>
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>średnik</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>pionowa kreska</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>przecinek</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>No column is chosen for the date.</source>
+        <translation>Nie wybrano kolumny z datą.</translation>
+    </message>
+    <message>
+        <source>The dates of the table can be read in more than one order: %1. Choose the order of day, month and year.</source>
+        <translation>Daty w tabeli można odczytać w więcej niż jednej kolejności: %1. Wybierz kolejność dnia, miesiąca i roku.</translation>
+    </message>
+    <message>
+        <source>The numbers of the table use more than one decimal separator (%1). Choose the separator.</source>
+        <translation>Liczby w tabeli używają więcej niż jednego separatora dziesiętnego (%1). Wybierz separator.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1” nie jest datą</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature</source>
+        <translation>„%1” nie jest temperaturą</translation>
+    </message>
+    <message>
+        <source>Read %1 lines: %2 days added, %3 replaced, %4 skipped.</source>
+        <translation>Odczytano wierszy: %1; dni dodane: %2, zastąpione: %3, pominięte: %4.</translation>
+    </message>
+    <message>
+        <source> %1 days kept as they were.</source>
+        <translation> %1 dni pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>„%1” nie zawiera wierszy tabeli.</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> Nic nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... i %1 więcej.</translation>
+    </message>
+    <message>
+        <source>Import table</source>
+        <translation>Importuj tabelę</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4.</source>
+        <translation>%1: %2 wierszy, %3, separator: %4.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Morning:</source>
+        <translation>&amp;Rano:</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>D&amp;zień:</translation>
+    </message>
+    <message>
+        <source>&amp;Evening:</source>
+        <translation>&amp;Wieczór:</translation>
+    </message>
+    <message>
+        <source>&amp;Weather type:</source>
+        <translation>&amp;Typ pogody:</translation>
+    </message>
+    <message>
+        <source>Columns into the note</source>
+        <translation>Kolumny do notatki</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notatka:</translation>
+    </message>
+    <message>
+        <source>How the table is written</source>
+        <translation>Zapis tabeli</translation>
+    </message>
+    <message>
+        <source>As the dates show</source>
+        <translation>Według dat</translation>
+    </message>
+    <message>
+        <source>As the numbers show</source>
+        <translation>Według liczb</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Kropka (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Przecinek (12,5)</translation>
+    </message>
+    <message>
+        <source>The journal&apos;s (%1)</source>
+        <translation>Jednostka dziennika (%1)</translation>
+    </message>
+    <message>
+        <source>°C, converted to %1</source>
+        <translation>°C, przeliczone na %1</translation>
+    </message>
+    <message>
+        <source>°F, converted to %1</source>
+        <translation>°F, przeliczone na %1</translation>
+    </message>
+    <message>
+        <source>Replace them</source>
+        <translation>Zastąp je</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Zachowaj je</translation>
+    </message>
+    <message>
+        <source>Fill only their empty fields</source>
+        <translation>Uzupełnij tylko puste pola</translation>
+    </message>
+    <message>
+        <source>Da&amp;tes:</source>
+        <translation>K&amp;olejność dat:</translation>
+    </message>
+    <message>
+        <source>De&amp;cimal separator:</source>
+        <translation>Separator dzi&amp;esiętny:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Jednostka:</translation>
+    </message>
+    <message>
+        <source>Days the journal &amp;has:</source>
+        <translation>I&amp;stniejące dni:</translation>
+    </message>
+    <message>
+        <source>Weather words and their types</source>
+        <translation>Słowa pogodowe i ich typy</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>Weather type</source>
+        <translation>Typ pogody</translation>
+    </message>
+    <message>
+        <source>Weather w&amp;ords:</source>
+        <translation>Słowa &amp;pogodowe:</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored</source>
+        <translation>Pierwsze wiersze tak, jak zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Rano</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Wieczór</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>Skipped because</source>
+        <translation>Pominięto, bo</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>Podg&amp;ląd:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(bez typu)</translation>
+    </message>
+    <message>
+        <source>Temperatures are converted to %1 and rounded to one decimal.</source>
+        <translation>Temperatury są przeliczane na %1 i zaokrąglane do jednego miejsca po przecinku.</translation>
+    </message>
+</context>
+<context>
+    <name>TableRead</name>
+    <message>
+        <source>The database &apos;%1&apos; has no table &apos;%2&apos;.</source>
+        <translation>Baza danych „%1” nie ma tabeli „%2”.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; in &apos;%2&apos; has no field &apos;%3&apos;.</source>
+        <translation>Tabela „%1” w „%2” nie ma pola „%3”.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; of table &apos;%2&apos; in &apos;%3&apos; is of type &apos;%4&apos;, not %5.</source>
+        <translation>Pole „%1” tabeli „%2” w „%3” ma typ „%4”, a nie %5.</translation>
+    </message>
+</context>
+<context>
     <name>WeatherTypeCaptions</name>
     <message>
         <source>Sunny</source>
@@ -1530,7 +2133,7 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
 <context>
     <name>cumulet</name>
     <message>
-        <source>No journal in '%1' (%2 is missing). Start Cumulet from the applications menu, give the journal's folder with --journal, or create an empty journal here with cumulet-tool init.</source>
+        <source>No journal in &apos;%1&apos; (%2 is missing). Start Cumulet from the applications menu, give the journal&apos;s folder with --journal, or create an empty journal here with cumulet-tool init.</source>
         <translation>Brak dziennika w „%1” (brakuje %2). Uruchom Cumulet z menu aplikacji, podaj folder dziennika przez --journal albo utwórz tu pusty dziennik poleceniem cumulet-tool init.</translation>
     </message>
     <message>
@@ -1550,11 +2153,11 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
         <translation>Otwórz dziennik w &lt;folder&gt; (cu.mdb i setup.mdb) zamiast w folderze roboczym.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Nie można otworzyć folderu dziennika „%1”.</translation>
     </message>
 </context>
@@ -1593,7 +2196,7 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
         <translation>Wypisz podsumowanie klimatu dla lat lub miesięcy.</translation>
     </message>
     <message>
-        <source>Back up the journal now and print the backup's path.</source>
+        <source>Back up the journal now and print the backup&apos;s path.</source>
         <translation>Wykonaj teraz kopię zapasową dziennika i wypisz jej ścieżkę.</translation>
     </message>
     <message>
@@ -1609,7 +2212,7 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
         <translation>Polecenia:</translation>
     </message>
     <message>
-        <source>'cumulet-tool help COMMAND' shows a command's options.</source>
+        <source>&apos;cumulet-tool help COMMAND&apos; shows a command&apos;s options.</source>
         <translation>„cumulet-tool help POLECENIE” pokazuje opcje polecenia.</translation>
     </message>
     <message>
@@ -1633,20 +2236,374 @@ Najpierw zostanie wykonana kopia dziennika w obecnym stanie, więc można to cof
         <translation>Polecenie do wykonania.</translation>
     </message>
     <message>
-        <source>Cannot open the journal folder '%1'.</source>
+        <source>Cannot open the journal folder &apos;%1&apos;.</source>
         <translation>Nie można otworzyć folderu dziennika „%1”.</translation>
     </message>
     <message>
-        <source>Show this command's help and exit.</source>
+        <source>Show this command&apos;s help and exit.</source>
         <translation>Pokaż pomoc tego polecenia i zakończ.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
         <translation>Nic nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>The backup file is missing.</source>
+        <translation>Brak pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Backs up the journal in the working folder into its &apos;backups&apos; folder and prints the backup&apos;s path.</source>
+        <translation>Wykonuje kopię zapasową dziennika z folderu roboczego do jego folderu „backups” i wypisuje ścieżkę kopii.</translation>
+    </message>
+    <message>
+        <source>Lists the journal&apos;s backups, newest first, one per line: date and time, kind, days, last day and file name, separated by tabs. A tab, line break or backslash in the imported file&apos;s name is written as \t, \n or \\.</source>
+        <translation>Wypisuje kopie zapasowe dziennika, od najnowszej, po jednej w wierszu: data i godzina, rodzaj, dni, ostatni dzień i nazwa pliku, rozdzielone tabulatorami. Tabulator, koniec wiersza lub ukośnik odwrotny w nazwie importowanego pliku jest zapisywany jako \t, \n lub \\.</translation>
+    </message>
+    <message>
+        <source>The backup: a path, or a name in the &apos;backups&apos; folder.</source>
+        <translation>Kopia zapasowa: ścieżka lub nazwa w folderze „backups”.</translation>
+    </message>
+    <message>
+        <source>Replaces the journal and settings in the working folder with the backup FILE, after backing them up as they are now.</source>
+        <translation>Zastępuje dziennik i ustawienia w folderze roboczym kopią zapasową FILE, po wykonaniu ich kopii w obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>The CSV file.</source>
+        <translation>Plik CSV.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--csv&apos;.</source>
+        <translation>Brak wartości po „--csv”.</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal as a CSV file.</source>
+        <translation>Zapisuje cały dziennik jako plik CSV.</translation>
+    </message>
+    <message>
+        <source>Merges a CSV file into the journal. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Scala plik CSV z dziennikiem. Wiersz, którego nie można odczytać, jest pomijany i wymieniany, a status wynosi wtedy 3.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 (or it is not UTF-8 text)</source>
+        <translation>Nie można otworzyć pliku %1 (lub nie jest to tekst UTF-8)</translation>
+    </message>
+    <message>
+        <source>The exchange file.</source>
+        <translation>Plik wymiany.</translation>
+    </message>
+    <message>
+        <source>Missing FILE.</source>
+        <translation>Brak FILE.</translation>
+    </message>
+    <message>
+        <source>Write the journal as a CSV file &lt;FILE&gt; instead.</source>
+        <translation>Zapisz zamiast tego dziennik jako plik CSV &lt;FILE&gt;.</translation>
+    </message>
+    <message>
+        <source>Writes the journal as an exchange file. A value longer than its column is written as the column allows; each is told, and the status is then 3.</source>
+        <translation>Zapisuje dziennik jako plik wymiany. Wartość dłuższa niż jej kolumna jest zapisywana tak, jak pozwala kolumna; każda jest zgłaszana, a status wynosi wtedy 3.</translation>
+    </message>
+    <message>
+        <source>The order of the file&apos;s dates: system, dmy, mdy or ymd.</source>
+        <translation>Kolejność dat w pliku: system, dmy, mdy lub ymd.</translation>
+    </message>
+    <message>
+        <source>Merge the CSV file &lt;FILE&gt; instead (no other option).</source>
+        <translation>Scal zamiast tego plik CSV &lt;FILE&gt; (bez innych opcji).</translation>
+    </message>
+    <message>
+        <source>Merges an exchange file into the journal. The order of the file&apos;s dates is found from the dates themselves; --dates gives it. A line that cannot be read is skipped and named, and the status is then 3.</source>
+        <translation>Scala plik wymiany z dziennikiem. Kolejność dat w pliku jest ustalana na podstawie samych dat; --dates ją podaje. Wiersz, którego nie można odczytać, jest pomijany i wymieniany, a status wynosi wtedy 3.</translation>
+    </message>
+    <message>
+        <source>--dates must be system, dmy, mdy or ymd, not &apos;%1&apos;.</source>
+        <translation>--dates musi mieć wartość system, dmy, mdy lub ymd, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cumulet exchange file.</source>
+        <translation>„%1” nie jest plikiem wymiany programu Cumulet.</translation>
+    </message>
+    <message>
+        <source>The dates of &apos;%1&apos; read in several orders that give different days; nothing was imported:</source>
+        <translation>Daty w „%1” można odczytać w kilku kolejnościach, które dają różne dni; nic nie zaimportowano:</translation>
+    </message>
+    <message>
+        <source>Give %1.</source>
+        <translation>Podaj %1.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>Error while writing data.</source>
+        <translation>Błąd przy zapisie danych.</translation>
+    </message>
+    <message>
+        <source>Creates an empty journal (cu.mdb and setup.mdb, readable by their owner only) in the working folder; never overwrites one.</source>
+        <translation>Tworzy pusty dziennik (cu.mdb i setup.mdb, czytelne tylko dla właściciela) w folderze roboczym; nigdy nie nadpisuje istniejącego.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists: nothing was created.
+</source>
+        <translation>„%1” już istnieje: nic nie utworzono.
+</translation>
+    </message>
+    <message>
+        <source>Saves the report of the journal in the working folder over a date range as a PDF file, as the print preview shows it.</source>
+        <translation>Zapisuje raport dziennika z folderu roboczego za dany okres jako plik PDF, tak jak pokazuje go podgląd wydruku.</translation>
+    </message>
+    <message>
+        <source>The first day.</source>
+        <translation>Pierwszy dzień.</translation>
+    </message>
+    <message>
+        <source>The last day.</source>
+        <translation>Ostatni dzień.</translation>
+    </message>
+    <message>
+        <source>The PDF file.</source>
+        <translation>Plik PDF.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; needs a date written YYYY-MM-DD.</source>
+        <translation>„--%1” wymaga daty w formacie YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; is missing.</source>
+        <translation>Brak „--pdf”.</translation>
+    </message>
+    <message>
+        <source>--from is after --to.</source>
+        <translation>--from jest po --to.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Nie można zapisać „%1”</translation>
+    </message>
+    <message>
+        <source>Lists the days whose note holds every word (case and accents ignored; an argument with blanks, or words in double quotes, is a phrase), of the given types, with a temperature below or above T, within the dates.</source>
+        <translation>Wypisuje dni, których notatka zawiera każde słowo (bez względu na wielkość liter i akcenty; argument ze spacjami lub słowa w podwójnym cudzysłowie tworzą frazę), podanych typów, z temperaturą poniżej lub powyżej T, w podanym zakresie dat.</translation>
+    </message>
+    <message>
+        <source>Lists the same calendar day (today without --date) in every year of the journal, newest first; 29 February in the leap years only.</source>
+        <translation>Wypisuje ten sam dzień kalendarza (bez --date dzisiejszy) w każdym roku dziennika, od najnowszego; 29 lutego tylko w latach przestępnych.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type (a name or a code from 1 to 12).</source>
+        <translation>„%1” nie jest typem pogody (nazwą ani kodem od 1 do 12).</translation>
+    </message>
+    <message>
+        <source>Give --below or --above, not both.</source>
+        <translation>Podaj --below albo --above, nie oba.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>„%1” nie jest prawidłową wartością zmiennoprzecinkową.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD, not &apos;%1&apos;.</source>
+        <translation>Daty zapisuje się jako YYYY-MM-DD, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>Type a word or choose a filter.</source>
+        <translation>Wpisz słowo lub wybierz filtr.</translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the journal in the working folder over a date range: one line per chart point (label, value, colour) on standard output, the status text on standard error.</source>
+        <translation>Wypisuje statystykę dziennika z folderu roboczego za dany okres: jeden wiersz na punkt wykresu (etykieta, wartość, kolor) na standardowe wyjście, tekst stanu na standardowe wyjście błędów.</translation>
+    </message>
+    <message>
+        <source>temp: the day temperature; type: the days of each weather type.</source>
+        <translation>temp: temperatura dzienna; type: dni każdego typu pogody.</translation>
+    </message>
+    <message>
+        <source>One chart point per day, week or month.</source>
+        <translation>Jeden punkt wykresu na dzień, tydzień lub miesiąc.</translation>
+    </message>
+    <message>
+        <source>The weather types counted (1 to 12); all when not given.</source>
+        <translation>Liczone typy pogody (od 1 do 12); wszystkie, gdy nie podano.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice.</source>
+        <translation>„%1” podano dwa razy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing.</source>
+        <translation>Brak „%1”.</translation>
+    </message>
+    <message>
+        <source>Dates are written YYYY-MM-DD.</source>
+        <translation>Daty zapisuje się jako YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>The mode is temp or type, not &apos;%1&apos;.</source>
+        <translation>Tryb to temp lub type, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>The period is day, week or month, not &apos;%1&apos;.</source>
+        <translation>Okres to day, week lub month, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a weather type from 1 to 12.</source>
+        <translation>„%1” nie jest typem pogody od 1 do 12.</translation>
+    </message>
+    <message>
+        <source>The climatological summary of the journal: one row per year, or with --year one row per month of that year and a total row. Without --csv the table as the Summary window shows it, tab-separated; with --csv RFC 4180 CSV with ISO dates and full precision.</source>
+        <translation>Podsumowanie klimatologiczne dziennika: jeden wiersz na rok lub z --year jeden wiersz na miesiąc tego roku i wiersz sumy. Bez --csv tabela tak, jak pokazuje ją okno Podsumowanie, rozdzielana tabulatorami; z --csv CSV według RFC 4180 z datami ISO i pełną dokładnością.</translation>
+    </message>
+    <message>
+        <source>The year whose months are summarised.</source>
+        <translation>Rok, którego miesiące są podsumowywane.</translation>
+    </message>
+    <message>
+        <source>Write CSV.</source>
+        <translation>Zapisz CSV.</translation>
+    </message>
+    <message>
+        <source>The year is written YYYY, not &apos;%1&apos;.</source>
+        <translation>Rok zapisuje się jako YYYY, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>Merges a table from elsewhere (a spreadsheet&apos;s CSV or TSV, a weather station&apos;s daily file) into the journal, its columns mapped by the options. A column is a header name or a number from 1. Without a column option the mapping the tool would guess is printed, and nothing is imported (status 2).</source>
+        <translation>Scala z dziennikiem tabelę z innego źródła (CSV lub TSV z arkusza kalkulacyjnego, dzienny plik stacji pogodowej), z kolumnami przypisanymi przez opcje. Kolumna to nazwa z nagłówka lub numer od 1. Bez opcji kolumny wypisywane jest przypisanie, które odgadłoby narzędzie, i nic nie jest importowane (status 2).</translation>
+    </message>
+    <message>
+        <source>The table.</source>
+        <translation>Tabela.</translation>
+    </message>
+    <message>
+        <source>The date column.</source>
+        <translation>Kolumna daty.</translation>
+    </message>
+    <message>
+        <source>The morning temperature column.</source>
+        <translation>Kolumna temperatury rannej.</translation>
+    </message>
+    <message>
+        <source>The day temperature column.</source>
+        <translation>Kolumna temperatury dziennej.</translation>
+    </message>
+    <message>
+        <source>The evening temperature column.</source>
+        <translation>Kolumna temperatury wieczornej.</translation>
+    </message>
+    <message>
+        <source>The weather column, its words mapped to types.</source>
+        <translation>Kolumna pogody; jej słowa są przypisywane do typów.</translation>
+    </message>
+    <message>
+        <source>A column for the note; may be given again, each then written as &quot;Label: value&quot;.</source>
+        <translation>Kolumna do notatki; można ją podać wielokrotnie, każda jest wtedy zapisywana jako „Etykieta: wartość”.</translation>
+    </message>
+    <message>
+        <source>Weather words and their types (a name or a code 0-12), beside or instead of the guessed ones: &quot;drizzle=Showers,fair=1&quot;.</source>
+        <translation>Słowa pogodowe i ich typy (nazwa lub kod 0–12), obok odgadniętych lub zamiast nich: „drizzle=Showers,fair=1”.</translation>
+    </message>
+    <message>
+        <source>The order of the dates: dmy, mdy, ymd or system; found from the dates without it.</source>
+        <translation>Kolejność dat: dmy, mdy, ymd lub system; bez tej opcji ustalana na podstawie dat.</translation>
+    </message>
+    <message>
+        <source>The decimal separator, . or ,; found from the numbers without it.</source>
+        <translation>Separator dziesiętny, . lub ,; bez tej opcji ustalany na podstawie liczb.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s unit, C or F; its temperatures are converted to the journal&apos;s to one decimal. Without it, the journal&apos;s.</source>
+        <translation>Jednostka tabeli, C lub F; jej temperatury są przeliczane na jednostkę dziennika z dokładnością do jednego miejsca po przecinku. Bez tej opcji jednostka dziennika.</translation>
+    </message>
+    <message>
+        <source>What becomes of days the journal has: replace (the default; fields the table does not map stay), keep, or fill only their empty fields.</source>
+        <translation>Co się dzieje z dniami, które dziennik już ma: replace (domyślnie; pola, których tabela nie przypisuje, zostają), keep lub fill (uzupełnij tylko puste pola).</translation>
+    </message>
+    <message>
+        <source>No table file given.</source>
+        <translation>Nie podano pliku tabeli.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no rows of a table.</source>
+        <translation>„%1” nie zawiera wierszy tabeli.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3, separated by %4</source>
+        <translation>%1: %2 wierszy, %3, separator: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: give the columns to import, such as the ones above.</source>
+        <translation>Nic nie zaimportowano: podaj kolumny do zaimportowania, na przykład te powyżej.</translation>
+    </message>
+    <message>
+        <source>The table has no column &apos;%1&apos;.</source>
+        <translation>Tabela nie ma kolumny „%1”.</translation>
+    </message>
+    <message>
+        <source>Missing &apos;--date&apos;: the table&apos;s days are needed.</source>
+        <translation>Brak „--date”: potrzebne są dni tabeli.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not dmy, mdy, ymd or system.</source>
+        <translation>„%1” to nie dmy, mdy, ymd ani system.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a decimal separator (. or ,).</source>
+        <translation>„%1” nie jest separatorem dziesiętnym (. lub ,).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a unit (C or F).</source>
+        <translation>„%1” nie jest jednostką (C lub F).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not replace, keep or fill.</source>
+        <translation>„%1” to nie replace, keep ani fill.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not WORD=TYPE with a weather type&apos;s name or code.</source>
+        <translation>„%1” nie jest w postaci WORD=TYPE z nazwą lub kodem typu pogody.</translation>
+    </message>
+    <message>
+        <source>%1 reads &apos;%2&apos; as %3</source>
+        <translation>%1 odczytuje „%2” jako %3</translation>
+    </message>
+    <message>
+        <source>The dates read in more than one order (%1); choose one with --dates.</source>
+        <translation>Daty można odczytać w więcej niż jednej kolejności (%1); wybierz jedną za pomocą --dates.</translation>
+    </message>
+    <message>
+        <source>The numbers use more than one decimal separator (%1); choose one with --decimal.</source>
+        <translation>Liczby używają więcej niż jednego separatora dziesiętnego (%1); wybierz jeden za pomocą --decimal.</translation>
+    </message>
+    <message>
+        <source>No weather type for &apos;%1&apos; (%2 days); give one with --types.</source>
+        <translation>Brak typu pogody dla „%1” (%2 dni); podaj go za pomocą --types.</translation>
+    </message>
+    <message>
+        <source>Merge a table from elsewhere (CSV or TSV) into the journal, its columns mapped.</source>
+        <translation>Scal z dziennikiem tabelę z innego źródła (CSV lub TSV) z przypisanymi kolumnami.</translation>
+    </message>
+    <message>
+        <source>The %1 command cannot start: &apos;%2&apos;: %3.</source>
+        <translation>Nie można uruchomić polecenia %1: „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Spróbuj „cumulet-tool --help”.</translation>
+    </message>
+    <message>
+        <source>No command given. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Nie podano polecenia. Spróbuj „cumulet-tool --help”.</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;. Try &apos;cumulet-tool --help&apos;.</source>
+        <translation>Nieznane polecenie „%1”. Spróbuj „cumulet-tool --help”.</translation>
     </message>
 </context>
 </TS>

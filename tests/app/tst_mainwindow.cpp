@@ -47,6 +47,21 @@ int settingsRecords(const JournalFolder& folder) {
     return count;
 }
 
+// Opens File > Import table... on a table whose header, words and a bad date fill every part
+// of the window.
+void importTable(MainWindowFixture& main) {
+    const QString name = main.folder.filePath(QStringLiteral("station.csv"));
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write("Date;Min;Max;Evening;Weather;Remarks\n"
+                                                       "2024-03-12;1.5;8.25;4;Rain;Frost at dawn\n"
+                                                       "2024-03-13;-2;6;3;Volcanic ash;\n"
+                                                       "someday;0;1;2;Sunny;\n") < 0)
+        QFAIL("cannot write the table");
+    file.close();
+    Dialogs::setNextFileName(name);
+    main.form->Importtable1Click();
+}
+
 QRect placeIn(const QWidget* widget, const QWidget* area) {
     const QPoint origin =
         widget->mapTo(widget->window(), QPoint(0, 0)) - area->mapTo(area->window(), QPoint(0, 0));
@@ -283,7 +298,7 @@ void TestMainWindow::textsFitTheDesktopFont_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<double>("points");
     for (const char* window : {"details", "list", "preferences", "statistics", "find", "summary",
-                               "print range", "restore"}) {
+                               "print range", "restore", "import table"}) {
         for (double points : {8.0, 12.0, 16.0})
             QTest::addRow("%s at %g pt", window, points) << QString::fromLatin1(window) << points;
     }
@@ -310,7 +325,8 @@ void TestMainWindow::textsFitTheDesktopFont() {
     const QHash<QString, QString> modal = {{u"statistics"_qs, u"cumulet::TStatForm"_qs},
                                            {u"print range"_qs, u"cumulet::TPrintSelectForm"_qs},
                                            {u"restore"_qs, u"cumulet::TRestoreForm"_qs},
-                                           {u"summary"_qs, u"cumulet::TSummaryForm"_qs}};
+                                           {u"summary"_qs, u"cumulet::TSummaryForm"_qs},
+                                           {u"import table"_qs, u"cumulet::TableImportDialog"_qs}};
     if (modal.contains(window)) {
         ModalCloser closer(modal.value(window), [&](QWidget* shown) {
             look(shown);
@@ -322,6 +338,8 @@ void TestMainWindow::textsFitTheDesktopFont() {
             form.Print1Click();
         else if (window == u"restore")
             form.Restorefrombackup1Click();
+        else if (window == u"import table")
+            importTable(main);
         else
             form.Summary1Click();
         QTRY_VERIFY2(closer.showed(), qPrintable(closer.error()));

@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/Errors.h"
 #include "core/Schema.h"
+#include "core/Translations.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDataStream>
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -800,28 +802,46 @@ void BackupTest::readOnlyJournalIsNotRestored() {
 }
 
 void BackupTest::startUpQuestion_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("regional");
     QTest::addColumn<bool>("missing");
     QTest::addColumn<qint64>("days");
     QTest::addColumn<QString>("expected");
+    // An English sentence keeps its English date and number whatever the regional settings.
     QTest::newRow("damaged")
-        << false << qint64(3652)
+        << QString() << QStringLiteral("de_DE") << false << qint64(3652)
         << QStringLiteral(
                "The journal 'cu.mdb' is damaged. Restore the backup of 15 December 2026 (3,652 "
                "days)?");
     QTest::newRow("missing, one day")
-        << true << qint64(1)
+        << QString() << QStringLiteral("de_DE") << true << qint64(1)
         << QStringLiteral(
                "The journal 'cu.mdb' is missing. Restore the backup of 15 December 2026 (1 day)?");
+    // A translated sentence writes them as its language does, under any regional setting.
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("C") << false << qint64(3652)
+                            << QStringLiteral(
+                                   "Das Tagebuch „cu.mdb“ ist beschädigt. Die Sicherung "
+                                   "vom 15. Dezember 2026 (3.652 Tage) wiederherstellen?");
+    QTest::newRow("Hungarian") << QStringLiteral("hu") << QStringLiteral("hu_HU") << true
+                               << qint64(1)
+                               << QStringLiteral("A „cu.mdb” napló hiányzik. Visszaállítja a 2026. "
+                                                 "december 15. napon készült mentést (1 nap)?");
 }
 
 void BackupTest::startUpQuestion() {
+    QFETCH(QString, language);
+    QFETCH(QString, regional);
     QFETCH(bool, missing);
     QFETCH(qint64, days);
     QFETCH(QString, expected);
-    // The sentence is English whatever the regional settings.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto english = qScopeGuard([] {
+        translations::install(QLocale(QLocale::English));
+        QLocale::setDefault(QLocale::c());
+    });
+    if (!language.isEmpty())
+        translations::install(QLocale(language));
+    QLocale::setDefault(QLocale(regional));
     QCOMPARE(BackupPrompts::startUpQuestion(missing, QDate(2026, 12, 15), days), expected);
-    QLocale::setDefault(QLocale::c());
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // The date order of an exchange file, found from its own date texts: files written under one
 // regional setting and read under another, the strict separators, and when it must ask; and
 // the decimal separator of its temperatures, found beside it.
+#include "core/Translations.h"
 #include "exchange/DateOrder.h"
 #include "exchange/DecimalSeparator.h"
 #include "tests/support/TestSupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace cumulet;
@@ -55,6 +57,8 @@ private slots:
     void readingOneText_data();
     void readingOneText();
     void exampleNamesTheOrderAndTheDay();
+    void exampleSpeaksTheLanguage_data();
+    void exampleSpeaksTheLanguage();
     void words_data();
     void words();
     void decimalSeparator_data();
@@ -252,6 +256,35 @@ void DateOrderTest::exampleNamesTheOrderAndTheDay() {
     QCOMPARE(DateOrderDetector::exampleSentence(choice.candidates[1],
                                                 detector.order(choice, choice.candidates[1].kind)),
              u"03.01.2004 read as month/day/year: 1 March 2004"_qs);
+}
+
+// The example's day is written as the sentence's language writes a date, whatever the
+// regional settings.
+void DateOrderTest::exampleSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << QString() << u"3/1/2004 read as month/day/year: 1 March 2004"_qs;
+    QTest::newRow("German") << u"de"_qs << u"3/1/2004 gelesen als Monat/Tag/Jahr: 1. März 2004"_qs;
+    QTest::newRow("Hungarian") << u"hu"_qs
+                               << u"3/1/2004, olvasva mint hónap/nap/év: 2004. március 1."_qs;
+    QTest::newRow("Polish") << u"pl"_qs
+                            << u"3/1/2004 odczytane jako miesiąc/dzień/rok: 1 marca 2004"_qs;
+}
+
+void DateOrderTest::exampleSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const auto english = qScopeGuard([] {
+        translations::install(QLocale(QLocale::English));
+        QLocale::setDefault(QLocale::c());
+    });
+    if (!language.isEmpty())
+        translations::install(QLocale(language));
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const DateOrderDetector::Candidate candidate{Kind::MonthDayYear, 1, u"3/1/2004"_qs,
+                                                 QDate(2004, 3, 1)};
+    const DateOrder order(Kind::MonthDayYear, regionOf(u"en_US"_qs), {u"/"_qs, u"/"_qs});
+    QCOMPARE(DateOrderDetector::exampleSentence(candidate, order), expected);
 }
 
 void DateOrderTest::words_data() {

@@ -83,6 +83,9 @@ QProcessEnvironment InstalledTest::freshEnvironment(const QString& home) const {
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The messages the checks read are English, whatever the machine's language.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CUMULET_PROBE_DIR));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("cumuletprobe"));
     environment.insert(QStringLiteral("CUMULET_PROBE_REPORT"), m_work.filePath(u"report.txt"_qs));
@@ -363,7 +366,11 @@ void InstalledTest::manPagesParseCleanly() {
 
 QMap<QString, QSet<QString>> InstalledTest::toolHelp() {
     const QString tool = usr(u"bin/cumulet-tool"_qs);
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The help is read in English, the language of the man page and the completion, whatever
+    // the machine's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_qs, u"C.UTF-8"_qs);
+    environment.remove(u"LANGUAGE"_qs);
     static const QRegularExpression option(u"^  (?:-\\w, )?--([a-z-]+)"_qs);
     static const QRegularExpression command(u"^  ([a-z-]+) "_qs);
     const auto optionsOf = [&](const QString& help) {

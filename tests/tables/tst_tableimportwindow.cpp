@@ -4,7 +4,12 @@
 #include "app/MainF.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/TestLanguage.h"
 #include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeySequence>
 
 #include <QComboBox>
 #include <QFile>
@@ -33,6 +38,7 @@ class TableImportWindowTest : public QObject {
 private slots:
     void importsWhatThePreviewShows();
     void cancelChangesNothing();
+    void keysReachTheirControls();
 
 private:
     QString writeTable(const MainWindowFixture& main) {
@@ -100,6 +106,60 @@ void TableImportWindowTest::cancelChangesNothing() {
     QVERIFY(closer.showed());
     QCOMPARE(main.folder.journalRows(), QStringList());
     QCOMPARE(Dialogs::takeShownTexts(), QStringList());
+}
+
+// In every language each caption's key is its own, and Alt with a label's key puts the focus in
+// the control the label names.
+void TableImportWindowTest::keysReachTheirControls() {
+    MainWindowFixture main;
+    TMainForm& form = main.start();
+    Dialogs::setNextFileName(writeTable(main));
+    QStringList faults;
+    QString title;
+    int reached = 0;
+    ModalCloser closer(QStringLiteral("cumulet::TableImportDialog"), [&](QWidget* window) {
+        title = window->windowTitle();
+        // Keys reach the window that is active, as the keyboard's do.
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            faults << QStringLiteral("the window did not become active");
+        QHash<QKeySequence, QString> keys;
+        const auto take = [&](const QString& text) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                return key;
+            if (keys.contains(key))
+                faults << text + QStringLiteral(" shares its key with ") + keys.value(key);
+            keys.insert(key, text);
+            return key;
+        };
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            take(button->text());
+        for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+            take(box->title());
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QKeySequence key = take(label->text());
+            if (key.isEmpty())
+                continue;
+            if (!label->buddy()) {
+                faults << label->text() + QStringLiteral(" names no control");
+                continue;
+            }
+            QTest::keySequence(window, key);
+            if (QApplication::focusWidget() == label->buddy())
+                ++reached;
+            else
+                faults << label->text() + QStringLiteral(" does not reach its control");
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    form.findChild<QAction*>(QStringLiteral("Importtable1"))->trigger();
+    QVERIFY(closer.showed());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(reached >= 11);
+    QCOMPARE(title, translated("TableImportDialog", "Import table"));
+    QCOMPARE(form.findChild<QAction*>(QStringLiteral("Importtable1"))->text(),
+             translated("TMainForm", "Import &table..."));
 }
 
 QTEST_MAIN(TableImportWindowTest)

@@ -44,6 +44,8 @@ private slots:
     void systemLanguageIsSpoken_data();
     void systemLanguageIsSpoken();
     void toolSpeaksButListsInEnglish();
+    void toolCommandsSpeak_data();
+    void toolCommandsSpeak();
 };
 
 void TestTranslations::filesMatchTheCode_data() {
@@ -159,6 +161,63 @@ void TestTranslations::toolSpeaksButListsInEnglish() {
         folder.path(), environment);
     QCOMPARE(stats.exitCode, 0);
     QVERIFY2(stats.out.contains(QStringLiteral("Snow\t")), qPrintable(stats.out));
+}
+
+// Each command's own help and its messages to people speak the language too; the words a
+// command line takes (options, dmy, replace) stay as they are typed.
+void TestTranslations::toolCommandsSpeak_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("help") << u"import-table --help"_qs << false << 0
+                          << u"--existing <CHOICE>      Was aus Tagen wird"_qs;
+    QTest::newRow("usage") << u"stats --from 2025-01-01 --to 2025-01-31 --mode wind --period day"_qs
+                           << false << 2 << u"Der Modus ist temp oder type, nicht „wind“."_qs;
+    QTest::newRow("unknown command")
+        << u"forecast"_qs << false << 2 << u"cumulet-tool: Unbekannter Befehl „forecast“."_qs;
+    // The tables these commands print are English; a journal they cannot open is not.
+    QTest::newRow("summary of a damaged journal")
+        << u"summary"_qs << true << 1 << u"ist keine SQLite-Datenbank."_qs;
+    QTest::newRow("stats of a damaged journal")
+        << u"stats --from 2025-01-01 --to 2025-01-31 --mode temp --period day"_qs << true << 1
+        << u"ist keine SQLite-Datenbank."_qs;
+    // The errors of the readers under the commands, as a message box shows them too.
+    QTest::newRow("backup")
+        << u"restore not-a-backup.cubak"_qs << false << 1
+        << u"not-a-backup.cubak“ ist keine Cumulet-Sicherung: sie beginnt nicht wie eine Sicherung."_qs;
+    QTest::newRow("CSV") << u"import --csv table.csv"_qs << false << 1
+                         << u"Zeile 1: Die Kopfzeile ist nicht „date,type,"_qs;
+    QTest::newRow("table import") << u"import-table table.csv"_qs << false << 2
+                                  << u"Es wurde nichts importiert: Geben Sie"_qs;
+}
+
+void TestTranslations::toolCommandsSpeak() {
+    QFETCH(QString, arguments);
+    QFETCH(bool, damaged);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    test::JournalFolder folder;
+    if (damaged) {
+        QFile journal(folder.filePath(u"cu.mdb"_qs));
+        QVERIFY(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(journal.write(QByteArray(4096, 'x')) == 4096);
+    }
+    QFile garbage(folder.filePath(u"not-a-backup.cubak"_qs));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    QVERIFY(garbage.write(QByteArray(512, 'x')) == 512);
+    garbage.close();
+    QFile table(folder.filePath(u"table.csv"_qs));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    QVERIFY(table.write("Datum;Tmin\n12.03.2024;1,5\n") > 0);
+    table.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const test::ToolRun run = test::runProgram(QStringLiteral(CUMULET_TOOL), arguments.split(u' '),
+                                               folder.path(), environment);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
 }
 
 QTEST_MAIN(TestTranslations)
