@@ -19,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -834,13 +833,7 @@ void BackupTest::startUpQuestion() {
     QFETCH(bool, missing);
     QFETCH(qint64, days);
     QFETCH(QString, expected);
-    const auto english = qScopeGuard([] {
-        translations::install(QLocale(QLocale::English));
-        QLocale::setDefault(QLocale::c());
-    });
-    if (!language.isEmpty())
-        translations::install(QLocale(language));
-    QLocale::setDefault(QLocale(regional));
+    const ScopedLanguage speaking(language, QLocale(regional));
     QCOMPARE(BackupPrompts::startUpQuestion(missing, QDate(2026, 12, 15), days), expected);
 }
 

@@ -6,7 +6,6 @@
 #include "exchange/DecimalSeparator.h"
 #include "tests/support/TestSupport.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace cumulet;
@@ -274,13 +273,7 @@ void DateOrderTest::exampleSpeaksTheLanguage_data() {
 void DateOrderTest::exampleSpeaksTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, expected);
-    const auto english = qScopeGuard([] {
-        translations::install(QLocale(QLocale::English));
-        QLocale::setDefault(QLocale::c());
-    });
-    if (!language.isEmpty())
-        translations::install(QLocale(language));
-    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const ScopedLanguage speaking(language, QLocale(QLocale::Swedish, QLocale::Sweden));
     const DateOrderDetector::Candidate candidate{Kind::MonthDayYear, 1, u"3/1/2004"_qs,
                                                  QDate(2004, 3, 1)};
     const DateOrder order(Kind::MonthDayYear, regionOf(u"en_US"_qs), {u"/"_qs, u"/"_qs});

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "core/Schema.h"
+#include "core/Translations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +72,17 @@ ScopedRegionalSettings::ScopedRegionalSettings(const QString& localeName)
 
 ScopedRegionalSettings::~ScopedRegionalSettings() {
     RegionalSettings::setCurrent(m_previous);
+}
+
+ScopedLanguage::ScopedLanguage(const QString& language, const QLocale& regional) {
+    if (!language.isEmpty())
+        translations::install(QLocale(language));
+    QLocale::setDefault(regional);
+}
+
+ScopedLanguage::~ScopedLanguage() {
+    translations::install(QLocale(QLocale::English));
+    QLocale::setDefault(QLocale::c());
 }
 
 JournalFolder::JournalFolder(bool create)

@@ -3,6 +3,7 @@
 #include "core/RegionalSettings.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,16 @@ public:
 
 private:
     RegionalSettings m_previous;
+};
+
+// Speaks `language` (empty: the program's own English) with `regional` as the default locale
+// while it lives; English and the C locale again after.
+class ScopedLanguage {
+public:
+    ScopedLanguage(const QString& language, const QLocale& regional);
+    ~ScopedLanguage();
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
 
 // A temporary working folder with an empty journal and settings database, made by the
