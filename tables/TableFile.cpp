@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace cumulet {
@@ -29,6 +30,15 @@ bool isUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (p < end) {
+        // Eight bytes of ASCII at a time: most of a table is.
+        if (end - p >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, p, 8);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         if (*p < 0x80) {
             ++p;
             continue;
@@ -314,8 +324,28 @@ TableFile TableFile::fromBytes(const QByteArray& bytes) {
     }
 
     int line = 1;
-    for (qsizetype pos = file.m_start; pos <= data.size();) {
+    const char* const d = data.data();
+    const qsizetype n = data.size();
+    for (qsizetype pos = file.m_start; pos <= n;) {
         const int first = line;
+        // Most lines hold no quote and end in LF or CR LF: such a line is one record, found
+        // with a search for its end instead of a reading of its fields.
+        const void* lineFeed =
+            pos < n ? std::memchr(d + pos, '\n', static_cast<std::size_t>(n - pos)) : nullptr;
+        if (lineFeed) {
+            const qsizetype end = static_cast<const char*>(lineFeed) - d;
+            const qsizetype text = end > pos && d[end - 1] == '\r' ? end - 1 : end;
+            const QByteArrayView content(d + pos, text - pos);
+            if (!content.contains('"') && !content.contains('\r')) {
+                const bool blank = !content.contains(file.m_delimiter) &&
+                                   std::all_of(content.begin(), content.end(), isBlank);
+                if (!blank)
+                    file.m_rows.push_back({pos, first});
+                ++line;
+                pos = end + 1;
+                continue;
+            }
+        }
         const Scanned record = scanRecord(data, pos, file.m_delimiter, line);
         if (!record.blank)
             file.m_rows.push_back({pos, first});

@@ -226,9 +226,12 @@ TableImport::Analysis TableImport::analyse(const TableFile& table, const Options
     DecimalSeparatorDetector decimal(system);
     const QList<int> temperatures = temperatureColumns(options.mapping);
     QString buffer;
+    WeatherWords::Counter words;
     TableFile::Record record;
     for (qsizetype row = 0; row < table.rowCount(); ++row) {
         table.read(row, record);
+        if (options.mapping.type >= 0)
+            words.add(record.field(options.mapping.type));
         if (options.mapping.date >= 0)
             dates.add(dateText(record.field(options.mapping.date), buffer));
         for (const int column : temperatures) {
@@ -240,7 +243,7 @@ TableImport::Analysis TableImport::analyse(const TableFile& table, const Options
     analysis.dates = dates.choose();
     analysis.decimal = decimal.choose();
     if (options.mapping.type >= 0) {
-        analysis.words = WeatherWords::count(table, options.mapping.type);
+        analysis.words = words.words();
         for (const auto& word : analysis.words) {
             if (!options.types.contains(WeatherWords::key(word.first)))
                 analysis.unmappedWords << word;

@@ -1,7 +1,5 @@
 #include "tables/TableMapping.h"
 
-#include "tables/TableFile.h"
-
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -192,32 +190,25 @@ std::optional<int> WeatherWords::guess(const QString& word) {
     return std::nullopt;
 }
 
-QList<std::pair<QString, int>> WeatherWords::count(const TableFile& table, int column) {
-    QHash<QString, int> counts;
-    QHash<QString, QString> shown;
-    QStringList order;
-    // A column holds a few words many times over: the last one's key is kept.
-    QString lastWord;
-    QString lastKey;
-    TableFile::Record record;
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        table.read(row, record);
-        const QStringView word = record.field(column).trimmed();
-        if (word.isEmpty())
-            continue;
-        if (word != lastWord) {
-            lastWord = word.toString();
-            lastKey = key(lastWord);
-        }
-        if (!counts.contains(lastKey)) {
-            order << lastKey;
-            shown.insert(lastKey, lastWord);
-        }
-        ++counts[lastKey];
+void WeatherWords::Counter::add(QStringView field) {
+    const QStringView word = field.trimmed();
+    if (word.isEmpty())
+        return;
+    if (word != m_lastWord) {
+        m_lastWord = word.toString();
+        m_lastKey = key(m_lastWord);
     }
+    if (!m_counts.contains(m_lastKey)) {
+        m_order << m_lastKey;
+        m_shown.insert(m_lastKey, m_lastWord);
+    }
+    ++m_counts[m_lastKey];
+}
+
+QList<std::pair<QString, int>> WeatherWords::Counter::words() const {
     QList<std::pair<QString, int>> result;
-    for (const QString& k : order)
-        result.append({shown.value(k), counts.value(k)});
+    for (const QString& k : m_order)
+        result.append({m_shown.value(k), m_counts.value(k)});
     std::stable_sort(result.begin(), result.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     return result;

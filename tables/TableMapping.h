@@ -4,12 +4,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 #include <utility>
 
 namespace cumulet {
-
-class TableFile;
 
 // Which column of a table goes into which field of a day: the date (required), the three
 // temperatures, the weather type, and any number of columns into the note (each as
@@ -47,8 +46,20 @@ public:
     static std::optional<int> guess(const QString& word);
 
     // Every distinct word of a column (trimmed, empty ones left out) with its count, most
-    // frequent first.
-    static QList<std::pair<QString, int>> count(const TableFile& table, int column);
+    // frequent first, as its fields are added.
+    class Counter {
+    public:
+        void add(QStringView field);
+        QList<std::pair<QString, int>> words() const;
+
+    private:
+        QHash<QString, int> m_counts;
+        QHash<QString, QString> m_shown;
+        QStringList m_order;
+        // A column holds a few words many times over: the last one's key is kept.
+        QString m_lastWord;
+        QString m_lastKey;
+    };
 
     // The words of a column mapped by guess(), each word's type by its folded form.
     static QHash<QString, int> guessAll(const QList<std::pair<QString, int>>& words);
