@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each: the exchange reader,
-# the journal's CSV reader and the backup reader. First every saved regression input of a
-# target is run once, then it is fuzzed from its seeds for its share of FUZZ_SECONDS
-# (default 60, so 20 seconds each). Fails on any crash, leak, hang or sanitizer report; the
+# the journal's CSV reader, the backup reader and the reader of tables from elsewhere. First
+# every saved regression input of a target is run once, then it is fuzzed from its seeds for
+# its share of FUZZ_SECONDS (default 60, so 15 seconds each). Fails on any crash, leak, hang or sanitizer report; the
 # failing input is left in build-fuzz/artifacts/<target>/ (copy it to the target's folder of
 # regression inputs once it is mended).
 #
@@ -17,7 +17,7 @@ cumulet_install_missing clang libclang-rt-14-dev
 # Absolute paths: the targets work in temporary folders of their own.
 build=$root/build-fuzz
 seconds=${FUZZ_SECONDS:-60}
-targets=(exchange_reader csv_reader backup_reader)
+targets=(exchange_reader csv_reader backup_reader table_reader)
 share=$(((seconds + ${#targets[@]} - 1) / ${#targets[@]}))
 
 echo "== Building the fuzz targets"
@@ -34,6 +34,7 @@ seeds_of() {
     exchange_reader) echo "$root/tests/data/exchange $root/tests/data/fuzz-regressions $root/fuzz/seeds" ;;
     csv_reader) echo "$root/fuzz/seeds-csv $root/tests/data/fuzz-regressions-csv" ;;
     backup_reader) echo "$root/fuzz/seeds-backup $root/tests/data/fuzz-regressions-backup" ;;
+    table_reader) echo "$root/fuzz/seeds-table $root/tests/data/fuzz-regressions-table" ;;
     esac
 }
 regressions_of() {
