@@ -375,17 +375,22 @@ void DayView::Delete1Click() {
         NextDay1Click();
     } catch (const std::exception& error) {
         // The picker's day is shown again as the journal now has it, whatever the failure
-        // left current, and the user learns that the day is still there.
+        // left current, and the user learns that the day is still there; and, when even that
+        // read fails, why the window may not show the file as it is.
+        const auto reason = [](const std::exception& failure) {
+            const CumuletError* ours = dynamic_cast<const CumuletError*>(&failure);
+            return ours ? ours->message() : QString::fromLocal8Bit(failure.what());
+        };
+        QString message =
+            QCoreApplication::translate("DayView", "The day %1 could not be deleted. %2")
+                .arg(RegionalSettings::current().DateText(DateP->date()), reason(error));
         try {
             m_journal.Refresh();
             DatePChange();
-        } catch (const std::exception&) {
+        } catch (const std::exception& reread) {
+            message += QLatin1Char(' ') + reason(reread);
         }
-        const CumuletError* ours = dynamic_cast<const CumuletError*>(&error);
-        throw CumuletError(
-            QCoreApplication::translate("DayView", "The day %1 could not be deleted. %2")
-                .arg(RegionalSettings::current().DateText(DateP->date()),
-                     ours ? ours->message() : QString::fromLocal8Bit(error.what())));
+        throw CumuletError(message);
     }
 }
 

@@ -340,7 +340,10 @@ void TMainForm::leaveDayViewFor(const std::function<void()>& command, Reread rer
     if (reread == Reread::ReadAgain) {
         try {
             ADOTable1.Refresh();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            // The command still runs over the rows as they were read, and reads its own days
+            // where it needs the file as it is now; the reason is not lost.
+            qWarning("Cumulet: the journal could not be read again: %s", error.what());
         }
     }
     // Shown again at once as well: a modal window leaves the day view in sight.
