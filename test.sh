@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test configuration (AddressSanitizer and UndefinedBehaviorSanitizer
 # on, warnings as errors) and runs every test through CTest on the offscreen
-# platform, then fuzzes the exchange, CSV and backup readers for a minute in all. Fails on
+# platform, then fuzzes the exchange, CSV, backup and table readers for a minute in all. Fails on
 # any failing test, unformatted file, warning or fuzz finding. Arguments go to ctest:
 #   ./test.sh -R test_store                     one test (and the fuzz run)
 #   CUMULET_SKIP_FUZZ=1 ./test.sh -R test_store  one test, no fuzz run (local runs only;
