@@ -284,7 +284,8 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
     if (!store.settings().Active())
         store.settings().Open();
     const bool journalFahrenheit = UnitSetting::fahrenheit(store.settings());
-    const Analysis analysis = analysed ? *analysed : analyse(table, options);
+    std::optional<Analysis> own;
+    const Analysis& analysis = analysed ? *analysed : own.emplace(analyse(table, options));
     const RowReader reader(table, options, journalFahrenheit, analysis);
     // The days the analysis read already, when the import reads the dates in its order.
     const std::vector<QDate>& known = analysis.dates.days;
@@ -358,9 +359,9 @@ TableImport::Report TableImport::run(JournalStore& store, const TableFile& table
     // a day keeps of them matters: a day replaced in every field keeps nothing.
     QHash<qint64, Day> existing;
     if (options.existing != Existing::Replace || !mapsAll) {
-        DayReader days(store.journal(), {first, last, true, true});
-        while (days.next())
-            existing.insert(days.day().date.toJulianDay(), days.day());
+        DayReader had(store.journal(), {first, last, true, true});
+        while (had.next())
+            existing.insert(had.day().date.toJulianDay(), had.day());
     }
     const auto optionalValue = [](const auto& value) {
         return value ? QVariant(*value) : QVariant();
