@@ -514,9 +514,15 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
         latin.append(static_cast<char>(text[i++].unicode()));
     int mantissaDigits = 0;
     int fractionDigits = 0;
-    qint64 mantissa = 0; // exact while there are at most 15 digits
+    // Exact while there are at most 15 digits, which is all the quick reading below uses;
+    // longer texts stop adding to it, so that a row of digits cannot overflow it.
+    qint64 mantissa = 0;
+    const auto addDigit = [&](QChar digit) {
+        if (mantissaDigits < 16)
+            mantissa = mantissa * 10 + (digit.unicode() - '0');
+    };
     while (i < text.size() && isDigit(text[i])) {
-        mantissa = mantissa * 10 + (text[i].unicode() - '0');
+        addDigit(text[i]);
         latin.append(static_cast<char>(text[i++].unicode()));
         ++mantissaDigits;
     }
@@ -524,7 +530,7 @@ std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
         latin.append('.');
         ++i;
         while (i < text.size() && isDigit(text[i])) {
-            mantissa = mantissa * 10 + (text[i].unicode() - '0');
+            addDigit(text[i]);
             latin.append(static_cast<char>(text[i++].unicode()));
             ++mantissaDigits;
             ++fractionDigits;

@@ -483,7 +483,9 @@ void TextFormsTest::parseFloatReadsAsStrtod() {
                          u"0.000000000000001"_qs,
                          u"123456789.012345"_qs,
                          u"1234567890.12345678"_qs,
-                         u"000000000000000000012.5"_qs};
+                         u"000000000000000000012.5"_qs,
+                         u"-4444444444444444444441"_qs,
+                         u"98765432109876543210987654321.5"_qs};
     for (int k = -2000; k <= 2000; ++k)
         texts << QString::number(k / 100.0, 'f', 2) << QString::number(k / 10.0, 'f', 1);
     QRandomGenerator random(1216);
