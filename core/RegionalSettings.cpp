@@ -31,6 +31,12 @@ QString withoutTimeZone(QString format) {
     return format.trimmed();
 }
 
+// Left-to-right and right-to-left marks: invisible, written around separators by some
+// settings (Arabic), and dropped or added by editors and other programs.
+bool isDirectionMark(QChar c) {
+    return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+}
+
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -120,7 +126,7 @@ void RegionalSettings::analyseDateFormat() {
         if (!m_dateParts.empty() && m_dateParts.back().field == 0)
             m_dateParts.back().literal += text;
         else
-            m_dateParts.push_back({0, 0, text});
+            m_dateParts.push_back({0, 0, text, {}, false});
     };
     int days = 0;
     int months = 0;
@@ -156,13 +162,13 @@ void RegionalSettings::analyseDateFormat() {
         while (i + run < format.size() && format[i + run] == c)
             ++run;
         if (c == QLatin1Char('d') && run <= 2) {
-            m_dateParts.push_back({'d', static_cast<int>(run), QString()});
+            m_dateParts.push_back({'d', static_cast<int>(run), {}, {}, false});
             ++days;
         } else if (c == QLatin1Char('M') && run <= 2) {
-            m_dateParts.push_back({'M', static_cast<int>(run), QString()});
+            m_dateParts.push_back({'M', static_cast<int>(run), {}, {}, false});
             ++months;
         } else if (c == QLatin1Char('y') && run == 4) {
-            m_dateParts.push_back({'y', 4, QString()});
+            m_dateParts.push_back({'y', 4, {}, {}, false});
             ++years;
         } else if (c.isLetter()) {
             m_dateParts.clear(); // names of months or days, eras: left to QLocale
@@ -177,8 +183,18 @@ void RegionalSettings::analyseDateFormat() {
         if (m_dateParts[k].field != 0 && m_dateParts[k - 1].field != 0)
             separated = false; // "ddMMyyyy" cannot be read back with optional leading zeros
     }
-    if (days != 1 || months != 1 || years != 1 || !separated)
+    if (days != 1 || months != 1 || years != 1 || !separated) {
         m_dateParts.clear();
+        return;
+    }
+    for (DatePart& part : m_dateParts) {
+        for (const QChar c : std::as_const(part.literal)) {
+            if (c.isSpace())
+                part.hasBlank = true;
+            else if (!isDirectionMark(c))
+                part.visible += c;
+        }
+    }
 }
 
 void RegionalSettings::checkTimeFormat() {
@@ -246,12 +262,6 @@ QString RegionalSettings::dateTimeText(const QDateTime& dateTime) const {
 
 namespace {
 
-// Left-to-right and right-to-left marks: invisible, written around separators by some
-// settings (Arabic), and dropped or added by editors and other programs.
-bool isDirectionMark(QChar c) {
-    return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
-}
-
 bool isBlank(QChar c) {
     return c.isSpace() || isDirectionMark(c);
 }
@@ -260,7 +270,8 @@ bool isBlank(QChar c) {
 // blanks and direction marks optional around them. A literal made of blanks only needs at
 // least one blank. Blanks after the last visible character are left to the caller when
 // keepTrailing is set. Moves pos only on a match.
-bool matchLiteral(const QString& text, qsizetype& pos, const QString& literal, bool keepTrailing) {
+bool matchLiteral(const QString& text, qsizetype& pos, const QString& visible, bool hasBlank,
+                  bool keepTrailing) {
     qsizetype p = pos;
     auto skip = [&text, &p] {
         bool blank = false;
@@ -270,14 +281,6 @@ bool matchLiteral(const QString& text, qsizetype& pos, const QString& literal, b
         }
         return blank;
     };
-    QString visible;
-    bool hasBlank = false;
-    for (QChar c : literal) {
-        if (c.isSpace())
-            hasBlank = true;
-        else if (!isDirectionMark(c))
-            visible += c;
-    }
     if (visible.isEmpty()) {
         const bool blank = skip();
         if (hasBlank && !blank)
@@ -310,7 +313,7 @@ std::optional<QDate> RegionalSettings::readDate(const QString& text, qsizetype& 
             const bool first = i == 0;
             const bool last = i + 1 == m_dateParts.size();
             // A text before the first or after the last number may be left out.
-            if (!matchLiteral(text, p, part.literal, last) && !first && !last)
+            if (!matchLiteral(text, p, part.visible, part.hasBlank, last) && !first && !last)
                 return std::nullopt;
             continue;
         }
@@ -500,8 +503,8 @@ RegionalSettings RegionalSettings::withDecimalSeparator(QChar separator) const {
     return settings;
 }
 
-std::optional<double> RegionalSettings::parseFloat(const QString& input) const {
-    const QString text = input.trimmed();
+std::optional<double> RegionalSettings::parseFloat(QStringView input) const {
+    const QStringView text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;
     // The number as the C locale writes it, in a buffer of its own: an import reads three

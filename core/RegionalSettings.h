@@ -56,7 +56,7 @@ public:
     // The exponent form of that format whatever the magnitude ("9.9999E-5", "1.5E0").
     QString exponentText(double value, int significantDigits) const;
     // Optional sign, digits with the decimal separator, optional exponent; blanks around allowed.
-    std::optional<double> parseFloat(const QString& text) const;
+    std::optional<double> parseFloat(QStringView text) const;
     // The same settings with another decimal separator: those a file's numbers were written
     // under when only their separator differs from these.
     RegionalSettings withDecimalSeparator(QChar separator) const;
@@ -87,6 +87,10 @@ private:
         char field = 0;
         int width = 0;
         QString literal;
+        // Of a literal: its characters that a text must have (not blanks or direction
+        // marks), and whether it has a blank.
+        QString visible;
+        bool hasBlank = false;
     };
     std::vector<DatePart> m_dateParts;
 };

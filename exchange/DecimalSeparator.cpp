@@ -23,12 +23,11 @@ void DecimalSeparatorDetector::add(QStringView text, qsizetype lineNumber) {
         // word tells nothing of the file's numbers.
         if (!text.contains(candidate.separator))
             continue;
-        const QString number = text.toString();
-        if (!candidate.reader.parseFloat(number))
+        if (!candidate.reader.parseFloat(text))
             continue;
         if (candidate.texts++ == 0) {
             candidate.exampleLine = lineNumber;
-            candidate.exampleText = number;
+            candidate.exampleText = text.toString();
         }
     }
 }

@@ -326,6 +326,14 @@ TableFile TableFile::fromBytes(const QByteArray& bytes) {
     int line = 1;
     const char* const d = data.data();
     const qsizetype n = data.size();
+    // The next quote and the next CR at or after a place: each is searched for once per
+    // quote or CR in the file rather than once per line.
+    const auto nextOf = [&](char c, qsizetype from) {
+        const void* found = std::memchr(d + from, c, static_cast<std::size_t>(n - from));
+        return found ? static_cast<const char*>(found) - d : n;
+    };
+    qsizetype quote = -1;
+    qsizetype carriageReturn = -1;
     for (qsizetype pos = file.m_start; pos <= n;) {
         const int first = line;
         // Most lines hold no quote and end in LF or CR LF: such a line is one record, found
@@ -336,7 +344,11 @@ TableFile TableFile::fromBytes(const QByteArray& bytes) {
             const qsizetype end = static_cast<const char*>(lineFeed) - d;
             const qsizetype text = end > pos && d[end - 1] == '\r' ? end - 1 : end;
             const QByteArrayView content(d + pos, text - pos);
-            if (!content.contains('"') && !content.contains('\r')) {
+            if (quote < pos)
+                quote = nextOf('"', pos);
+            if (carriageReturn < pos)
+                carriageReturn = nextOf('\r', pos);
+            if (quote >= text && carriageReturn >= text) {
                 const bool blank = !content.contains(file.m_delimiter) &&
                                    std::all_of(content.begin(), content.end(), isBlank);
                 if (!blank)
@@ -367,7 +379,24 @@ TableFile TableFile::read(const QString& fileName) {
         throw CumuletError(QCoreApplication::translate("TableFile", "Cannot open file \"%1\". %2")
                                .arg(fileName, file.errorString()));
     ImportLimits().checkFile(file.size(), fileName);
-    const QByteArray bytes = file.readAll();
+    // Into an array of the file's size at once: a growing one would be copied as it grows.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 read = file.read(bytes.data() + got, bytes.size() - got);
+        if (read < 0)
+            throw CumuletError(
+                QCoreApplication::translate("TableFile", "Cannot read file \"%1\". %2")
+                    .arg(fileName, file.errorString()));
+        if (read == 0)
+            break;
+        got += read;
+    }
+    // A file that shrank while it was read is what could be read of it; one that grew is
+    // read to its end.
+    bytes.truncate(got);
+    if (got == file.size())
+        bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CumuletError(QCoreApplication::translate("TableFile", "Cannot read file \"%1\". %2")
                                .arg(fileName, file.errorString()));

@@ -9,7 +9,6 @@
 #include "tables/TableFile.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -80,7 +79,7 @@ public:
                                             "The numbers of the table use more than one decimal "
                                             "separator (%1). Choose the separator.")
                     .arg(analysis.decimal.examples.join(QStringLiteral(", "))));
-        m_decimal = *decimal;
+        m_numbers.emplace(RegionalSettings::current().withDecimalSeparator(*decimal));
         m_header = table.header();
     }
 
@@ -148,18 +147,17 @@ public:
     }
 
 private:
+    // Read as the analysis read the numbers to find their separator, a typographic minus
+    // as the minus it stands for.
     std::optional<double> number(QStringView text) const {
-        bool ok = false;
-        double value = 0;
-        if (m_decimal != QLatin1Char('.') || text.contains(QChar(0x2212))) {
-            QString written = text.toString();
+        QString written;
+        if (text.contains(QChar(0x2212))) {
+            written = text.toString();
             written.replace(QChar(0x2212), QLatin1Char('-'));
-            written.replace(m_decimal, QLatin1Char('.'));
-            value = QLocale::c().toDouble(written, &ok);
-        } else {
-            value = QLocale::c().toDouble(text, &ok);
+            text = written;
         }
-        if (!ok || !std::isfinite(value))
+        const std::optional<double> value = m_numbers->parseFloat(text);
+        if (!value || !std::isfinite(*value))
             return std::nullopt;
         return value;
     }
@@ -183,7 +181,7 @@ private:
     bool m_convert;
     bool m_toFahrenheit;
     std::optional<DateOrder> m_order;
-    QChar m_decimal;
+    std::optional<RegionalSettings> m_numbers;
     QStringList m_header;
     mutable QString m_buffer;
     mutable std::vector<std::pair<QString, QVariant>> m_typeOfWord;

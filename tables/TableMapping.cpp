@@ -194,21 +194,25 @@ void WeatherWords::Counter::add(QStringView field) {
     const QStringView word = field.trimmed();
     if (word.isEmpty())
         return;
-    if (word != m_lastWord) {
-        m_lastWord = word.toString();
-        m_lastKey = key(m_lastWord);
+    auto seen = m_entryOfWord.find(word);
+    if (seen == m_entryOfWord.end()) {
+        const QString text = word.toString();
+        const QString folded = key(text);
+        auto entry = m_entryOfKey.constFind(folded);
+        if (entry == m_entryOfKey.constEnd()) {
+            entry = m_entryOfKey.insert(folded, m_entries.size());
+            m_entries.push_back({text, 0});
+        }
+        seen = m_entryOfWord.emplace(text, *entry).first;
     }
-    if (!m_counts.contains(m_lastKey)) {
-        m_order << m_lastKey;
-        m_shown.insert(m_lastKey, m_lastWord);
-    }
-    ++m_counts[m_lastKey];
+    ++m_entries[seen->second].count;
 }
 
 QList<std::pair<QString, int>> WeatherWords::Counter::words() const {
     QList<std::pair<QString, int>> result;
-    for (const QString& k : m_order)
-        result.append({m_shown.value(k), m_counts.value(k)});
+    result.reserve(static_cast<qsizetype>(m_entries.size()));
+    for (const Entry& entry : m_entries)
+        result.append({entry.shown, entry.count});
     std::stable_sort(result.begin(), result.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     return result;

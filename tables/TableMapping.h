@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace cumulet {
 
@@ -53,12 +55,23 @@ public:
         QList<std::pair<QString, int>> words() const;
 
     private:
-        QHash<QString, int> m_counts;
-        QHash<QString, QString> m_shown;
-        QStringList m_order;
-        // A column holds a few words many times over: the last one's key is kept.
-        QString m_lastWord;
-        QString m_lastKey;
+        struct Entry {
+            QString shown; // the word as first written
+            int count = 0;
+        };
+        // Looks a word up by its view, without copying it into a string first.
+        struct ViewHash {
+            using is_transparent = void;
+            std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
+        };
+        struct ViewEqual {
+            using is_transparent = void;
+            bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+        };
+        std::vector<Entry> m_entries; // in the order their keys were first seen
+        QHash<QString, std::size_t> m_entryOfKey;
+        // A column holds a few words many times over: each as written is folded once.
+        std::unordered_map<QString, std::size_t, ViewHash, ViewEqual> m_entryOfWord;
     };
 
     // The words of a column mapped by guess(), each word's type by its folded form.
