@@ -557,19 +557,22 @@ void TMainForm::CumuletHelp1Click() {
 // ---- Find and On This Day ----
 
 void TMainForm::Find1Click() {
-    auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
-    if (!form)
-        form = new TFindForm(
-            *this, [this](QDate day) { showFoundDay(day); }, this);
-    form->showFind();
+    findForm().showFind();
 }
 
 void TMainForm::OnThisDay1Click() {
-    auto* form = findChild<TFindForm*>(QStringLiteral("FindForm"));
-    if (!form)
-        form = new TFindForm(
-            *this, [this](QDate day) { showFoundDay(day); }, this);
-    form->showOnThisDay(selectedDay());
+    findForm().showOnThisDay(selectedDay());
+}
+
+TFindForm& TMainForm::findForm() {
+    if (auto* open = findChild<TFindForm*>(QStringLiteral("FindForm")))
+        return *open;
+    auto* form = new TFindForm(*this, this);
+    // A day that cannot be shown (a pending record that cannot be stored) is told over the
+    // Find window, where it was asked for.
+    connect(form, &TFindForm::dayChosen, this,
+            [this, form](QDate day) { guarded(form, [this, day] { showFoundDay(day); }); });
+    return *form;
 }
 
 void TMainForm::showFoundDay(QDate day) {

@@ -19,6 +19,7 @@ class ImportPanel;
 class ListViewPanel;
 class MenuStates;
 class PreferencesPanel;
+class TFindForm;
 
 // The main window: the menu, the status bar and the journal store, with the day view
 // (Details mode) and the panels laid over it. It wires the menu to the views and offers them
@@ -146,6 +147,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The one Find window, made the first time it is asked for.
+    TFindForm& findForm();
     void buildMenu();
     // Moves the focus to the picker after the focused box has handed over its text; a text
     // that does not convert is thrown and the focus stays.

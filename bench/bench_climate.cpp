@@ -89,7 +89,7 @@ BENCHMARK(BM_YearGlancePainted100Years)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 void BM_SummaryWindowOpen(benchmark::State& state) {
     JournalStore& store = openJournal(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TSummaryForm form(ClimateJournal::fromTable(store.journal(), false), {});
+        TSummaryForm form(ClimateJournal::fromTable(store.journal(), false));
         form.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.grab().cacheKey());

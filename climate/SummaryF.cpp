@@ -26,11 +26,9 @@
 
 namespace cumulet {
 
-TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> showDay,
-                           QWidget* parent)
+TSummaryForm::TSummaryForm(ClimateJournal journal, QWidget* parent)
     : QDialog(parent)
     , m_journal(std::move(journal))
-    , m_showDay(std::move(showDay))
     , m_model(new SummaryModel(this)) {
     setObjectName(QStringLiteral("SummaryForm"));
     setWindowTitle(QCoreApplication::translate("TSummaryForm", "Summary"));
@@ -111,12 +109,7 @@ TSummaryForm::TSummaryForm(ClimateJournal journal, std::function<void(QDate)> sh
     });
     connect(ByTypeRB, &QRadioButton::clicked, this, [this] { ColourClick(); });
     connect(ByTemperatureRB, &QRadioButton::clicked, this, [this] { ColourClick(); });
-    connect(Glance, &YearGlanceView::dayClicked, this, [this](QDate date) {
-        guarded(this, [this, date] {
-            if (m_showDay)
-                m_showDay(date);
-        });
-    });
+    connect(Glance, &YearGlanceView::dayClicked, this, &TSummaryForm::dayChosen);
 
     showPeriod(0);
 }
@@ -201,8 +194,7 @@ void TSummaryForm::GridDoubleClick(const QModelIndex& index) {
     const SummaryRow& row = m_model->rows()[index.row()];
     const QDate date = ClimateSummary::cellDate(row, index.column());
     if (date.isValid()) {
-        if (m_showDay)
-            m_showDay(date);
+        emit dayChosen(date);
         return;
     }
     if (row.kind == SummaryRow::Kind::Year && index.column() == 0)

@@ -20,12 +20,11 @@ class YearGlanceView;
 
 // The Summary window: the climatological summary of the journal by year ("All years") or by
 // the months of one year, and the chosen year at a glance. It works on the days handed to
-// it and shows a day through showDay.
+// it and asks for a day to be shown with dayChosen.
 class TSummaryForm : public QDialog {
     Q_OBJECT
 public:
-    TSummaryForm(ClimateJournal journal, std::function<void(QDate)> showDay,
-                 QWidget* parent = nullptr);
+    explicit TSummaryForm(ClimateJournal journal, QWidget* parent = nullptr);
     ~TSummaryForm() override;
 
     // Shows all years (year 0) or the months of one year, in the table and the glance.
@@ -53,6 +52,11 @@ public:
     QLabel* GlanceHint;
     YearGlanceView* Glance;
 
+signals:
+    // A day of the table or the glance chosen to be shown in the main window. Whoever shows
+    // it handles its own errors: nothing may be thrown back here.
+    void dayChosen(QDate day);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -60,7 +64,6 @@ private:
     void fillYears();
 
     ClimateJournal m_journal;
-    std::function<void(QDate)> m_showDay;
     SummaryModel* m_model;
     int m_year = 0;
 };

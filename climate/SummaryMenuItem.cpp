@@ -4,6 +4,7 @@
 #include "climate/SummaryF.h"
 #include "core/JournalStore.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
 
 #include <QEvent>
@@ -59,9 +60,12 @@ void runSummaryMenuItem(MainWindowServices& main) {
     JournalStore& store = main.store();
     const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
     std::optional<BusyCursor> busy(std::in_place);
-    auto* form = new TSummaryForm(
-        ClimateJournal::fromTable(store.journal(), fahrenheit),
-        [&main](QDate day) { main.showDay(day); }, mainWidget);
+    auto* form =
+        new TSummaryForm(ClimateJournal::fromTable(store.journal(), fahrenheit), mainWidget);
+    // A day that cannot be shown is told over the Summary, where it was asked for.
+    QObject::connect(form, &TSummaryForm::dayChosen, form, [&main, form](QDate day) {
+        guarded(form, [&main, day] { main.showDay(day); });
+    });
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setModal(false);
     auto* use = new MainWindowUse(mainWidget, form);

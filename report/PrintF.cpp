@@ -7,7 +7,7 @@ namespace cumulet {
 TPrintForm::TPrintForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("PrintForm"));
-    QuickRep1.AfterPreview = [this] { QuickRep1AfterPreview(); };
+    connect(&QuickRep1, &ReportPreview::AfterPreview, this, &TPrintForm::QuickRep1AfterPreview);
     FormCreate();
 }
 

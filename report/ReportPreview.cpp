@@ -61,8 +61,7 @@ void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>&
         loop.exec();
 
     delete m_dialog.data();
-    if (AfterPreview)
-        AfterPreview();
+    emit AfterPreview();
 }
 
 } // namespace cumulet

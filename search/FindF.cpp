@@ -79,10 +79,9 @@ QString countOf(std::size_t count) {
 
 } // namespace
 
-TFindForm::TFindForm(MainWindowServices& main, std::function<void(QDate)> showDay, QWidget* parent)
+TFindForm::TFindForm(MainWindowServices& main, QWidget* parent)
     : QWidget(parent, Qt::Tool)
     , m_main(main)
-    , m_showDay(std::move(showDay))
     , m_model(new FindResultsModel(this)) {
     setObjectName(QStringLiteral("FindForm"));
     setWindowTitle(QCoreApplication::translate("TFindForm", "Find"));
@@ -405,8 +404,8 @@ void TFindForm::updateButtons() {
 
 void TFindForm::ResultsViewDblClick() {
     const QDate day = currentDay();
-    if (day.isValid() && m_showDay)
-        m_showDay(day);
+    if (day.isValid())
+        emit dayChosen(day);
 }
 
 void TFindForm::ResultsHeaderClick(int column) {

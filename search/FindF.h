@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -23,14 +22,11 @@ class MainWindowServices;
 // The Find window: days found by words in their notes, weather types, a temperature and a date
 // range, listed as the user types. The same window lists the same calendar day in every year
 // (On This Day). It is not modal; it reads the main window's journal table as it stands and
-// shows a day in the main window through the function it is given.
+// asks for a day to be shown in the main window with dayChosen.
 class TFindForm : public QWidget {
     Q_OBJECT
 public:
-    // showDay brings the main window to the day view on that day; it may throw (a pending
-    // record that cannot be stored), which the window shows in the error box.
-    TFindForm(MainWindowServices& main, std::function<void(QDate)> showDay,
-              QWidget* parent = nullptr);
+    explicit TFindForm(MainWindowServices& main, QWidget* parent = nullptr);
     ~TFindForm() override;
 
     // Shows and raises the window for a search, the focus in the search field.
@@ -48,6 +44,13 @@ public:
     void AllTypesButtonClick();
     void NoTypesButtonClick();
     void ResultsHeaderClick(int column);
+
+signals:
+    // A result chosen (Enter, a double-click, "Show day") to be shown in the main window's
+    // day view. Whoever shows it handles its own errors: nothing may be thrown back here.
+    void dayChosen(QDate day);
+
+public:
 
     FindResultsModel& results() const { return *m_model; }
     QString statusText() const;
@@ -96,7 +99,6 @@ private:
     void placeBesideMain();
 
     MainWindowServices& m_main;
-    std::function<void(QDate)> m_showDay;
     FindResultsModel* m_model;
     QLabel* m_statusLabel;
     QLabel* m_countLabel;

@@ -141,8 +141,8 @@ private:
     QList<QDate> m_shown;
     std::unique_ptr<TSummaryForm> open() {
         m_shown.clear();
-        auto form = std::make_unique<TSummaryForm>(handMadeJournal(),
-                                                   [this](QDate day) { m_shown << day; });
+        auto form = std::make_unique<TSummaryForm>(handMadeJournal());
+        connect(form.get(), &TSummaryForm::dayChosen, this, [this](QDate day) { m_shown << day; });
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the summary did not show");
