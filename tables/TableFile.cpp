@@ -76,6 +76,33 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
+// Whether any of the eight bytes is zero (exactly: never a false alarm for the word as a
+// whole, though not telling which byte).
+constexpr std::uint64_t hasZeroByte(std::uint64_t v) {
+    return (v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL;
+}
+
+// Where a plain field that begins at `from` ends: the first delimiter, CR or LF, or `n`.
+// Eight bytes are looked at a time, since most of a table is field text.
+qsizetype fieldEnd(const char* d, qsizetype from, qsizetype n, char delimiter) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t delimiters = ones * static_cast<unsigned char>(delimiter);
+    constexpr std::uint64_t carriageReturns = ones * '\r';
+    constexpr std::uint64_t lineFeeds = ones * '\n';
+    qsizetype i = from;
+    while (n - i >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, d + i, 8);
+        if (hasZeroByte(eight ^ delimiters) | hasZeroByte(eight ^ carriageReturns) |
+            hasZeroByte(eight ^ lineFeeds))
+            break;
+        i += 8;
+    }
+    while (i < n && d[i] != delimiter && d[i] != '\r' && d[i] != '\n')
+        ++i;
+    return i;
+}
+
 // What one record's reading found: where the next begins, how many fields it has and whether
 // it is a blank line (one field with nothing but blanks).
 struct Scanned {
@@ -160,9 +187,7 @@ Scanned readRecord(QByteArrayView data, qsizetype pos, char delimiter, int& line
             trimmed = span.size;
             i = j;
         } else {
-            qsizetype j = start;
-            while (j < n && d[j] != delimiter && !isEnd(d[j]))
-                ++j;
+            const qsizetype j = fieldEnd(d, start, n, delimiter);
             span.start = start;
             span.size = j - start;
             qsizetype end = j;
@@ -202,7 +227,12 @@ QStringView TableFile::Record::field(int column) const {
         const qsizetype at = m_text.size();
         const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii || m_windows1252) {
+        if (ascii) {
+            m_text.resize(at + bytes.size());
+            QChar* out = m_text.data() + at;
+            for (const char c : bytes)
+                *out++ = QChar(char16_t(static_cast<unsigned char>(c)));
+        } else if (m_windows1252) {
             m_text.resize(at + bytes.size());
             QChar* out = m_text.data() + at;
             for (const char c : bytes) {
