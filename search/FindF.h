@@ -51,7 +51,6 @@ signals:
     void dayChosen(QDate day);
 
 public:
-
     FindResultsModel& results() const { return *m_model; }
     QString statusText() const;
     QString countText() const;
