@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace cumulet {
 
 namespace {
@@ -209,6 +214,23 @@ Scanned readRecord(QByteArrayView data, qsizetype pos, char delimiter, int& line
         scanned.next = i + 1;
         return scanned;
     }
+}
+
+// A file of many megabytes is read into memory that the system may back with large pages:
+// a page fault for every 4 KiB of it costs more than reading it. Only a hint; nothing
+// changes where the system takes none.
+void preferLargePages([[maybe_unused]] char* data, [[maybe_unused]] qsizetype size) {
+#if defined(MADV_HUGEPAGE)
+    constexpr qsizetype worthIt = 4 * 1024 * 1024;
+    if (size < worthIt)
+        return;
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + pageSize - 1) & ~(pageSize - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) &
+                     ~(pageSize - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
 }
 
 Scanned scanRecord(QByteArrayView data, qsizetype pos, char delimiter, int& lines) {
@@ -411,6 +433,7 @@ TableFile TableFile::read(const QString& fileName) {
     ImportLimits().checkFile(file.size(), fileName);
     // Into an array of the file's size at once: a growing one would be copied as it grows.
     QByteArray bytes(file.size(), Qt::Uninitialized);
+    preferLargePages(bytes.data(), bytes.size());
     qsizetype got = 0;
     while (got < bytes.size()) {
         const qint64 read = file.read(bytes.data() + got, bytes.size() - got);
