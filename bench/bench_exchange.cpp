@@ -117,7 +117,8 @@ void BM_Export(benchmark::State& state) {
     const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
         const QStringList lines = ExchangeFile::WriteExchangeLines(store);
-        if (!ExchangeFile::saveLines(target, lines))
+        if (!ExchangeFile::saveLines(target, lines.size(),
+                                     [&lines](qsizetype i) { return lines[i]; }))
             state.SkipWithError("export failed");
     }
     reportPeakMemory(state);

@@ -224,20 +224,41 @@ WriteResult ExchangeFile::saveLines(const QString& fileName, qsizetype count,
                                  });
 }
 
-WriteResult ExchangeFile::saveLines(const QString& fileName, const QStringList& lines) {
-    return saveLines(fileName, lines.size(), [&](qsizetype i) { return lines[i]; });
+WriteResult ExchangeFile::saveText(const QString& fileName, const ExchangeText& text,
+                                   const Progress& progress) {
+    return saveLines(
+        fileName, text.lineCount(), [&text](qsizetype i) { return text.line(i); }, progress);
 }
 
-bool ExchangeFile::saveLines(QIODevice& device, const QStringList& lines) {
-    const ExchangeEncoding::Encoding encoding =
-        ExchangeEncoding::encodingFor(lines.size(), [&](qsizetype i) { return lines[i]; });
-    return ExchangeWriter::write(device, encoding, [&](ExchangeWriter& out) {
-        for (const QString& line : lines) {
-            if (!out.putLine(line))
-                return false;
-        }
-        return true;
-    });
+std::optional<ExchangeText> ExchangeFile::readText(const QString& fileName) {
+    ExchangeLineReader reader(fileName);
+    if (!reader.open())
+        return std::nullopt;
+    ExchangeText text;
+    QString line;
+    try {
+        while (reader.next(line))
+            text.append(line);
+    } catch (const CumuletError&) {
+        // A file that fails part-way is as unreadable as one that does not open.
+        return std::nullopt;
+    }
+    return text;
+}
+
+ExchangeFile::ReadResult ExchangeFile::mergeText(const ExchangeText& text, JournalStore& store,
+                                                 std::optional<DateOrder::Kind> forcedOrder,
+                                                 const Progress& progress,
+                                                 const ExchangeMerge::BeforeImport& before) {
+    qsizetype next = 0;
+    ExchangeMerge::Lines lines{[&](QString& line) {
+                                   if (next == text.lineCount())
+                                       return false;
+                                   line = text.line(next++);
+                                   return true;
+                               },
+                               [&] { next = 0; }};
+    return ExchangeMerge::merge(lines, store, forcedOrder, progress, before);
 }
 
 std::optional<QStringList> ExchangeFile::loadLines(const QString& fileName) {

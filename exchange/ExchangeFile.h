@@ -12,8 +12,6 @@
 #include <functional>
 #include <optional>
 
-class QIODevice;
-
 namespace cumulet {
 
 class JournalStore;
@@ -73,9 +71,19 @@ public:
     static WriteResult saveLines(const QString& fileName, qsizetype count,
                                  const ExchangeEncoding::LineAt& lineAt,
                                  const Progress& progress = {});
-    static WriteResult saveLines(const QString& fileName, const QStringList& lines);
-    // The same onto an open device, which is left open; false when a write fails.
-    static bool saveLines(QIODevice& device, const QStringList& lines);
+
+    // The panel's way, which shows the lines it writes or reads: the text's lines saved as
+    // saveLines saves them.
+    static WriteResult saveText(const QString& fileName, const ExchangeText& text,
+                                const Progress& progress = {});
+    // The lines of a file as a text to show; nothing when it cannot be read. Throws
+    // CumuletError, reading nothing, when the file is refused as importFile refuses it.
+    static std::optional<ExchangeText> readText(const QString& fileName);
+    // ExchangeMerge::merge over the text's lines, in the date order it finds (or is told).
+    static ReadResult mergeText(const ExchangeText& text, JournalStore& store,
+                                std::optional<DateOrder::Kind> forcedOrder = std::nullopt,
+                                const Progress& progress = {},
+                                const ExchangeMerge::BeforeImport& before = {});
 
     // The lines of a file, or nothing when it cannot be opened or read; throws as importFile.
     static std::optional<QStringList> loadLines(const QString& fileName);

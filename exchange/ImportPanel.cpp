@@ -7,7 +7,6 @@
 #include "core/Table.h"
 #include "core/WriteResult.h"
 #include "exchange/ExchangeFile.h"
-#include "exchange/ExchangeLineReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ImportDialogs.h"
 #include "exchange/LinePreview.h"
@@ -249,9 +248,8 @@ void ImportPanel::BitBtn4Click() {
         }
         ProgressFeedback progress(
             window, QCoreApplication::translate("ImportPanel", "Exporting weather data..."));
-        const ExchangeText& lines = RichEdit1->text();
-        const WriteResult saved = ExchangeFile::saveLines(
-            fileName, lines.lineCount(), [&lines](qsizetype i) { return lines.line(i); },
+        const WriteResult saved = ExchangeFile::saveText(
+            fileName, RichEdit1->text(),
             [&](qsizetype done, qsizetype total) { progress.report(done, total); });
         if (!saved)
             Dialogs::message(window, saved.cannotCreate(fileName));
@@ -261,54 +259,32 @@ void ImportPanel::BitBtn4Click() {
 void ImportPanel::importFile(const QString& fileName) {
     QWidget* window = m_main.mainWidget();
     clearLines();
-    ExchangeText lines;
-    {
-        ExchangeLineReader reader(fileName);
-        bool read = false;
-        try {
-            read = reader.open();
-        } catch (const CumuletError& refused) {
-            // A pipe, or a source beyond any journal's size: the reason, not only the name.
-            Dialogs::error(
-                window, refused.message() +
-                            QCoreApplication::translate("ImportPanel", ". Nothing was imported."));
-            return;
-        }
-        try {
-            QString line;
-            while (read && reader.next(line))
-                lines.append(line);
-        } catch (const CumuletError&) {
-            read = false;
-        }
-        if (!read) {
-            Dialogs::error(
-                window,
-                QCoreApplication::translate("ImportPanel", "Cannot open file %1").arg(fileName));
-            return;
-        }
+    std::optional<ExchangeText> lines;
+    try {
+        lines = ExchangeFile::readText(fileName);
+    } catch (const CumuletError& refused) {
+        // A pipe, or a source beyond any journal's size: the reason, not only the name.
+        Dialogs::error(window, refused.message() + QCoreApplication::translate(
+                                                       "ImportPanel", ". Nothing was imported."));
+        return;
     }
-    showLines(std::move(lines));
-    const ExchangeText& shown = RichEdit1->text();
-    qsizetype next = 0;
-    ExchangeMerge::Lines source{[&](QString& line) {
-                                    if (next == shown.lineCount())
-                                        return false;
-                                    line = shown.line(next++);
-                                    return true;
-                                },
-                                [&] { next = 0; }};
+    if (!lines) {
+        Dialogs::error(
+            window,
+            QCoreApplication::translate("ImportPanel", "Cannot open file %1").arg(fileName));
+        return;
+    }
+    showLines(std::move(*lines));
     const std::unique_ptr<ImportBackupPrompt> backup = m_main.importBackup(fileName);
     auto merge = [&](std::optional<DateOrder::Kind> order) {
-        next = 0;
         ImportReport report;
         std::optional<QString> failure;
         {
             ProgressFeedback progress(
                 window, QCoreApplication::translate("ImportPanel", "Importing weather data..."));
             try {
-                report = ExchangeMerge::merge(
-                    source, m_main.store(), order,
+                report = ExchangeFile::mergeText(
+                    RichEdit1->text(), m_main.store(), order,
                     [&](qsizetype done, qsizetype total) { progress.report(done, total); },
                     backup->hooks());
             } catch (const CumuletError& error) {

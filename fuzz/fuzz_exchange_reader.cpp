@@ -150,7 +150,8 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
 
     // An export of the merged journal, imported again, must leave every record as it is.
     const QStringList exported = ExchangeFile::WriteExchangeLines(store);
-    if (!ExchangeFile::saveLines(QStringLiteral("export.txt"), exported))
+    if (!ExchangeFile::saveLines(QStringLiteral("export.txt"), exported.size(),
+                                 [&exported](qsizetype i) { return exported[i]; }))
         fail("cannot save the export");
     merge(store, QStringLiteral("export.txt"));
     const QStringList again = dump(store.journal());

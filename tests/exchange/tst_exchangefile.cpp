@@ -23,6 +23,8 @@
 #include "exchange/ExchangeEncoding.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeLineReader.h"
+#include "exchange/ExchangeText.h"
+#include "exchange/ExchangeWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
@@ -33,6 +35,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -41,6 +44,12 @@ using namespace cumulet;
 using namespace cumulet::test;
 
 namespace {
+
+// The lines saved as an export saves them.
+WriteResult saveLines(const QString& fileName, const QStringList& lines) {
+    return ExchangeFile::saveLines(fileName, lines.size(),
+                                   [&lines](qsizetype i) { return lines[i]; });
+}
 
 QString goldenRoot() {
     return QStringLiteral(CUMULET_TEST_DATA "/exchange");
@@ -205,8 +214,8 @@ void ExchangeFileTest::goldenCases() {
     QVERIFY(!locale.isEmpty());
     ScopedRegionalSettings regional(locale);
 
-    // Both ways: the lines held whole (the panel) and the file written or read line by line
-    // (the tool).
+    // Both ways: the lines held as the panel shows them, and the file written or read line
+    // by line (the tool).
     for (const bool streamed : {false, true}) {
         JournalFolder journal;
         if (golden.exists(QStringLiteral("before.sql")))
@@ -221,7 +230,7 @@ void ExchangeFileTest::goldenCases() {
             if (streamed)
                 QVERIFY(ExchangeFile::exportFile(written, store));
             else
-                QVERIFY(ExchangeFile::saveLines(written, ExchangeFile::WriteExchangeLines(store)));
+                QVERIFY(ExchangeFile::saveText(written, ExchangeFile::journalText(store)));
             QCOMPARE(fileBytes(written), fileBytes(golden.filePath(QStringLiteral("export.txt"))));
         }
         if (!golden.exists(QStringLiteral("import.txt")))
@@ -235,9 +244,9 @@ void ExchangeFileTest::goldenCases() {
             QVERIFY(read);
             result = *read;
         } else {
-            const std::optional<QStringList> lines = ExchangeFile::loadLines(input);
-            QVERIFY(lines);
-            result = ExchangeFile::ReadExchangeLines(*lines, store);
+            const std::optional<ExchangeText> text = ExchangeFile::readText(input);
+            QVERIFY(text);
+            result = ExchangeFile::mergeText(*text, store);
         }
         QCOMPARE(result.unitStored, !golden.exists(QStringLiteral("unit-error")));
         QCOMPARE(journal.journalRows().join(QLatin1Char('\n')),
@@ -398,7 +407,7 @@ void ExchangeFileTest::encodingChoice() {
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.txt"));
-    QVERIFY(ExchangeFile::saveLines(path, lines));
+    QVERIFY(saveLines(path, lines));
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(ExchangeFile::loadLines(path), std::optional<QStringList>(lines));
 }
@@ -439,7 +448,7 @@ void ExchangeFileTest::exportFileWritesWhatThePanelSaves() {
     {
         JournalStore store;
         store.open();
-        QVERIFY(ExchangeFile::saveLines(saved, ExchangeFile::WriteExchangeLines(store)));
+        QVERIFY(saveLines(saved, ExchangeFile::WriteExchangeLines(store)));
     }
     const QByteArray expected = fileBytes(saved);
     // A line break of a note is written as a pilcrow: one line per record.
@@ -594,7 +603,7 @@ void ExchangeFileTest::valuesLongerThanTheirColumns() {
                 QStringList lines;
                 ExchangeFile::generateLines(
                     store, [&](const QString& line) { lines << line; }, {}, &told);
-                QVERIFY(ExchangeFile::saveLines(file, lines));
+                QVERIFY(saveLines(file, lines));
             }
         }
         QCOMPARE(told.lossTexts(), losses);
@@ -651,7 +660,7 @@ void ExchangeFileTest::generatedJournalComesBackAsItWas() {
     {
         JournalStore store;
         store.open();
-        QVERIFY(ExchangeFile::saveLines(file, ExchangeFile::WriteExchangeLines(store)));
+        QVERIFY(saveLines(file, ExchangeFile::WriteExchangeLines(store)));
     }
     {
         JournalStore store;
@@ -855,7 +864,7 @@ void ExchangeFileTest::failedSaveKeepsPreviousFile() {
     rlimit limited = old;
     limited.rlim_cur = 2048;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const WriteResult saved = ExchangeFile::saveLines(path, lines);
+    const WriteResult saved = saveLines(path, lines);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -880,7 +889,7 @@ void ExchangeFileTest::saveFailures() {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const WriteResult saved = ExchangeFile::saveLines(name, QStringList{u"SETUP 0"_qs});
+    const WriteResult saved = saveLines(name, QStringList{u"SETUP 0"_qs});
     QDir::setCurrent(previous);
     QVERIFY(!saved);
     QCOMPARE(saved.reason(), reason);
@@ -901,19 +910,19 @@ void ExchangeFileTest::saveKeepsPermissionsAndLinks() {
                                                                        : 07777U;
     };
     QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
-    QVERIFY(ExchangeFile::saveLines(kept, QStringList{u"SETUP 0"_qs}));
+    QVERIFY(saveLines(kept, QStringList{u"SETUP 0"_qs}));
     QCOMPARE(fileBytes(kept), QByteArray("SETUP 0\r\n"));
     QCOMPARE(modeOf(kept), 0640U);
 
     const QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
-    QVERIFY(ExchangeFile::saveLines(fresh, QStringList{u"SETUP 0"_qs}));
+    QVERIFY(saveLines(fresh, QStringList{u"SETUP 0"_qs}));
     const mode_t mask = ::umask(0);
     ::umask(mask);
     QCOMPARE(modeOf(fresh), 0666U & ~mask);
 
     const QString link = dir.filePath(QStringLiteral("link.txt"));
     QVERIFY(QFile::link(kept, link));
-    QVERIFY(ExchangeFile::saveLines(link, QStringList{u"SETUP 1"_qs}));
+    QVERIFY(saveLines(link, QStringList{u"SETUP 1"_qs}));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(kept), QByteArray("SETUP 1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 3);
@@ -1108,12 +1117,20 @@ void ExchangeFileTest::failingDeviceFailsTheSave() {
     QStringList lines{u"SETUP 0"_qs};
     for (int day = 1; day <= 3; ++day)
         lines << recordLine(u"3/%1/2004"_qs.arg(day), u"1"_qs);
+    const auto write = [&lines](QIODevice& device) {
+        const ExchangeEncoding::Encoding encoding =
+            ExchangeEncoding::encodingFor(lines.size(), [&](qsizetype i) { return lines[i]; });
+        return ExchangeWriter::write(device, encoding, [&](ExchangeWriter& out) {
+            return std::all_of(lines.begin(), lines.end(),
+                               [&](const QString& line) { return out.putLine(line); });
+        });
+    };
     FailingDevice failing;
     QVERIFY(failing.open(QIODevice::WriteOnly));
-    QVERIFY(!ExchangeFile::saveLines(failing, lines));
+    QVERIFY(!write(failing));
     QBuffer sound;
     QVERIFY(sound.open(QIODevice::WriteOnly));
-    QVERIFY(ExchangeFile::saveLines(sound, lines));
+    QVERIFY(write(sound));
     QCOMPARE(sound.data().size(), qsizetype(7 + 2 + 3 * (1590 + 2)));
 }
 
