@@ -83,8 +83,7 @@ private slots:
     void textsFitTheDesktopFont();
     void textsReadInLightAndDarkThemes_data();
     void textsReadInLightAndDarkThemes();
-    void menuItems_data();
-    void menuItems();
+    void menuBar();
     void menusByKeyboard_data();
     void menusByKeyboard();
     void menuKeysAreDistinct();
@@ -465,74 +464,105 @@ void TestMainWindow::windowIsFixedAndCentred() {
     QCOMPARE(panel->toolTip(), report);
 }
 
-void TestMainWindow::menuItems_data() {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QKeySequence>("shortcut");
-    QTest::addColumn<QString>("keys");
-
-    // keys: the menu's Alt key, then the item's letter in the open menu.
-    auto row = [](const char* menu, const char* title, const char* item, const char* caption,
-                  QKeySequence shortcut, const char* keys) {
-        QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(title)
-                            << QString::fromLatin1(item) << QString::fromLatin1(caption) << shortcut
-                            << QString::fromLatin1(keys);
+// The menu bar as a person reads it, in order: each menu's title and underlined letter, then
+// its items' captions, shortcuts and underlined letters; and what a screen reader says of each
+// item. One table, compared whole, so that an item moved, added or dropped shows.
+void TestMainWindow::menuBar() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        char letter;
     };
-    row("File1", "File", "Print1", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "FP");
-    row("File1", "File", "Importdata1", "Import/Export...", QKeySequence(), "FI");
-    row("File1", "File", "Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), "FX");
-    row("File1", "File", "ExportCSV1", "Export CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), "FC");
-    row("File1", "File", "Restorefrombackup1", "Restore from backup...",
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), "FR");
-    row("File1", "File", "Importtable1", "Import table...", QKeySequence(), "FT");
-    row("View1", "View", "List1", "List", QKeySequence(Qt::CTRL | Qt::Key_L), "VL");
-    row("View1", "View", "Details1", "Details", QKeySequence(Qt::CTRL | Qt::Key_D), "VD");
-    row("View1", "View", "PreviousDay1", "Previous Day", QKeySequence(Qt::Key_PageUp), "VP");
-    row("View1", "View", "NextDay1", "Next Day", QKeySequence(Qt::Key_PageDown), "VN");
-    row("View1", "View", "oday1", "Today", QKeySequence(), "VT");
-    row("View1", "View", "OnThisDay1", "On This Day", QKeySequence(Qt::CTRL | Qt::Key_T), "VO");
-    row("Edit1", "Edit", "Delete1", "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete), "ED");
-    row("Edit1", "Edit", "Find1", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F), "EF");
-    row("List2", "List", "First1", "First", QKeySequence(Qt::Key_Home), "LF");
-    row("List2", "List", "Previous1", "Previous", QKeySequence(Qt::Key_Up), "LP");
-    row("List2", "List", "Next1", "Next", QKeySequence(Qt::Key_Down), "LN");
-    row("List2", "List", "Last1", "Last", QKeySequence(Qt::Key_End), "LL");
-    row("ools1", "Tools", "Statistics1", "Statistics...", QKeySequence(Qt::CTRL | Qt::Key_S), "TS");
-    row("ools1", "Tools", "Preferences1", "Preferences...", QKeySequence(), "TP");
-    row("ools1", "Tools", "Summary1", "Summary...", QKeySequence(Qt::CTRL | Qt::Key_U), "TU");
-    row("Help1", "Help", "CumuletHelp1", "Cumulet Help", QKeySequence(Qt::Key_F1), "HH");
-    row("Help1", "Help", "About1", "About...", QKeySequence(), "HA");
-}
+    struct Menu {
+        const char* name;
+        const char* title;
+        char letter;
+        std::vector<Item> items;
+    };
+    const QKeySequence none;
+    const std::vector<Menu> table = {
+        {"File1",
+         "File",
+         'F',
+         {{"Print1", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 'P'},
+          {"Importdata1", "Import/Export...", none, 'I'},
+          {"Exit1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), 'X'},
+          {"ExportCSV1", "Export CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), 'C'},
+          {"Restorefrombackup1", "Restore from backup...",
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), 'R'},
+          {"Importtable1", "Import table...", none, 'T'}}},
+        {"View1",
+         "View",
+         'V',
+         {{"List1", "List", QKeySequence(Qt::CTRL | Qt::Key_L), 'L'},
+          {"Details1", "Details", QKeySequence(Qt::CTRL | Qt::Key_D), 'D'},
+          {"PreviousDay1", "Previous Day", QKeySequence(Qt::Key_PageUp), 'P'},
+          {"NextDay1", "Next Day", QKeySequence(Qt::Key_PageDown), 'N'},
+          {"oday1", "Today", none, 'T'},
+          {"OnThisDay1", "On This Day", QKeySequence(Qt::CTRL | Qt::Key_T), 'O'}}},
+        {"Edit1",
+         "Edit",
+         'E',
+         {{"Delete1", "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete), 'D'},
+          {"Find1", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F), 'F'}}},
+        {"List2",
+         "List",
+         'L',
+         {{"First1", "First", QKeySequence(Qt::Key_Home), 'F'},
+          {"Previous1", "Previous", QKeySequence(Qt::Key_Up), 'P'},
+          {"Next1", "Next", QKeySequence(Qt::Key_Down), 'N'},
+          {"Last1", "Last", QKeySequence(Qt::Key_End), 'L'}}},
+        {"ools1",
+         "Tools",
+         'T',
+         {{"Statistics1", "Statistics...", QKeySequence(Qt::CTRL | Qt::Key_S), 'S'},
+          {"Preferences1", "Preferences...", none, 'P'},
+          {"Summary1", "Summary...", QKeySequence(Qt::CTRL | Qt::Key_U), 'U'}}},
+        {"Help1",
+         "Help",
+         'H',
+         {{"CumuletHelp1", "Cumulet Help", QKeySequence(Qt::Key_F1), 'H'},
+          {"About1", "About...", none, 'A'}}},
+    };
+    const auto letter = [](const QString& caption) {
+        return QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText);
+    };
+    QStringList expected;
+    for (const Menu& menu : table) {
+        expected << u"%1 \"%2\" Alt+%3"_qs.arg(QString::fromLatin1(menu.name),
+                                               QString::fromLatin1(menu.title),
+                                               QChar::fromLatin1(menu.letter));
+        for (const Item& item : menu.items)
+            expected << u"  %1 \"%2\" [%3] Alt+%4"_qs.arg(
+                QString::fromLatin1(item.name), QString::fromLatin1(item.caption),
+                item.shortcut.toString(QKeySequence::PortableText), QChar::fromLatin1(item.letter));
+    }
 
-void TestMainWindow::menuItems() {
-    QFETCH(QString, menu);
-    QFETCH(QString, item);
-    QFETCH(QString, keys);
     MainWindowFixture main;
     TMainForm& form = main.start();
-    auto* owner = main.find<QMenu>(menu);
-    QVERIFY(owner);
-    QTEST(shownText(owner->title()), "title");
-    QVERIFY(form.menuBar()->actions().contains(owner->menuAction()));
-    QAction* action = main.action(item);
-    QVERIFY(action);
-    QVERIFY(owner->actions().contains(action));
-    QTEST(shownText(action->text()), "caption");
-    QTEST(action->shortcut(), "shortcut");
-    // The underlined letters, and what a screen reader says: the caption without its mark.
-    QCOMPARE(QKeySequence::mnemonic(owner->title()),
-             QKeySequence(Qt::ALT | Qt::Key(keys.at(0).unicode())));
-    QCOMPARE(QKeySequence::mnemonic(action->text()),
-             QKeySequence(Qt::ALT | Qt::Key(keys.at(1).unicode())));
-    QAccessibleInterface* menuReader = QAccessible::queryAccessibleInterface(owner);
-    QVERIFY(menuReader);
-    QStringList spoken;
-    for (int i = 0; i < menuReader->childCount(); ++i)
-        spoken << menuReader->child(i)->text(QAccessible::Name);
-    QFETCH(QString, caption);
-    QVERIFY2(spoken.contains(caption), qPrintable(spoken.join(u" | ")));
+    QStringList shown;
+    for (const QAction* entry : form.menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        QVERIFY(menu);
+        shown << u"%1 \"%2\" %3"_qs.arg(menu->objectName(), shownText(menu->title()),
+                                        letter(menu->title()));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(reader);
+        QStringList spoken;
+        for (int i = 0; i < reader->childCount(); ++i)
+            spoken << reader->child(i)->text(QAccessible::Name);
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            shown << u"  %1 \"%2\" [%3] %4"_qs.arg(
+                action->objectName(), shownText(action->text()),
+                action->shortcut().toString(QKeySequence::PortableText), letter(action->text()));
+            // A screen reader says the caption without its mark.
+            QVERIFY2(spoken.contains(shownText(action->text())), qPrintable(spoken.join(u" | ")));
+        }
+    }
+    QCOMPARE(shown, expected);
 }
 
 // Every command by keys alone: Alt and the menu's letter, then the item's letter, in the mode
