@@ -33,7 +33,7 @@ QString menuOpenedBy(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifie
         }
     });
     QTest::keyClick(widget, key, modifiers);
-    QTest::qWait(20);
+    processPending();
     return opened;
 }
 
@@ -426,13 +426,13 @@ void AccessibilityTest::focusEventsNameOneShownControl() {
         addDay(fixture.folder, QDate(2024, 3, day), QStringLiteral("1"), QStringLiteral("2"),
                QString(), QString(), day % 2 ? QStringLiteral("rain") : QStringLiteral("sun"));
     TMainForm& form = fixture.start();
-    QTest::qWait(200);
-    if (!QAccessible::isActive())
+    // A screen reader's bus answers in its own time; on a platform without one it never does.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 2000))
         QSKIP("No screen reader listens on this platform, so Qt raises no accessibility events");
     const FocusEvents events;
     QStringList faults;
     auto judge = [&](const QString& key) {
-        QTest::qWait(20);
+        processPending();
         const QStringList seen = FocusEvents::take();
         m_lastSeen = seen;
         // A table's focus and then its cell's are one place: the cell.

@@ -354,7 +354,7 @@ void TestMainWindow::textsFitTheDesktopFont() {
             main.action(QStringLiteral("List1"))->trigger();
         else if (window == u"preferences")
             form.Preferences1Click();
-        QTest::qWait(20);
+        processPending();
         look(&form);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -395,7 +395,7 @@ void TestMainWindow::textsReadInLightAndDarkThemes() {
         ModalCloser closer(u"cumulet::TStatForm"_qs, [&](QWidget* shown) {
             if (window != u"statistics")
                 QTest::mouseClick(shown->findChild<QWidget*>(u"rbType"_qs), Qt::LeftButton);
-            QTest::qWait(50);
+            processPending();
             look(shown);
             shown->close();
         });
@@ -455,7 +455,7 @@ void TestMainWindow::windowIsFixedAndCentred() {
                            u"Dates read as year/month/day."_qs;
     QVERIFY(QFontMetrics(form.StatusBar1->font()).horizontalAdvance(report) > 478);
     form.setStatusText(report);
-    QTest::qWait(50);
+    processPending();
     QCOMPARE(form.width(), 478);
     QCOMPARE(form.height(), 295 + form.menuBar()->height());
     auto* panel = form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel"));

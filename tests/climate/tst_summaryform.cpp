@@ -417,11 +417,11 @@ void SummaryFormTest::picturesMatchTheScreen() {
         QVERIFY(QTest::qWaitForWindowExposed(&statistics));
         statistics.FDatum->setDate(QDate(2024, 3, 6));
         QTest::mouseClick(statistics.BitBtn1, Qt::LeftButton);
-        QTest::qWait(20);
+        processPending();
         QChartView* view = statistics.Chart1;
         if (picture == u"weather type chart") {
             QTest::mouseClick(statistics.rbType, Qt::LeftButton);
-            QTest::qWait(20);
+            processPending();
             view = statistics.Chart2;
             const auto bars = view->chart()->series().constFirst();
             for (int bar = 0; bar < 3; ++bar)
@@ -452,7 +452,7 @@ void SummaryFormTest::picturesMatchTheScreen() {
         // The keyboard's outline is the screen's alone.
         summary->YearCB->setFocus();
     }
-    QTest::qWait(20);
+    processPending();
     const QImage screen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QTemporaryDir dir;

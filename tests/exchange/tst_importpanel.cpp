@@ -586,9 +586,9 @@ void ImportPanelTest::progressShowsOnlyForLongWork() {
     }
     ProgressFeedback slow(&m_main->window, QStringLiteral("Importing weather data..."));
     slow.report(1, 100);
-    QTest::qWait(ProgressFeedback::DelayMs + 100);
-    slow.report(40, 100);
-    QVERIFY(slow.shown());
+    // Shown by a report once the delay has passed, and not before.
+    QVERIFY(!slow.shown());
+    QTRY_VERIFY((slow.report(40, 100), slow.shown()));
     auto* dialog = m_main->window.findChild<QProgressDialog*>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());

@@ -196,7 +196,7 @@ void openOnRange(TStatForm& form, int width, QDate first) {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     control<QDateEdit>(form, "FDatum")->setDate(first);
     click(control<QPushButton>(form, "BitBtn1"));
-    QTest::qWait(50);
+    processPending();
 }
 
 // The line drawn holds, in each pixel column of the plot area, the lowest and the highest of
@@ -569,7 +569,8 @@ void StatFormTest::contextMenuRebuildsOnce() {
     QVERIFY(item);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_COMPARE(rebuilds.size(), 1);
-    QTest::qWait(50);
+    // Nor once more later: a rebuild put off to the event loop would run here.
+    processPending();
     QCOMPARE(rebuilds.size(), 1);
 
     for (QCheckBox* box : boxes)
@@ -588,10 +589,18 @@ void StatFormTest::contextMenuOnlyOnTheCheckBoxes() {
     TStatForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The same right click on a box opens the menu, so the clicks below would show one.
+    click(control<QRadioButton>(form, "rbType"));
+    rightClick(control<QCheckBox>(form, "cb1"));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    menu->close();
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    click(control<QRadioButton>(form, "rbTemp"));
     // In temperature mode the period buttons lie where the boxes would be.
     rightClick(control<QRadioButton>(form, "rbMonth"));
     rightClick(control<QGroupBox>(form, "GroupBox2"));
-    QTest::qWait(50);
+    processPending();
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -609,7 +618,7 @@ void StatFormTest::noTypesLeaveACleanChart() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     click(control<QRadioButton>(form, "rbType"));
     auto* view = control<QChartView>(form, "Chart2");
-    QTest::qWait(20);
+    processPending();
     // The bars are drawn with their names and one axis line under them.
     QVERIFY(drawnTexts(view).contains(QStringLiteral("Thunder")));
     QCOMPARE(drawnHorizontalAxisLines(view), 1);
@@ -628,7 +637,7 @@ void StatFormTest::noTypesLeaveACleanChart() {
     for (const QSize size : {QSize(), QSize(900, 600), QSize(620, 420)}) {
         if (size.isValid())
             form.resize(size);
-        QTest::qWait(50);
+        processPending();
         const QStringList texts = drawnTexts(view);
         for (int code = 1; code <= 12; ++code) {
             const QString caption =
@@ -649,7 +658,7 @@ void StatFormTest::noTypesLeaveACleanChart() {
 
     // Ticking a type again brings its bar and name back.
     click(control<QCheckBox>(form, "cb9"));
-    QTest::qWait(20);
+    processPending();
     QCOMPARE(shownPoints(form).size(), 1);
     QVERIFY(drawnTexts(view).contains(QStringLiteral("Thunder")));
     QCOMPARE(drawnHorizontalAxisLines(view), 1);
@@ -668,7 +677,7 @@ void StatFormTest::lineSegmentsTakeTheirRightPointsColour() {
     auto* view = control<QChartView>(form, "Chart1");
     auto* line = series<QLineSeries>(form, "Chart1", "Series1");
     QCOMPARE(line->count(), temperatures.size());
-    QTest::qWait(50);
+    processPending();
     const QImage image = view->grab().toImage();
     for (qsizetype i = 1; i < temperatures.size(); ++i) {
         const QPointF middle((i - 0.5), (temperatures[i - 1] + temperatures[i]) / 2.0);
@@ -696,7 +705,7 @@ void StatFormTest::singlePointDrawsNoLine() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* view = control<QChartView>(form, "Chart1");
     QCOMPARE(series<QLineSeries>(form, "Chart1", "Series1")->count(), 1);
-    QTest::qWait(50);
+    processPending();
     const QImage image = view->grab().toImage();
     const QRect plot = view->mapFromScene(view->chart()->plotArea()).boundingRect();
     int linePixels = 0;
@@ -721,7 +730,7 @@ void StatFormTest::chartLook() {
         click(control<QRadioButton>(form, temperature ? "rbTemp" : "rbType"));
         auto* view = control<QChartView>(form, name);
         QVERIFY(view->isVisible());
-        QTest::qWait(20);
+        processPending();
         QChart* chart = view->chart();
         QCOMPARE(chart->title(), QStringLiteral("Weather Statistics"));
         const auto* vertical = chart->axes(Qt::Vertical).value(0);
@@ -785,7 +794,7 @@ void StatFormTest::axisLabelsStayLegible() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     control<QDateEdit>(form, "FDatum")->setDate(from);
     click(control<QRadioButton>(form, period.toLatin1().constData()));
-    QTest::qWait(50);
+    processPending();
 
     auto* view = control<QChartView>(form, "Chart1");
     auto* line = series<QLineSeries>(form, "Chart1", "Series1");
@@ -1043,7 +1052,7 @@ void StatFormTest::longRangeIsDrawnThroughEachColumnsExtremes() {
     // A wider plot area draws through the extremes of its own columns.
     const qsizetype drawnBefore = line->count();
     form.resize(width + 333, 412);
-    QTest::qWait(50);
+    processPending();
     verifyDrawnLine(view, line, values);
     if (values.size() > 2 * width)
         QVERIFY(line->count() != drawnBefore);
@@ -1121,7 +1130,7 @@ void StatFormTest::chartDataInIsoFormAtFullPrecision() {
     TStatForm form;
     openOnRange(form, 607, first);
     click(control<QRadioButton>(form, qPrintable(choice)));
-    QTest::qWait(20);
+    processPending();
     auto* view = control<QChartView>(form, choice == u"rbType" ? "Chart2" : "Chart1");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("points.csv"));

@@ -3,6 +3,7 @@
 #include "core/Schema.h"
 #include "core/Translations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,6 +25,15 @@ QStringList strings(std::initializer_list<const char*> texts) {
     for (const char* text : texts)
         list << QString::fromUtf8(text);
     return list;
+}
+
+void processPending() {
+    // A few rounds: what one round runs may post more (a layout asks for a repaint). Not
+    // until quiet, since a timer that posts again on every round would never let a test go.
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 ToolRun runTool(const QString& folder, const QStringList& args, const QString& lcAll) {

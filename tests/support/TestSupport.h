@@ -16,6 +16,12 @@ namespace cumulet::test {
 // UTF-8 texts as a list: for the expected lines of a test.
 QStringList strings(std::initializer_list<const char*> texts);
 
+// Runs what the last action left to be done: the events it posted (layouts, queued calls)
+// and the timers already due, for a few rounds, since what one round runs may post more.
+// Deferred deletions stay. A check after it that nothing more happened fails on anything put
+// off to the event loop, without a fixed wait.
+void processPending();
+
 // Regional settings as a named locale has them: "C", "en_US", "en_GB", "sv_SE", "de_DE".
 RegionalSettings settingsFor(const QString& localeName);
 
