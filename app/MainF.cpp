@@ -16,6 +16,7 @@
 #include "core/Lookups.h"
 #include "core/RegionalSettings.h"
 #include "exchange/ImportPanel.h"
+#include "report/PrintF.h"
 #include "report/PrintMenuItem.h"
 #include "search/FindF.h"
 #include "statistics/StatF.h"
@@ -544,8 +545,12 @@ void TMainForm::Print1Click() {
         [this] {
             // The preview is not modal: no second print command while it is open.
             m_menus->setItemEnabled(Print1, false);
-            const auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
-            runPrintMenuItem(*this);
+            auto enableAgain = qScopeGuard([this] { m_menus->setItemEnabled(Print1, true); });
+            if (const TPrintForm* report = runPrintMenuItem(*this)) {
+                enableAgain.dismiss();
+                connect(report, &QObject::destroyed, this,
+                        [this] { m_menus->setItemEnabled(Print1, true); });
+            }
         },
         Reread::ReadAgain);
 }

@@ -18,8 +18,8 @@ public:
     explicit TPrintForm(QWidget* owner = nullptr);
     ~TPrintForm() override;
 
-    // Runs the report's preview with FromDate, ToDate and the unit texts now set; returns when
-    // the user has closed the preview, by which time the window and its table are closed.
+    // Shows the report's preview with FromDate, ToDate and the unit texts now set and returns;
+    // the window and its table close when the user closes the preview.
     void Preview();
     // The preview has closed: close the report window.
     void QuickRep1AfterPreview();

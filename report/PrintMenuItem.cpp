@@ -9,14 +9,14 @@
 
 namespace cumulet {
 
-void runPrintMenuItem(MainWindowServices& main) {
+TPrintForm* runPrintMenuItem(MainWindowServices& main) {
     QWidget* owner = main.mainWidget();
-    // Declared first, destroyed last: the report window goes before the dialog.
     const std::unique_ptr<TPrintSelectForm> select(new TPrintSelectForm(owner));
     if (select->exec() != QDialog::Accepted)
-        return;
+        return nullptr;
 
-    const std::unique_ptr<TPrintForm> form(new TPrintForm(owner));
+    std::unique_ptr<TPrintForm> form(new TPrintForm(owner));
+    form->setAttribute(Qt::WA_DeleteOnClose);
     form->FromDate = select->FDatum->date();
     form->ToDate = select->TDatum->date();
     // The three unit labels of the main window always agree; the day's is the one read.
@@ -25,6 +25,7 @@ void runPrintMenuItem(MainWindowServices& main) {
     form->QRT2 = unit;
     form->QRT3 = unit;
     form->Preview();
+    return form.release();
 }
 
 } // namespace cumulet

@@ -5,22 +5,33 @@
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 
 namespace cumulet {
 
+ReportPreview::~ReportPreview() {
+    if (m_dialog) {
+        m_dialog->disconnect(this);
+        delete m_dialog.data();
+    }
+}
+
 void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>& build) {
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
     m_pages.reset();
     {
         const BusyCursor busy;
         m_pages.emplace(build());
     }
 
-    QPrinter printer(QPrinter::HighResolution);
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
     printer.setDocName(QStringLiteral("Cumulet"));
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
@@ -28,7 +39,6 @@ void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>&
     printer.setPaperSource(QPrinter::Auto);
     ReportPainter::setUpPage(printer);
 
-    // Owned here, not by the owner window: the printer it points to lives on this stack.
     auto* dialog = new QPrintPreviewDialog(&printer, owner);
     m_dialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,21 +57,18 @@ void ReportPreview::Preview(QWidget* owner, const std::function<ReportLayout()>&
                              ReportPainter::paint(*m_pages, *target);
                          });
                      });
+    // Gone only once its own signal has returned; the printer goes after it.
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QObject::connect(dialog, &QObject::destroyed, this, [this] {
+        m_printer.reset();
+        emit AfterPreview();
+    });
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         dialog->resize(std::min(900, available.width() * 9 / 10),
                        std::min(1000, available.height() * 9 / 10));
     }
-
-    QEventLoop loop;
-    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog->show();
-    // Ends when the preview closes, or when the application quits under it.
-    if (dialog->isVisible())
-        loop.exec();
-
-    delete m_dialog.data();
-    emit AfterPreview();
 }
 
 } // namespace cumulet

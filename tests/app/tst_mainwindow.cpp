@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -115,6 +116,7 @@ private slots:
     void startUpShowsWindowUntilClosed();
     void leavingCommitsJournal_data();
     void leavingCommitsJournal();
+    void printOffWhileItsPreviewIsOpen();
     void leavingStopsOnTextThatIsNoNumber_data();
     void leavingStopsOnTextThatIsNoNumber();
     void statisticsReselectsDay();
@@ -1208,6 +1210,27 @@ void TestMainWindow::leavingCommitsJournal() {
         QVERIFY(!itemEnabledMeanwhile);
     QVERIFY(item->isEnabled());
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
+}
+
+// The preview leaves the main window working, so Print is off while it is open (a second
+// report is not started over it) and on again once it has closed.
+void TestMainWindow::printOffWhileItsPreviewIsOpen() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"));
+    TMainForm& form = main.start();
+    ModalCloser range(u"cumulet::TPrintSelectForm"_qs, [](QWidget* shown) {
+        QTest::mouseClick(shown->findChild<QPushButton*>(u"BitBtn1"_qs), Qt::LeftButton);
+    });
+    form.Print1->trigger();
+    QVERIFY(range.showed());
+    QPrintPreviewDialog* preview = nullptr;
+    QTRY_VERIFY((preview = form.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
+    QVERIFY(!form.Print1->isEnabled());
+    // Nothing modal holds the main window meanwhile.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    preview->close();
+    QTRY_VERIFY(form.Print1->isEnabled());
+    QTRY_VERIFY(!form.findChild<QPrintPreviewDialog*>());
 }
 
 void TestMainWindow::leavingStopsOnTextThatIsNoNumber_data() {

@@ -18,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -141,7 +142,10 @@ private:
                 }
             }
         });
-        runPrintMenuItem(main);
+        // The preview is read and closed by the closer while the event loop runs; the report
+        // window then goes by itself.
+        if (runPrintMenuItem(main))
+            [&] { QTRY_VERIFY(!reportWindow() && windowsLeft() == 0); }();
         if (previewShowed)
             *previewShowed = preview.showed();
         [&] { QVERIFY(dialog.showed()); }();
@@ -416,6 +420,33 @@ private slots:
         QVERIFY(shown.rows.empty());
         QCOMPARE(shown.reportPages, 1);
         QCOMPARE(shown.previewPages, 1);
+    }
+
+    // The command returns with the preview open: no event loop of its own waits inside it.
+    // Closing the preview raises AfterPreview once, and the report window then goes.
+    void commandReturnsWithThePreviewOpen() {
+        const JournalFolder folder;
+        fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
+        FakeMainWindow main(QStringLiteral("°C"));
+        ModalCloser dialog(QStringLiteral("cumulet::TPrintSelectForm"), [](QWidget* shown) {
+            QTest::mouseClick(static_cast<TPrintSelectForm*>(shown)->BitBtn1, Qt::LeftButton);
+        });
+        const QPointer<TPrintForm> report(runPrintMenuItem(main));
+        QVERIFY(dialog.showed());
+        QVERIFY(report);
+        QPrintPreviewDialog* preview = report->QuickRep1.previewDialog();
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        // The days of the range the dialog proposes: the week up to today.
+        QCOMPARE(report->QuickRep1.pages()->rows().size(), std::size_t(8));
+        // A second preview of the same report only brings the open one forward.
+        report->Preview();
+        QCOMPARE(report->QuickRep1.previewDialog(), preview);
+        QSignalSpy closed(&report->QuickRep1, &ReportPreview::AfterPreview);
+        preview->close();
+        QTRY_VERIFY(report.isNull());
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(windowsLeft(), 0);
     }
 
     // A journal that cannot be opened stops the command with the engine's error, before any
