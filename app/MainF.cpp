@@ -61,8 +61,9 @@ const QString& fahrenheit() {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(JournalStore& store, QWidget* parent)
     : QMainWindow(parent)
+    , m_store(store)
     , ADOConnection1(m_store.ADOConnection1)
     , ADOTable1(m_store.ADOTable1)
     , DataSource1(m_store.DataSource1)
@@ -121,10 +122,7 @@ TMainForm::TMainForm(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TMainForm::~TMainForm() {
-    // The views are bound to the store: they go first.
-    delete ClientArea;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::buildMenu() {
     m_menus = new MenuStates(this);

@@ -27,7 +27,8 @@ class TFindForm;
 class TMainForm : public QMainWindow, public MainWindowServices, public ViewModeServices {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // The window over a store that its maker owns and keeps until the window is gone.
+    explicit TMainForm(JournalStore& store, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The show sequence: opens both tables, reads the unit, selects today. Throws what opening
@@ -94,7 +95,7 @@ public:
     PreferencesPanel& preferences() { return *m_preferences; }
     MenuStates& menuStates() { return *m_menus; }
 
-    JournalStore m_store;
+    JournalStore& m_store;
     Connection& ADOConnection1;
     Table& ADOTable1;
     DataSource& DataSource1;

@@ -66,7 +66,9 @@ int runCumulet(QApplication& application) {
     // those in the journal's folder, the working folder, are found here.
     ReplacingFile::sweepLeftovers(QDir::currentPath());
 
-    TMainForm form;
+    // Made before the window and gone after it: the views are bound to it.
+    JournalStore store;
+    TMainForm form(store);
     // A journal that could not be opened may come back from its newest backup, once; a
     // journal another program holds is in use, never damaged, and is tried again at the
     // user's word.

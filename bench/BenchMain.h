@@ -16,7 +16,7 @@ int runWithApplication(int argc, char** argv, const std::function<void()>& prepa
 // registry, and crash the program on its way out.
 void keepForRun(std::shared_ptr<void> object);
 
-template <class T> T& keptForRun(std::unique_ptr<T> object) {
+template <class T, class Deleter> T& keptForRun(std::unique_ptr<T, Deleter> object) {
     T& kept = *object;
     keepForRun(std::shared_ptr<T>(std::move(object)));
     return kept;

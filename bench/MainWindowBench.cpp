@@ -3,16 +3,22 @@
 #include "app/MainF.h"
 #include "bench/JournalGenerator.h"
 #include "core/Clock.h"
+#include "core/JournalStore.h"
 
 #include <QApplication>
 #include <QDir>
 
 namespace cumulet::bench {
 
-std::unique_ptr<TMainForm> startMainWindow(int years) {
+void MainWindowDeleter::operator()(TMainForm* form) const {
+    delete form;
+}
+
+StartedMainWindow startMainWindow(int years) {
     QDir::setCurrent(journalFolder(years));
     Clock::setToday(lastGeneratedDay);
-    auto form = std::make_unique<TMainForm>();
+    auto store = std::make_shared<JournalStore>();
+    StartedMainWindow form(new TMainForm(*store), MainWindowDeleter{store});
     form->FormShow();
     form->show();
     QApplication::setActiveWindow(form.get());

@@ -4,8 +4,9 @@
 #include <memory>
 
 namespace cumulet {
+class JournalStore;
 class TMainForm;
-}
+} // namespace cumulet
 
 namespace cumulet::bench {
 
@@ -14,6 +15,13 @@ inline const QDate lastGeneratedDay(2025, 12, 31);
 
 // The main window over the generated journal of `years` years (its folder made the working
 // folder and its last day today), through the show sequence, shown, active and painted.
-std::unique_ptr<TMainForm> startMainWindow(int years);
+// Deletes a benchmark's main window, and then the store it was made over.
+struct MainWindowDeleter {
+    std::shared_ptr<JournalStore> store;
+    void operator()(TMainForm* form) const;
+};
+using StartedMainWindow = std::unique_ptr<TMainForm, MainWindowDeleter>;
+
+StartedMainWindow startMainWindow(int years);
 
 } // namespace cumulet::bench

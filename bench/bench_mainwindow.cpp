@@ -55,13 +55,15 @@ void BM_StartUp(benchmark::State& state) {
         state.PauseTiming();
         const double before = residentMb();
         state.ResumeTiming();
-        auto form = std::make_unique<TMainForm>();
+        auto store = std::make_unique<JournalStore>();
+        auto form = std::make_unique<TMainForm>(*store);
         form->FormShow();
         benchmark::DoNotOptimize(form->store().journal().RecordCount());
         state.PauseTiming();
         addedMb = residentMb() - before;
         programMb = residentMb();
         form.reset();
+        store.reset();
         state.ResumeTiming();
     }
     // What the window holds for the journal, the whole process beside it, and the file.
@@ -138,7 +140,8 @@ void BM_TypeOnNewDay(benchmark::State& state) {
     for (const QString& name : {QStringLiteral("cu.mdb"), QStringLiteral("setup.mdb")})
         QFile::copy(QDir(source).filePath(name), copy.filePath(name));
     QDir::setCurrent(copy.path());
-    auto form = std::make_unique<TMainForm>();
+    JournalStore store;
+    auto form = std::make_unique<TMainForm>(store);
     form->FormShow();
     form->show();
     auto* list = form->findChild<QComboBox*>(QStringLiteral("DayCB"));

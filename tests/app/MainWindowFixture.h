@@ -69,6 +69,7 @@ public:
     }
     ~MainWindowFixture() {
         form.reset();
+        store.reset();
         Clock::setToday(QDate());
     }
     MainWindowFixture(const MainWindowFixture&) = delete;
@@ -76,7 +77,9 @@ public:
 
     // Creates the window, runs the show sequence as start-up does, shows and activates it.
     TMainForm& start() {
-        form = std::make_unique<TMainForm>();
+        form.reset();
+        store = std::make_unique<JournalStore>();
+        form = std::make_unique<TMainForm>(*store);
         form->FormShow();
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -123,6 +126,8 @@ public:
     }
 
     JournalFolder folder;
+    // The window's store, made with it and gone after it.
+    std::unique_ptr<JournalStore> store;
     std::unique_ptr<TMainForm> form;
 
 private:
