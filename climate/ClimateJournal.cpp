@@ -5,7 +5,6 @@
 #include "core/Field.h"
 #include "core/JournalFields.h"
 #include "core/Table.h"
-#include "core/UnitSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,10 +85,6 @@ ClimateDay ClimateJournal::climateDay(const Day& day) {
     const qsizetype end = day.note.indexOf(u'\n');
     made.noteLine = (end < 0 ? day.note : day.note.left(end)).trimmed();
     return made;
-}
-
-bool ClimateJournal::fahrenheitSetting(Table& settings) {
-    return UnitSetting::fahrenheit(settings);
 }
 
 std::size_t ClimateJournal::lowerBound(QDate day) const {

@@ -36,9 +36,6 @@ struct ClimateJournal {
     // A record as the summary counts it: a type outside the catalogue is none, a temperature
     // that is not finite is missing.
     static ClimateDay climateDay(const Day& day);
-    // The unit of the settings record (Fahrenheit when Gradformat reads 1); Celsius when
-    // there is no settings record. Moves the settings table to its settings record.
-    static bool fahrenheitSetting(Table& settings);
 
     // First index of the days on or after day (days.size() when none).
     std::size_t lowerBound(QDate day) const;

@@ -3,6 +3,7 @@
 #include "climate/ClimateJournal.h"
 #include "climate/SummaryF.h"
 #include "core/JournalStore.h"
+#include "core/UnitSetting.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MainWindowServices.h"
@@ -58,7 +59,7 @@ void runSummaryMenuItem(MainWindowServices& main) {
         return;
     }
     JournalStore& store = main.store();
-    const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
+    const bool fahrenheit = UnitSetting::fahrenheit(store.settings());
     std::optional<BusyCursor> busy(std::in_place);
     auto* form =
         new TSummaryForm(ClimateJournal::fromTable(store.journal(), fahrenheit), mainWidget);

@@ -8,6 +8,7 @@
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
 #include "core/Translations.h"
+#include "core/UnitSetting.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -55,7 +56,7 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
         JournalStore store;
         DayReader days(store.journal(), {{}, {}, true, false});
         store.settings().Open();
-        const bool fahrenheit = ClimateJournal::fahrenheitSetting(store.settings());
+        const bool fahrenheit = UnitSetting::fahrenheit(store.settings());
         // The table is read by other programs: its titles and words are English in every
         // language. A journal that cannot be opened is told in the user's language first.
         translations::install(QLocale::c());
