@@ -69,6 +69,8 @@ BackupInfo BackupCatalogue::newestGood(const QString& journalFolder) {
             verify(each.filePath);
             return each;
         } catch (const CumuletError&) {
+            // A damaged backup is passed over for an older one; with none good, start-up
+            // reports why the journal itself did not open.
         }
     }
     return {};
