@@ -122,7 +122,10 @@ TMainForm::TMainForm(JournalStore& store, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // A report still open goes while this window is whole: its going turns Print on again.
+    qDeleteAll(findChildren<TPrintForm*>(Qt::FindDirectChildrenOnly));
+}
 
 void TMainForm::buildMenu() {
     m_menus = new MenuStates(this);

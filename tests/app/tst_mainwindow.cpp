@@ -117,6 +117,7 @@ private slots:
     void leavingCommitsJournal_data();
     void leavingCommitsJournal();
     void printOffWhileItsPreviewIsOpen();
+    void windowGoesWithThePreviewOpen();
     void leavingStopsOnTextThatIsNoNumber_data();
     void leavingStopsOnTextThatIsNoNumber();
     void statisticsReselectsDay();
@@ -1231,6 +1232,26 @@ void TestMainWindow::printOffWhileItsPreviewIsOpen() {
     preview->close();
     QTRY_VERIFY(form.Print1->isEnabled());
     QTRY_VERIFY(!form.findChild<QPrintPreviewDialog*>());
+}
+
+// Closing the program with the preview still open takes the preview and the report window
+// with it, and the window can then be deleted (the sanitizers watch for what is left behind).
+void TestMainWindow::windowGoesWithThePreviewOpen() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"));
+    TMainForm& form = main.start();
+    ModalCloser range(u"cumulet::TPrintSelectForm"_qs, [](QWidget* shown) {
+        QTest::mouseClick(shown->findChild<QPushButton*>(u"BitBtn1"_qs), Qt::LeftButton);
+    });
+    form.Print1->trigger();
+    QPointer<QPrintPreviewDialog> preview;
+    QTRY_VERIFY((preview = form.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
+    QVERIFY(form.close());
+    main.form.reset();
+    QVERIFY(preview.isNull());
+    processPending();
+    for (QWidget* widget : QApplication::allWidgets())
+        QVERIFY2(!widget->inherits("cumulet::TPrintForm"), "a report window outlived the program");
 }
 
 void TestMainWindow::leavingStopsOnTextThatIsNoNumber_data() {
