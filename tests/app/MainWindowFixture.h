@@ -68,8 +68,7 @@ public:
         Dialogs::takeShownTexts();
     }
     ~MainWindowFixture() {
-        form.reset();
-        store.reset();
+        close();
         Clock::setToday(QDate());
     }
     MainWindowFixture(const MainWindowFixture&) = delete;
@@ -86,6 +85,12 @@ public:
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("the main window did not become active");
         return *form;
+    }
+
+    // Deletes the window and then its store, which lets the journal go, as quitting does.
+    void close() {
+        form.reset();
+        store.reset();
     }
 
     template <typename T = QWidget> T* find(const QString& name) const {

@@ -1247,7 +1247,7 @@ void TestMainWindow::windowGoesWithThePreviewOpen() {
     QPointer<QPrintPreviewDialog> preview;
     QTRY_VERIFY((preview = form.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
     QVERIFY(form.close());
-    main.form.reset();
+    main.close();
     QVERIFY(preview.isNull());
     processPending();
     for (QWidget* widget : QApplication::allWidgets())

@@ -178,7 +178,7 @@ void RestoreWindowTest::restoreFromTheMenuShowsTheSameDay() {
     QCOMPARE(now.size(), std::size_t(2));
     QCOMPARE(now.front().kind, BackupKind::BeforeRestore);
     QCOMPARE(now.back().filePath, older.filePath);
-    main.form.reset();
+    main.close();
     JournalRestore::restore(main.folder.path(), now.front().filePath, false);
     QCOMPARE(main.folder.journalRows(), before);
 }
@@ -278,7 +278,7 @@ void RestoreWindowTest::closingBacksUpAWalJournal() {
     main.choose(4);
     main.action(QStringLiteral("Exit1"))->trigger();
     QTRY_VERIFY(!main.form->isVisible());
-    main.form.reset();
+    main.close();
     QCOMPARE(Dialogs::takeShownTexts(), QStringList());
     const std::vector<BackupInfo> made = BackupCatalogue::list(main.folder.path());
     QCOMPARE(made.size(), std::size_t(1));
@@ -574,7 +574,7 @@ void RestoreWindowTest::toolRestoreWaitsForTheWindow() {
     QCOMPARE(BackupCatalogue::list(main.folder.path()).size(), std::size_t(1));
     QCOMPARE(memoText(main), QStringLiteral("typed since"));
 
-    main.form.reset();
+    main.close();
     const ToolRun done = runTool(main.folder.path(), {QStringLiteral("restore"), made.filePath});
     QVERIFY2(done.exitCode == 0, qPrintable(done.err));
     QCOMPARE(main.folder.journalRows(), backedUp);
