@@ -1213,19 +1213,32 @@ void TestMainWindow::leavingCommitsJournal() {
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }
 
+namespace {
+
+// File > Print with the range the dialog proposes: the preview once it shows, or nothing.
+QPrintPreviewDialog* printPreviewOfDefaultRange(TMainForm& form) {
+    ModalCloser range(u"cumulet::TPrintSelectForm"_qs, [](QWidget* shown) {
+        QTest::mouseClick(shown->findChild<QPushButton*>(u"BitBtn1"_qs), Qt::LeftButton);
+    });
+    form.Print1->trigger();
+    QPrintPreviewDialog* preview = nullptr;
+    const bool shown = range.showed() && QTest::qWaitFor([&] {
+                           preview = form.findChild<QPrintPreviewDialog*>();
+                           return preview && preview->isVisible();
+                       });
+    return shown ? preview : nullptr;
+}
+
+} // namespace
+
 // The preview leaves the main window working, so Print is off while it is open (a second
 // report is not started over it) and on again once it has closed.
 void TestMainWindow::printOffWhileItsPreviewIsOpen() {
     MainWindowFixture main;
     addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"));
     TMainForm& form = main.start();
-    ModalCloser range(u"cumulet::TPrintSelectForm"_qs, [](QWidget* shown) {
-        QTest::mouseClick(shown->findChild<QPushButton*>(u"BitBtn1"_qs), Qt::LeftButton);
-    });
-    form.Print1->trigger();
-    QVERIFY(range.showed());
-    QPrintPreviewDialog* preview = nullptr;
-    QTRY_VERIFY((preview = form.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
+    QPrintPreviewDialog* preview = printPreviewOfDefaultRange(form);
+    QVERIFY(preview);
     QVERIFY(!form.Print1->isEnabled());
     // Nothing modal holds the main window meanwhile.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -1240,12 +1253,8 @@ void TestMainWindow::windowGoesWithThePreviewOpen() {
     MainWindowFixture main;
     addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("1"));
     TMainForm& form = main.start();
-    ModalCloser range(u"cumulet::TPrintSelectForm"_qs, [](QWidget* shown) {
-        QTest::mouseClick(shown->findChild<QPushButton*>(u"BitBtn1"_qs), Qt::LeftButton);
-    });
-    form.Print1->trigger();
-    QPointer<QPrintPreviewDialog> preview;
-    QTRY_VERIFY((preview = form.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
+    const QPointer<QPrintPreviewDialog> preview = printPreviewOfDefaultRange(form);
+    QVERIFY(preview);
     QVERIFY(form.close());
     main.close();
     QVERIFY(preview.isNull());
