@@ -95,6 +95,14 @@ public:
     PreferencesPanel& preferences() { return *m_preferences; }
     MenuStates& menuStates() { return *m_menus; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The journal and the controls keep the names the program has always given them; only
+    // this window reaches them, tests through the widgets' object names.
     JournalStore& m_store;
     Connection& ADOConnection1;
     Table& ADOTable1;
@@ -142,12 +150,6 @@ public:
     QWidget* ClientArea;
     QStatusBar* StatusBar1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     // The one Find window, made the first time it is asked for.
     TFindForm& findForm();
     void buildMenu();

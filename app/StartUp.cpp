@@ -24,8 +24,8 @@ namespace {
 // opened again.
 void closeJournal(TMainForm& form) {
     form.FormClose();
-    form.ADOConnection1.close();
-    form.ADOConnection2.close();
+    form.store().journalConnection().close();
+    form.store().settingsConnection().close();
 }
 
 QString busyText() {

@@ -241,7 +241,7 @@ void BM_OpenPanel(benchmark::State& state) {
     WorkingCopy folder(source, true);
     BenchMainWindow main;
     main.m_window.resize(478, 295);
-    main.m_store.open();
+    main.store().open();
     ImportPanel panel(main, &main.m_window);
     main.m_window.show();
     for (auto _ : state) {
@@ -263,7 +263,7 @@ void BM_PanelImport(benchmark::State& state) {
         state.PauseTiming();
         auto folder = std::make_unique<WorkingCopy>(source, false);
         auto main = std::make_unique<BenchMainWindow>();
-        main->m_store.open();
+        main->store().open();
         auto* panel = new ImportPanel(*main, &main->m_window);
         panel->Importdata1Click();
         panel->rbImport->setChecked(true);

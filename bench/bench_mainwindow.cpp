@@ -10,6 +10,7 @@
 #include "core/Schema.h"
 #include "core/Table.h"
 #include "statistics/StatF.h"
+#include "tests/support/Named.h"
 #include "ui/Dialogs.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ void BM_Exit(benchmark::State& state) {
         state.PauseTiming();
         auto form = bench::startMainWindow(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        form->Exit1->trigger();
+        test::named<QAction>(*form, "Exit1")->trigger();
         QApplication::processEvents();
         form.reset();
     }
@@ -107,7 +108,7 @@ void BM_StatisticsOpenClose(benchmark::State& state) {
             statistics->grab();
             shown = timer.nsecsElapsed();
             closing = timer.nsecsElapsed();
-            statistics->Button1->click();
+            test::named<QPushButton>(*statistics, "Button1")->click();
         });
         item->trigger();
         const qint64 back = timer.nsecsElapsed();

@@ -30,9 +30,8 @@ QDate firstDay(int years) {
 
 void prepare(JournalReport& report, int years) {
     report.FormCreate();
-    report.FromDate = firstDay(years);
-    report.ToDate = QDate(2025, 12, 31);
-    report.QRT1 = report.QRT2 = report.QRT3 = QStringLiteral("°C");
+    report.setRange(firstDay(years), QDate(2025, 12, 31));
+    report.setUnitLabels(QStringLiteral("°C"));
 }
 
 // Opening the report's table, the selection and the page layout.
@@ -75,9 +74,8 @@ void BM_PreviewShown(benchmark::State& state) {
     owner.show();
     for (auto _ : state) {
         TPrintForm form(&owner);
-        form.FromDate = firstDay(years);
-        form.ToDate = QDate(2025, 12, 31);
-        form.QRT1 = form.QRT2 = form.QRT3 = QStringLiteral("°C");
+        form.setRange(firstDay(years), QDate(2025, 12, 31));
+        form.setUnitLabels(QStringLiteral("°C"));
         // Closes the preview as soon as it has shown: by then its pages are made.
         QTimer closer;
         closer.setInterval(0);

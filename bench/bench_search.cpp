@@ -9,6 +9,7 @@
 #include "search/FindF.h"
 #include "search/FindResultsModel.h"
 #include "search/JournalSearch.h"
+#include "tests/support/Named.h"
 #include "ui/Dialogs.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ TMainForm& mainWindow(int years) {
 }
 
 TFindForm* openFind(int years) {
-    mainWindow(years).Find1->trigger();
+    test::named<QAction>(mainWindow(years), "Find1")->trigger();
     return mainWindow(years).findChild<TFindForm*>(QStringLiteral("FindForm"));
 }
 
@@ -111,7 +112,8 @@ void BM_OpenWindow(benchmark::State& state) {
     const int years = static_cast<int>(state.range(1));
     TMainForm& form = mainWindow(years);
     for (auto _ : state) {
-        (onThisDay ? form.OnThisDay1 : form.Find1)->trigger();
+        (onThisDay ? test::named<QAction>(form, "OnThisDay1") : test::named<QAction>(form, "Find1"))
+            ->trigger();
         TFindForm* find = form.findChild<TFindForm*>(QStringLiteral("FindForm"));
         QApplication::processEvents();
         state.PauseTiming();

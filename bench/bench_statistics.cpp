@@ -14,6 +14,8 @@
 #include "statistics/DayLookup.h"
 #include "statistics/StatF.h"
 #include "statistics/Statistics.h"
+#include "statistics/TemperatureChart.h"
+#include "tests/support/Named.h"
 #include "ui/DatePicker.h"
 
 #include <QApplication>
@@ -151,12 +153,13 @@ void BM_LoadDataDayPeriod10Years(benchmark::State& state) {
     TStatForm form;
     form.show();
     QApplication::processEvents();
-    form.FDatum->setDate(lastDay.addDays(1 - bench::generatedDays(10)));
+    test::named<DatePicker>(form, "FDatum")->setDate(lastDay.addDays(1 - bench::generatedDays(10)));
+    TemperatureChart& chart = *test::named<TemperatureChart>(form, "Chart1");
     int points = 0;
     for (auto _ : state) {
         form.LoadData();
         QApplication::processEvents();
-        const QPixmap drawn = form.Chart1->grab();
+        const QPixmap drawn = chart.grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
         points = static_cast<int>(form.temperatureLabels().size());
     }
@@ -175,15 +178,18 @@ public:
         Clock::setToday(lastDay);
         m_form.show();
         QApplication::processEvents();
-        m_form.FDatum->setDate(lastDay.addDays(1 - bench::generatedDays(years)));
-        QRadioButton* periods[] = {m_form.RbDay, m_form.rbWeek, m_form.rbMonth};
-        periods[period]->setChecked(true);
+        test::named<DatePicker>(m_form, "FDatum")
+            ->setDate(lastDay.addDays(1 - bench::generatedDays(years)));
+        const char* periods[] = {"RbDay", "rbWeek", "rbMonth"};
+        this->period(periods[period]).setChecked(true);
     }
     ~WholeJournalWindow() {
         m_form.close();
         Clock::setToday(QDate());
     }
     TStatForm& form() { return m_form; }
+    TemperatureChart& chart() { return *test::named<TemperatureChart>(m_form, "Chart1"); }
+    QRadioButton& period(const char* name) { return *test::named<QRadioButton>(m_form, name); }
 
 private:
     TStatForm m_form;
@@ -195,20 +201,24 @@ void BM_DrawWholeJournal(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
     WholeJournalWindow window(years, static_cast<int>(state.range(1)));
     TStatForm& form = window.form();
-    TableDayLookup lookup(form.ADOTable1);
+    TemperatureChart& chart = window.chart();
+    Connection connection(Schema::journalFileName());
+    Table journal(connection, Schema::journalTable());
+    journal.Open();
+    TableDayLookup lookup(journal);
     const StatisticsResult result = BuildStatistics(form.currentRequest(), lookup);
     double paintMs = 0;
     for (auto _ : state) {
-        form.Chart1->showPoints(result.TemperaturePoints);
+        chart.showPoints(result.TemperaturePoints);
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        const QPixmap drawn = form.Chart1->grab();
+        const QPixmap drawn = chart.grab();
         paintMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
         benchmark::DoNotOptimize(drawn.cacheKey());
     }
     state.counters["points"] = static_cast<double>(result.TemperaturePoints.size());
-    state.counters["drawn"] = static_cast<double>(form.Series1->count());
+    state.counters["drawn"] = static_cast<double>(chart.series()->count());
     // The part of the time that is the paint alone, the rest being showPoints and the layout.
     state.counters["paint_ms"] = paintMs / static_cast<double>(state.iterations());
 }
@@ -221,10 +231,11 @@ BENCHMARK(BM_DrawWholeJournal)
 void BM_LoadAndDrawWholeJournal(benchmark::State& state) {
     WholeJournalWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TStatForm& form = window.form();
+    TemperatureChart& chart = window.chart();
     for (auto _ : state) {
         form.LoadData();
         QApplication::processEvents();
-        const QPixmap drawn = form.Chart1->grab();
+        const QPixmap drawn = chart.grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
     }
     state.counters["points"] = static_cast<double>(form.temperatureLabels().size());
@@ -240,11 +251,13 @@ void BM_ChangePeriodWholeJournal(benchmark::State& state) {
     WholeJournalWindow window(static_cast<int>(state.range(0)), 0);
     TStatForm& form = window.form();
     form.LoadData();
+    TemperatureChart& chart = window.chart();
+    QRadioButton* periods[] = {&window.period("rbWeek"), &window.period("rbMonth")};
     int turn = 0;
     for (auto _ : state) {
-        (turn++ % 2 == 0 ? form.rbWeek : form.rbMonth)->click();
+        periods[turn++ % 2]->click();
         QApplication::processEvents();
-        const QPixmap drawn = form.Chart1->grab();
+        const QPixmap drawn = chart.grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
     }
     state.counters["points"] = static_cast<double>(form.temperatureLabels().size());

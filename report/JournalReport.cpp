@@ -82,4 +82,23 @@ ReportLayout JournalReport::run() {
         ReportTexts{RegionalSettings::current().DateText(Clock::today()), {QRT1, QRT2, QRT3}});
 }
 
+void JournalReport::setRange(QDate from, QDate to) {
+    FromDate = from;
+    ToDate = to;
+}
+
+void JournalReport::setUnitLabels(const QString& unit) {
+    QRT1 = unit;
+    QRT2 = unit;
+    QRT3 = unit;
+}
+
+ReportLayout JournalReport::pagesFor(QDate from, QDate to, const QString& unit) {
+    JournalReport report;
+    report.FormCreate();
+    report.setRange(from, to);
+    report.setUnitLabels(unit);
+    return report.run();
+}
+
 } // namespace cumulet

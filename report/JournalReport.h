@@ -41,6 +41,19 @@ public:
     // The report's pages as it runs now: the selected records, today's date and the unit texts.
     ReportLayout run();
 
+    // The days the report covers, both included.
+    void setRange(QDate from, QDate to);
+    // The unit over the three temperature columns ("°C", "°F").
+    void setUnitLabels(const QString& unit);
+    bool isOpen() const { return ADOTable1.Active(); }
+    // The type text of the record read last; empty when none was read or it has no type.
+    const QString& typeText() const { return QRTyp; }
+
+    // The pages of the days from..to with unit over the temperature columns, for a caller
+    // without a window: the journal is opened, read and closed again. Throws DatabaseError.
+    static ReportLayout pagesFor(QDate from, QDate to, const QString& unit);
+
+private:
     Connection ADOConnection1;
     Table ADOTable1;
     DataSource DataSource1;

@@ -17,13 +17,9 @@ TPrintForm* runPrintMenuItem(MainWindowServices& main) {
 
     std::unique_ptr<TPrintForm> form(new TPrintForm(owner));
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->FromDate = select->FDatum->date();
-    form->ToDate = select->TDatum->date();
+    form->setRange(select->FDatum->date(), select->TDatum->date());
     // The three unit labels of the main window always agree; the day's is the one read.
-    const QString unit = main.unitText();
-    form->QRT1 = unit;
-    form->QRT2 = unit;
-    form->QRT3 = unit;
+    form->setUnitLabels(main.unitText());
     form->Preview();
     return form.release();
 }

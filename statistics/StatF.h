@@ -60,6 +60,17 @@ public:
     // Every label of the temperature chart's points, in order; the axis shows a legible subset.
     const QStringList& temperatureLabels() const { return Chart1->labels(); }
 
+signals:
+    // After every rebuild of the charts.
+    void dataLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Only this window reaches its controls; tests find them by their object names.
     QWidget* Panel2;
     QLabel* Label1;
     DatePicker* FDatum;
@@ -101,16 +112,6 @@ public:
     Connection ADOConnection1;
     Table ADOTable1;
 
-signals:
-    // After every rebuild of the charts.
-    void dataLoaded();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildTopPanel();
     void buildCharts();
     void buildBottomPanel();

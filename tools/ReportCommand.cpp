@@ -74,17 +74,8 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
                           reportUsage, err);
 
     try {
-        const QString unit = unitText();
-        JournalReport report;
-        report.FormCreate();
-        report.FromDate = from;
-        report.ToDate = to;
-        report.QRT1 = unit;
-        report.QRT2 = unit;
-        report.QRT3 = unit;
-        const ReportLayout pages = report.run();
-        const auto records = report.ADOTable1.RecordCount();
-        report.FormClose();
+        const ReportLayout pages = JournalReport::pagesFor(from, to, unitText());
+        const auto records = pages.rows().size();
 
         // Written whole or not at all, and never over the journal.
         ReplacingFile file(userFile(pdf));

@@ -3,6 +3,7 @@
 // command and is shown, and a day added meanwhile by another program is not stored twice.
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Named.h"
 #include "ui/ImageExport.h"
 
 #include <QFile>
@@ -200,15 +201,16 @@ void TestDayKeeping::emptyNewDayIsNotStored() {
     } else if (leave == QLatin1String("close")) {
         QVERIFY(form.close());
     } else if (leave == QLatin1String("statistics")) {
-        closeWhenShown(QStringLiteral("cumulet::TStatForm"), [&] { form.Statistics1->trigger(); });
+        closeWhenShown(QStringLiteral("cumulet::TStatForm"),
+                       [&] { test::named<QAction>(form, "Statistics1")->trigger(); });
     } else if (leave == QLatin1String("print")) {
         closeWhenShown(QStringLiteral("cumulet::TPrintSelectForm"),
-                       [&] { form.Print1->trigger(); });
+                       [&] { test::named<QAction>(form, "Print1")->trigger(); });
     } else if (leave == QLatin1String("list")) {
-        form.List1->trigger();
+        test::named<QAction>(form, "List1")->trigger();
     } else {
         ImageExport::setNextSaveFileName(QString());
-        form.ExportCSV1->trigger();
+        test::named<QAction>(form, "ExportCSV1")->trigger();
     }
     QCOMPARE(main.folder.journalRows(), rows);
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
@@ -222,14 +224,14 @@ void TestDayKeeping::newDayShowsItsStateAtOnce() {
     TMainForm& form = main.start();
     const QStringList before = main.folder.journalRows();
     QCOMPARE(main.status(), QStringLiteral("Add data by selecting weather type."));
-    QVERIFY(!form.Delete1->isEnabled());
+    QVERIFY(!test::named<QAction>(form, "Delete1")->isEnabled());
 
     main.focus(QStringLiteral("DayCB"));
     main.press(Qt::Key_Down);
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 1);
     QCOMPARE(main.folder.journalRows().size(), before.size() + 1);
     QCOMPARE(main.status(), QStringLiteral("These are changeable values."));
-    QVERIFY(form.Delete1->isEnabled());
+    QVERIFY(test::named<QAction>(form, "Delete1")->isEnabled());
     QCOMPARE(main.picked(), unrecordedDay);
 
     // A temperature typed now belongs to the new day, and Delete takes that day away.
@@ -405,7 +407,7 @@ void TestDayKeeping::summaryShowsChangesElsewhere() {
             years << list->itemText(index);
         summary->close();
     });
-    form.Summary1->trigger();
+    test::named<QAction>(form, "Summary1")->trigger();
     QTRY_VERIFY(closer.showed());
     QVERIFY2(years.contains(QStringLiteral("1999")), qPrintable(years.join(QLatin1Char(' '))));
     QCOMPARE(shown(main).first(), recordedDay.toString(Qt::ISODate));

@@ -2,6 +2,7 @@
 // notes, stepping, deleting, and what becomes of a record the journal refuses.
 #include "core/JournalFields.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/Named.h"
 
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
@@ -125,7 +126,7 @@ void TestDayView::dayWithRecord() {
     main.press(Qt::Key_PageUp);
     QCOMPARE(main.picked(), QDate(2024, 3, 11));
     QCOMPARE(main.status(), changeable);
-    QVERIFY(form.Delete1->isEnabled());
+    QVERIFY(test::named<QAction>(form, "Delete1")->isEnabled());
     QCOMPARE(main.journal().State(), DataSetState::Edit);
     QTEST(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), "index");
     QTEST(shownPicture(main), "picture");
@@ -144,7 +145,7 @@ void TestDayView::dayWithoutRecord() {
     QCOMPARE(shownPicture(main), QStringLiteral("PicMostlySunny"));
     main.press(Qt::Key_PageDown);
     QCOMPARE(main.status(), addData);
-    QVERIFY(!form.Delete1->isEnabled());
+    QVERIFY(!test::named<QAction>(form, "Delete1")->isEnabled());
     QCOMPARE(main.journal().State(), DataSetState::Insert);
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 0);
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentText(), QStringLiteral(" "));
@@ -323,10 +324,10 @@ void TestDayView::typeOnNewDay() {
     QCOMPARE(main.find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), code);
     // The day is kept now and shown as a kept day at once: open for edits, "Delete" on.
     QCOMPARE(main.journal().State(), DataSetState::Edit);
-    QVERIFY(form.Delete1->isEnabled());
+    QVERIFY(test::named<QAction>(form, "Delete1")->isEnabled());
     main.press(Qt::Key_PageDown);
     main.press(Qt::Key_PageUp);
-    QVERIFY(form.Delete1->isEnabled());
+    QVERIFY(test::named<QAction>(form, "Delete1")->isEnabled());
     QCOMPARE(main.folder.journalRows().size(), 1);
 }
 
@@ -385,7 +386,7 @@ void TestDayView::untouchedNewDayLeavesNothing() {
     main.press(Qt::Key_PageDown);
     main.press(Qt::Key_PageDown);
     main.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
-    form.oday1->trigger();
+    test::named<QAction>(form, "oday1")->trigger();
     main.focus(QStringLiteral("DBEdit2"));
     main.type(QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -483,7 +484,7 @@ void TestDayView::oneSelectionPerStep() {
     // The new day, kept by its type, is selected again: once.
     main.choose(3);
     QCOMPARE(selections.count(), 2);
-    main.form->oday1->trigger();
+    test::named<QAction>(*main.form, "oday1")->trigger();
     QCOMPARE(selections.count(), 3);
 }
 
@@ -505,20 +506,20 @@ void TestDayView::deleteDay() {
     addDay(main.folder, QDate(2024, 3, 13), QStringLiteral("4"));
     TMainForm& form = main.start();
     Dialogs::setNextAnswer(yes);
-    form.Delete1->trigger();
+    test::named<QAction>(form, "Delete1")->trigger();
     QCOMPARE(Dialogs::takeShownTexts(),
              QStringList{QStringLiteral("Do you really want to delete this day?")});
     QTEST(main.folder.journalRows(), "rows");
     QCOMPARE(main.picked(), QDate(2024, 3, 12));
     if (yes) {
         QCOMPARE(main.status(), addData);
-        QVERIFY(!form.Delete1->isEnabled());
+        QVERIFY(!test::named<QAction>(form, "Delete1")->isEnabled());
         QCOMPARE(main.journal().State(), DataSetState::Insert);
         QCOMPARE(shownPicture(main), QString());
         QCOMPARE(text(main, "DBEdit2"), QString());
     } else {
         QCOMPARE(main.status(), changeable);
-        QVERIFY(form.Delete1->isEnabled());
+        QVERIFY(test::named<QAction>(form, "Delete1")->isEnabled());
         QCOMPARE(shownPicture(main), QStringLiteral("PicMostlySunny"));
     }
 }

@@ -2,6 +2,7 @@
 // their Space rotation, the List menu, and the grid over the journal.
 #include "exchange/LinePreview.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/Named.h"
 #include "ui/DBGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -137,7 +138,7 @@ void TestListView::layout() {
 void TestListView::gridColumns() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     DBGrid* grid = main.grid();
     QCOMPARE(main.find<QLabel>(QStringLiteral("Panel6"))->text(), QStringLiteral(" List"));
     QCOMPARE(main.find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Date range:"));
@@ -201,17 +202,23 @@ void TestListView::entryShowsLastEightDays() {
     QCOMPARE(main.find<QDateEdit>(QStringLiteral("TDatum"))->date(), QDate(2024, 3, 12));
     QVERIFY(main.grid()->hasFocus());
     // The menus of List mode.
-    QVERIFY(form.List1->isChecked());
-    QVERIFY(!form.Details1->isChecked());
-    QVERIFY(!form.Edit1->menuAction()->isEnabled());
-    QVERIFY(!form.ools1->menuAction()->isEnabled());
-    QVERIFY(form.List2->menuAction()->isEnabled());
-    for (QAction* off : {form.PreviousDay1, form.NextDay1, form.oday1, form.Delete1,
-                         form.Statistics1, form.Preferences1})
+    QVERIFY(test::named<QAction>(form, "List1")->isChecked());
+    QVERIFY(!test::named<QAction>(form, "Details1")->isChecked());
+    QVERIFY(!test::named<QMenu>(form, "Edit1")->menuAction()->isEnabled());
+    QVERIFY(!test::named<QMenu>(form, "ools1")->menuAction()->isEnabled());
+    QVERIFY(test::named<QMenu>(form, "List2")->menuAction()->isEnabled());
+    for (QAction* off :
+         {test::named<QAction>(form, "PreviousDay1"), test::named<QAction>(form, "NextDay1"),
+          test::named<QAction>(form, "oday1"), test::named<QAction>(form, "Delete1"),
+          test::named<QAction>(form, "Statistics1"), test::named<QAction>(form, "Preferences1")})
         QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
     for (QAction* on :
-         {form.First1, form.Previous1, form.Next1, form.Last1, form.List1, form.Details1,
-          form.Print1, form.Importdata1, form.Exit1, form.CumuletHelp1, form.About1})
+         {test::named<QAction>(form, "First1"), test::named<QAction>(form, "Previous1"),
+          test::named<QAction>(form, "Next1"), test::named<QAction>(form, "Last1"),
+          test::named<QAction>(form, "List1"), test::named<QAction>(form, "Details1"),
+          test::named<QAction>(form, "Print1"), test::named<QAction>(form, "Importdata1"),
+          test::named<QAction>(form, "Exit1"), test::named<QAction>(form, "CumuletHelp1"),
+          test::named<QAction>(form, "About1")})
         QVERIFY2(on->isEnabled(), qPrintable(on->objectName()));
     QVERIFY(!main.find(QStringLiteral("BitBtn1"))->isVisible());
     QVERIFY(!main.find(QStringLiteral("BitBtn2"))->isVisible());
@@ -223,7 +230,7 @@ void TestListView::entryShowsLastEightDays() {
 void TestListView::secondEntryResetsRangeAndSort() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     main.press(Qt::Key_Space);
     main.press(Qt::Key_Space);
     QCOMPARE(main.checkedBox(), 3);
@@ -231,9 +238,9 @@ void TestListView::secondEntryResetsRangeAndSort() {
     main.type(QStringLiteral("2/5/2024"));
     main.press(Qt::Key_Tab);
     QCOMPARE(main.find<QDateEdit>(QStringLiteral("FDatum"))->date(), QDate(2024, 2, 5));
-    form.Details1->trigger();
+    test::named<QAction>(form, "Details1")->trigger();
     QVERIFY(!main.find(QStringLiteral("DetaljPanel"))->isVisible());
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     QCOMPARE(main.checkedBox(), 1);
     QCOMPARE(main.find<QDateEdit>(QStringLiteral("FDatum"))->date(), QDate(2024, 3, 5));
     QCOMPARE(main.days(), QStringLiteral("5,6,8,9,10,11,12"));
@@ -253,7 +260,7 @@ void TestListView::spaceRotatesSort() {
     TMainForm& form = main.start();
     QAbstractItemModelTester tester(main.grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     main.focus(from);
     struct Step {
         int box;
@@ -280,7 +287,7 @@ void TestListView::spaceRotatesSort() {
 void TestListView::clearingCheckedBoxKeepsRows() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     QTest::mouseClick(main.box(4), Qt::LeftButton);
     QCOMPARE(main.checkedBox(), 4);
     QCOMPARE(main.days(), QStringLiteral("6,9,10,12,5,8,11"));
@@ -302,7 +309,7 @@ void TestListView::rangeAppliesOnRefreshOrSort() {
     TMainForm& form = main.start();
     QAbstractItemModelTester tester(main.grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     auto* from = main.find<QDateEdit>(QStringLiteral("FDatum"));
     auto* to = main.find<QDateEdit>(QStringLiteral("TDatum"));
     // Typing a new first day changes nothing yet; the day typed is taken on leaving.
@@ -325,7 +332,7 @@ void TestListView::rangeAppliesOnRefreshOrSort() {
 void TestListView::toBeforeFromIsEmpty() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     auto* to = main.find<QDateEdit>(QStringLiteral("TDatum"));
     to->setFocus(Qt::TabFocusReason);
     main.type(QStringLiteral("2/12/2024"));
@@ -342,7 +349,7 @@ void TestListView::toBeforeFromIsEmpty() {
 void TestListView::detailsShowsSelectedRow() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     const QRect row = main.grid()->visualRect(main.grid()->model()->index(2, 0));
     QTest::mouseClick(main.grid()->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(main.selectedDay(), 8);
@@ -354,12 +361,12 @@ void TestListView::detailsShowsSelectedRow() {
     QCOMPARE(main.status(), QStringLiteral("These are changeable values."));
     QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit3"))->text(), QStringLiteral("10"));
     QVERIFY(main.holdsFocus(QStringLiteral("DateP")));
-    QVERIFY(form.Details1->isChecked());
-    QVERIFY(!form.List1->isChecked());
-    QVERIFY(form.Edit1->menuAction()->isEnabled());
-    QVERIFY(form.ools1->menuAction()->isEnabled());
-    QVERIFY(!form.List2->menuAction()->isEnabled());
-    QVERIFY(form.Delete1->isEnabled());
+    QVERIFY(test::named<QAction>(form, "Details1")->isChecked());
+    QVERIFY(!test::named<QAction>(form, "List1")->isChecked());
+    QVERIFY(test::named<QMenu>(form, "Edit1")->menuAction()->isEnabled());
+    QVERIFY(test::named<QMenu>(form, "ools1")->menuAction()->isEnabled());
+    QVERIFY(!test::named<QMenu>(form, "List2")->menuAction()->isEnabled());
+    QVERIFY(test::named<QAction>(form, "Delete1")->isEnabled());
     QVERIFY(main.find(QStringLiteral("BitBtn1"))->isVisible());
     // The filter is off: the day view reaches days outside the range again.
     main.press(Qt::Key_PageUp);
@@ -377,9 +384,9 @@ void TestListView::detailsFromEmptyListShowsToday() {
     addDay(main.folder, QDate(2024, 3, 8), QStringLiteral("2"));
     TMainForm& form = main.start();
     main.press(Qt::Key_PageUp);
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     QCOMPARE(main.find<DBGrid>(QStringLiteral("DBGrid1"))->model()->rowCount(), 0);
-    form.Details1->trigger();
+    test::named<QAction>(form, "Details1")->trigger();
     QCOMPARE(main.picked(), QDate(2024, 6, 1));
     QCOMPARE(main.journal().State(), DataSetState::Insert);
     QVERIFY(main.folder.journalRows().size() == 1);
@@ -395,16 +402,16 @@ void TestListView::detailsInDetailsModeOnNewDayShowsToday() {
     main.press(Qt::Key_PageUp);
     QCOMPARE(main.picked(), QDate(2024, 3, 7));
     QCOMPARE(main.journal().State(), DataSetState::Insert);
-    form.Details1->trigger();
+    test::named<QAction>(form, "Details1")->trigger();
     QCOMPARE(main.picked(), QDate(2024, 3, 12));
-    QVERIFY(form.Details1->isChecked());
+    QVERIFY(test::named<QAction>(form, "Details1")->isChecked());
     QCOMPARE(main.folder.journalRows().size(), 9);
 }
 
 void TestListView::listMenuMovesRecord() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     main.press(Qt::Key_Home);
     QCOMPARE(main.selectedDay(), 5);
     main.press(Qt::Key_Down);
@@ -427,7 +434,7 @@ void TestListView::recordsWithoutDatePassedOver() {
     main.folder.execJournal(
         QStringLiteral("INSERT INTO CU (Datum, Typ, Temp1) VALUES (NULL, 3, 1.5)"));
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     QCOMPARE(main.days(), QStringLiteral("5,6,8,9,10,11,12"));
     QTest::mouseClick(main.box(2), Qt::LeftButton);
     QCOMPARE(main.days(), QStringLiteral("8,10,6,5,12,9,11"));
@@ -437,10 +444,10 @@ void TestListView::recordsWithoutDatePassedOver() {
 void TestListView::exportFollowsSort() {
     ListWindow main;
     TMainForm& form = main.start();
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     QTest::mouseClick(main.box(3), Qt::LeftButton);
-    form.Details1->trigger();
-    form.Importdata1->trigger();
+    test::named<QAction>(form, "Details1")->trigger();
+    test::named<QAction>(form, "Importdata1")->trigger();
     auto* preview = main.find<LinePreview>(QStringLiteral("RichEdit1"));
     QVERIFY(preview);
     QStringList days;

@@ -5,6 +5,7 @@
 #include "core/Schema.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Named.h"
 #include "tests/support/Readable.h"
 #include "tests/support/TestLanguage.h"
 
@@ -165,7 +166,7 @@ void TestMainWindow::controlsInPlace() {
     TMainForm& form = main.start();
     QWidget* control = main.find(name);
     QVERIFY2(control, qPrintable(name));
-    const QRect actual = placeIn(control, form.ClientArea);
+    const QRect actual = placeIn(control, test::named<QWidget>(form, "ClientArea"));
     QCOMPARE(actual.topLeft(), place.topLeft());
     if (place.width() >= 0)
         QCOMPARE(actual.size(), place.size());
@@ -230,7 +231,7 @@ void TestMainWindow::textsAreNotClipped() {
                                     sibling->objectName()));
         }
     }
-    QStatusBar* bar = form.StatusBar1;
+    QStatusBar* bar = test::named<QStatusBar>(form, "StatusBar1");
     const QString longest =
         translated("ListViewPanel",
                    "These are non changeable values.  Use SPACE-key to change sortorder quickly.");
@@ -245,7 +246,7 @@ void TestMainWindow::textsAreNotClipped() {
 
     // Every cell of the list shows its whole text, and every title its whole caption beside
     // its sort box.
-    form.List1->trigger();
+    test::named<QAction>(form, "List1")->trigger();
     auto* grid = main.find<QTableView>(QStringLiteral("DBGrid1"));
     QAbstractItemModel* model = grid->model();
     QCOMPARE(model->rowCount(), 8);
@@ -283,7 +284,7 @@ void TestMainWindow::textsAreNotClipped() {
             end <= box->x(),
             qPrintable(title + QStringLiteral(" ends at %1, box at %2").arg(end).arg(box->x())));
     }
-    form.Details1->trigger();
+    test::named<QAction>(form, "Details1")->trigger();
 
     if (const QByteArray folder = qgetenv("CUMULET_SCREENSHOTS"); !folder.isEmpty()) {
         const QString prefix = QString::fromLocal8Bit(folder) + QLatin1Char('/') + locale;
@@ -314,8 +315,8 @@ void TestMainWindow::textsFitTheDesktopFont() {
     TMainForm& form = main.start();
     const double scale = points / 8.0;
     // The window grows with the font and keeps its proportions.
-    QCOMPARE(form.ClientArea->width(), qRound(478 * scale));
-    QCOMPARE(form.ClientArea->height(), qRound(276 * scale));
+    QCOMPARE(test::named<QWidget>(form, "ClientArea")->width(), qRound(478 * scale));
+    QCOMPARE(test::named<QWidget>(form, "ClientArea")->height(), qRound(276 * scale));
 
     QStringList cut;
     auto look = [&](QWidget* shown) {
@@ -441,8 +442,10 @@ void TestMainWindow::textsReadInLightAndDarkThemes() {
 void TestMainWindow::windowIsFixedAndCentred() {
     MainWindowFixture main;
     TMainForm& form = main.start();
-    QCOMPARE(form.ClientArea->size(), QSize(478, 276));
-    QCOMPARE(form.ClientArea->height() + form.StatusBar1->height(), 295);
+    QCOMPARE(test::named<QWidget>(form, "ClientArea")->size(), QSize(478, 276));
+    QCOMPARE(test::named<QWidget>(form, "ClientArea")->height() +
+                 test::named<QStatusBar>(form, "StatusBar1")->height(),
+             295);
     QCOMPARE(form.width(), 478);
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.layout()->sizeConstraint(), QLayout::SetFixedSize);
@@ -456,12 +459,14 @@ void TestMainWindow::windowIsFixedAndCentred() {
     // fixed window nor is lost: it is clipped, and whole in its tooltip.
     const QString report = u"Read 36525 lines: 0 days added, 82 replaced, 36443 skipped. "
                            u"Dates read as year/month/day."_qs;
-    QVERIFY(QFontMetrics(form.StatusBar1->font()).horizontalAdvance(report) > 478);
+    QVERIFY(QFontMetrics(test::named<QStatusBar>(form, "StatusBar1")->font())
+                .horizontalAdvance(report) > 478);
     form.setStatusText(report);
     processPending();
     QCOMPARE(form.width(), 478);
     QCOMPARE(form.height(), 295 + form.menuBar()->height());
-    auto* panel = form.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel"));
+    auto* panel = test::named<QStatusBar>(form, "StatusBar1")
+                      ->findChild<QLabel*>(QStringLiteral("StatusBar1Panel"));
     QVERIFY(panel);
     QCOMPARE(panel->text(), report);
     QCOMPARE(panel->toolTip(), report);
@@ -672,11 +677,11 @@ void TestMainWindow::f10OpensTheMenuBar() {
         main.press(Qt::Key_L, Qt::ControlModifier);
     main.focus(listMode ? QStringLiteral("TDatum") : QStringLiteral("DBMemo1"));
     main.press(Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.File1);
-    QTest::keyClick(form.File1, Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.View1);
-    QTest::keyClick(form.View1, Qt::Key_Escape);
-    QTRY_VERIFY(QApplication::activePopupWidget() != form.View1);
+    QTRY_COMPARE(QApplication::activePopupWidget(), test::named<QMenu>(form, "File1"));
+    QTest::keyClick(test::named<QMenu>(form, "File1"), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), test::named<QMenu>(form, "View1"));
+    QTest::keyClick(test::named<QMenu>(form, "View1"), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() != test::named<QMenu>(form, "View1"));
     if (QWidget* still = QApplication::activePopupWidget())
         QTest::keyClick(still, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -710,12 +715,16 @@ void TestMainWindow::startsOnToday() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Cumulet"));
     QCOMPARE(main.picked(), QDate(2024, 3, 12));
     QVERIFY(main.find(QStringLiteral("DateP"))->hasFocus());
-    QVERIFY(form.Details1->isChecked());
-    QVERIFY(!form.List1->isChecked());
-    QVERIFY(!form.List2->menuAction()->isEnabled());
-    for (QAction* item : {form.First1, form.Previous1, form.Next1, form.Last1})
+    QVERIFY(test::named<QAction>(form, "Details1")->isChecked());
+    QVERIFY(!test::named<QAction>(form, "List1")->isChecked());
+    QVERIFY(!test::named<QMenu>(form, "List2")->menuAction()->isEnabled());
+    for (QAction* item :
+         {test::named<QAction>(form, "First1"), test::named<QAction>(form, "Previous1"),
+          test::named<QAction>(form, "Next1"), test::named<QAction>(form, "Last1")})
         QVERIFY(!item->isEnabled());
-    for (QMenu* menu : {form.File1, form.View1, form.Edit1, form.ools1, form.Help1})
+    for (QMenu* menu : {test::named<QMenu>(form, "File1"), test::named<QMenu>(form, "View1"),
+                        test::named<QMenu>(form, "Edit1"), test::named<QMenu>(form, "ools1"),
+                        test::named<QMenu>(form, "Help1")})
         QVERIFY(menu->menuAction()->isEnabled());
     for (const char* panel : {"SetupPanel", "DetaljPanel", "importPanel"})
         QVERIFY(!main.find(QString::fromLatin1(panel))->isVisible());
@@ -753,8 +762,8 @@ void TestMainWindow::unitLabels() {
         main.folder.execSettings(QStringLiteral("UPDATE setup SET Gradformat = %1").arg(then));
     // The show sequence reads the unit again ("Today" runs it), from a table that it opens if
     // it is closed.
-    form.ADOTable2.Close();
-    form.oday1->trigger();
+    form.store().settings().Close();
+    test::named<QAction>(form, "oday1")->trigger();
     for (const char* label : {"lbMorning", "lbDay", "lbEvening"})
         QTEST(main.find<QLabel>(QString::fromLatin1(label))->text(), "shownThen");
     QCOMPARE(form.unitText(), main.find<QLabel>(QStringLiteral("lbDay"))->text());
@@ -878,7 +887,7 @@ void TestMainWindow::tabStaysInShownPanel() {
     if (command == QLatin1String("Preferences1"))
         QTest::mouseClick(main.find(QStringLiteral("Button1")), Qt::LeftButton);
     else if (command == QLatin1String("List1"))
-        form.Details1->trigger();
+        test::named<QAction>(form, "Details1")->trigger();
     else
         QTest::mouseClick(main.find(QStringLiteral("Button3")), Qt::LeftButton);
     QVERIFY(!shown->isVisible());
@@ -900,14 +909,14 @@ void TestMainWindow::preferencesCancelReturnsFocus() {
     MainWindowFixture main;
     TMainForm& form = main.start();
     main.focus(QStringLiteral("DBEdit3"));
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QVERIFY(main.holdsFocus(QStringLiteral("ComboBox1")));
     QTest::mouseClick(main.find(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(main.holdsFocus(QStringLiteral("DBEdit3")));
 
     // A text that is no number stays where it can be seen and corrected.
     main.type(QStringLiteral("1E"));
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QVERIFY(!main.find(QStringLiteral("SetupPanel"))->isVisible());
     QVERIFY(main.holdsFocus(QStringLiteral("DBEdit3")));
     const QStringList shown = Dialogs::takeShownTexts();
@@ -918,7 +927,7 @@ void TestMainWindow::preferencesCancelReturnsFocus() {
 void TestMainWindow::enterOnButtonPressesIt() {
     MainWindowFixture main;
     TMainForm& form = main.start();
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QWidget* panel = main.find(QStringLiteral("SetupPanel"));
     QVERIFY(panel->isVisible());
     main.focus(QStringLiteral("Button1"));
@@ -950,10 +959,10 @@ void TestMainWindow::listKeysInertInDetails() {
     for (int day = 10; day <= 14; ++day)
         addDay(main.folder, QDate(2024, 3, day), QStringLiteral("1"));
     TMainForm& form = main.start();
-    QSignalSpy first(form.First1, &QAction::triggered);
-    QSignalSpy previous(form.Previous1, &QAction::triggered);
-    QSignalSpy next(form.Next1, &QAction::triggered);
-    QSignalSpy last(form.Last1, &QAction::triggered);
+    QSignalSpy first(test::named<QAction>(form, "First1"), &QAction::triggered);
+    QSignalSpy previous(test::named<QAction>(form, "Previous1"), &QAction::triggered);
+    QSignalSpy next(test::named<QAction>(form, "Next1"), &QAction::triggered);
+    QSignalSpy last(test::named<QAction>(form, "Last1"), &QAction::triggered);
     const int row = main.journal().RecNo();
     main.focus(QStringLiteral("DBEdit2"));
     for (Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_End})
@@ -984,7 +993,7 @@ void TestMainWindow::todayStoresOtherDay() {
     QCOMPARE(main.picked(), QDate(2024, 3, 11));
     main.focus(QStringLiteral("DBEdit3"));
     main.type(QStringLiteral("4.5"));
-    form.oday1->trigger();
+    test::named<QAction>(form, "oday1")->trigger();
     QCOMPARE(main.picked(), QDate(2024, 3, 12));
     QCOMPARE(main.journal().State(), DataSetState::Edit);
     QCOMPARE(main.folder.journalRows(),
@@ -1028,12 +1037,12 @@ void TestMainWindow::closingCommitsDay() {
         main.type(typed);
     }
     if (byExit)
-        form.Exit1->trigger();
+        test::named<QAction>(form, "Exit1")->trigger();
     else
         QVERIFY(form.close());
     QVERIFY(!form.isVisible());
-    QVERIFY(!form.ADOTable1.Active());
-    QVERIFY(!form.ADOTable2.Active());
+    QVERIFY(!form.store().journal().Active());
+    QVERIFY(!form.store().settings().Active());
     QTEST(main.folder.journalRows(), "rows");
     QVERIFY(Dialogs::takeShownTexts().isEmpty());
 }
@@ -1079,7 +1088,7 @@ void TestMainWindow::closingAsksWhenRefused() {
     const QStringList before = main.folder.journalRows();
 
     Dialogs::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
-    form.Exit1->trigger();
+    test::named<QAction>(form, "Exit1")->trigger();
     QCOMPARE(Dialogs::pendingAnswers(), 0);
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 2);
@@ -1092,7 +1101,7 @@ void TestMainWindow::closingAsksWhenRefused() {
     QCOMPARE(main.folder.journalRows(), before);
     if (closes) {
         QVERIFY(!form.isVisible());
-        QVERIFY(!form.ADOTable1.Active());
+        QVERIFY(!form.store().journal().Active());
         return;
     }
     // Staying: the day and everything typed are as they were, for the user to correct.
@@ -1195,7 +1204,7 @@ void TestMainWindow::leavingCommitsJournal() {
     bool journalOpenMeanwhile = true;
     ModalCloser closer(window, [&](QWidget*) {
         itemEnabledMeanwhile = item->isEnabled();
-        journalOpenMeanwhile = form.ADOTable1.Active();
+        journalOpenMeanwhile = form.store().journal().Active();
     });
     item->trigger();
     QVERIFY(closer.showed());
@@ -1204,7 +1213,7 @@ void TestMainWindow::leavingCommitsJournal() {
     // Back on the day that was shown, focus in the picker.
     QCOMPARE(main.picked(), QDate(2024, 3, 13));
     QVERIFY(main.holdsFocus(QStringLiteral("DateP")));
-    QVERIFY(form.ADOTable1.Active());
+    QVERIFY(form.store().journal().Active());
     // Neither window drops the main window's rows: both read the file on their own.
     QVERIFY(journalOpenMeanwhile);
     if (command == QLatin1String("Print1"))
@@ -1220,7 +1229,7 @@ QPrintPreviewDialog* printPreviewOfDefaultRange(TMainForm& form) {
     ModalCloser range(u"cumulet::TPrintSelectForm"_qs, [](QWidget* shown) {
         QTest::mouseClick(shown->findChild<QPushButton*>(u"BitBtn1"_qs), Qt::LeftButton);
     });
-    form.Print1->trigger();
+    test::named<QAction>(form, "Print1")->trigger();
     QPrintPreviewDialog* preview = nullptr;
     const bool shown = range.showed() && QTest::qWaitFor([&] {
                            preview = form.findChild<QPrintPreviewDialog*>();
@@ -1239,11 +1248,11 @@ void TestMainWindow::printOffWhileItsPreviewIsOpen() {
     TMainForm& form = main.start();
     QPrintPreviewDialog* preview = printPreviewOfDefaultRange(form);
     QVERIFY(preview);
-    QVERIFY(!form.Print1->isEnabled());
+    QVERIFY(!test::named<QAction>(form, "Print1")->isEnabled());
     // Nothing modal holds the main window meanwhile.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     preview->close();
-    QTRY_VERIFY(form.Print1->isEnabled());
+    QTRY_VERIFY(test::named<QAction>(form, "Print1")->isEnabled());
     QTRY_VERIFY(!form.findChild<QPrintPreviewDialog*>());
 }
 
@@ -1304,7 +1313,7 @@ void TestMainWindow::statisticsReselectsDay() {
         // Meanwhile another program changes the day.
         main.folder.execJournal(QStringLiteral("UPDATE CU SET Temp1 = 8"));
     });
-    form.Statistics1->trigger();
+    test::named<QAction>(form, "Statistics1")->trigger();
     QVERIFY(closer.showed());
     QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(), QStringLiteral("8"));
     QCOMPARE(main.journal().State(), DataSetState::Edit);

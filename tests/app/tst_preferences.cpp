@@ -2,6 +2,7 @@
 // and the labels that follow, and what Cancel leaves alone.
 #include "core/Schema.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/Named.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -88,7 +89,7 @@ void TestPreferences::layout() {
     PreferencesWindow main;
     TMainForm& form = main.start();
     QVERIFY(!main.panel()->isVisible());
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QVERIFY(main.panel()->isVisible());
     QWidget* control = main.panel()->findChild<QWidget*>(name);
     QVERIFY(control);
@@ -111,7 +112,7 @@ void TestPreferences::firstOpeningCreatesRecord() {
     PreferencesWindow main;
     TMainForm& form = main.start();
     QVERIFY(settingsRows(main.folder).isEmpty());
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QCOMPARE(settingsRows(main.folder), QStringList{QStringLiteral("1|NULL")});
     QCOMPARE(main.units()->currentIndex(), 0);
     main.click("Button1");
@@ -119,7 +120,7 @@ void TestPreferences::firstOpeningCreatesRecord() {
     QCOMPARE(settingsRows(main.folder), QStringList{QStringLiteral("1|NULL")});
     QCOMPARE(main.labels(), QStringList(3, celsius));
     // Opened again, the record is found, not made twice.
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QCOMPARE(settingsRows(main.folder), QStringList{QStringLiteral("1|NULL")});
 }
 
@@ -134,7 +135,7 @@ void TestPreferences::fahrenheitThenCelsius() {
     main.press(Qt::Key_PageUp);
     QCOMPARE(main.picked(), QDate(2024, 3, 10));
 
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     main.chooseUnit(1);
     QCOMPARE(main.units()->currentText(), QStringLiteral("Fahrenheit"));
     main.click("Button2");
@@ -146,7 +147,7 @@ void TestPreferences::fahrenheitThenCelsius() {
     QCOMPARE(main.find<QLineEdit>(QStringLiteral("DBEdit2"))->text(), QStringLiteral("68"));
     QCOMPARE(main.folder.journalRows(), journal);
 
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QCOMPARE(main.units()->currentIndex(), 1);
     main.chooseUnit(0);
     main.click("Button2");
@@ -161,7 +162,7 @@ void TestPreferences::cancelChangesNothing() {
     TMainForm& form = main.start();
     main.press(Qt::Key_PageDown);
     QCOMPARE(main.labels(), QStringList(3, fahrenheit));
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QCOMPARE(main.units()->currentIndex(), 1);
     main.chooseUnit(0);
     main.click("Button1");
@@ -175,7 +176,7 @@ void TestPreferences::unitOutsideTheList() {
     main.folder.execSettings(QStringLiteral("INSERT INTO setup VALUES (1, 5)"));
     TMainForm& form = main.start();
     QCOMPARE(main.labels(), QStringList(3, celsius));
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     QCOMPARE(main.units()->currentIndex(), -1);
     QCOMPARE(main.units()->currentText(), QString());
     main.click("Button2");
@@ -190,7 +191,7 @@ void TestPreferences::refusedUnitKeepsPanelOpen() {
                                             "SELECT RAISE(ABORT, 'read only'); END"));
     TMainForm& form = main.start();
     main.press(Qt::Key_PageUp);
-    form.Preferences1->trigger();
+    test::named<QAction>(form, "Preferences1")->trigger();
     main.chooseUnit(1);
     main.click("Button2");
     const QStringList shown = Dialogs::takeShownTexts();

@@ -10,6 +10,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/climate/HandMadeJournal.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Named.h"
 #include "tests/support/Readable.h"
 #include "ui/ChartContextMenu.h"
 #include "ui/DatePicker.h"
@@ -415,14 +416,14 @@ void SummaryFormTest::picturesMatchTheScreen() {
         statistics.resize(700, 450);
         statistics.show();
         QVERIFY(QTest::qWaitForWindowExposed(&statistics));
-        statistics.FDatum->setDate(QDate(2024, 3, 6));
-        QTest::mouseClick(statistics.BitBtn1, Qt::LeftButton);
+        test::named<DatePicker>(statistics, "FDatum")->setDate(QDate(2024, 3, 6));
+        QTest::mouseClick(test::named<QPushButton>(statistics, "BitBtn1"), Qt::LeftButton);
         processPending();
-        QChartView* view = statistics.Chart1;
+        QChartView* view = test::named<TemperatureChart>(statistics, "Chart1");
         if (picture == u"weather type chart") {
-            QTest::mouseClick(statistics.rbType, Qt::LeftButton);
+            QTest::mouseClick(test::named<QRadioButton>(statistics, "rbType"), Qt::LeftButton);
             processPending();
-            view = statistics.Chart2;
+            view = test::named<TypeChart>(statistics, "Chart2");
             const auto bars = view->chart()->series().constFirst();
             for (int bar = 0; bar < 3; ++bar)
                 places << view->mapFromScene(view->chart()->mapToPosition(QPointF(bar, 0.5), bars));
@@ -431,7 +432,8 @@ void SummaryFormTest::picturesMatchTheScreen() {
             // The line's points, above zero in green and below in blue.
             for (qsizetype i = 1; i < days.size(); ++i)
                 places << view->mapFromScene(view->chart()->mapToPosition(
-                    QPointF(static_cast<double>(i), days[i].second), statistics.Series1));
+                    QPointF(static_cast<double>(i), days[i].second),
+                    test::named<TemperatureChart>(statistics, "Chart1")->series()));
             heading = u"Temperatures per day, 2024-03-06 \u2013 2024-03-12, \u00b0C"_qs;
         }
         shown = view;
@@ -533,20 +535,22 @@ void SummaryFormTest::statisticsChartMenu() {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTemporaryDir dir;
         ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("points.csv")));
-        chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50),
-                              QStringLiteral("SaveChartData"));
+        chooseFromContextMenu(test::named<TemperatureChart>(form, "Chart1")->viewport(),
+                              QPoint(50, 50), QStringLiteral("SaveChartData"));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("points.csv"))),
                  QStringLiteral("period,first_day,last_day,temperature\r\n"
                                 "2024-03-10,2024-03-10,2024-03-10,-1.5\r\n"
                                 "2024-03-11,2024-03-11,2024-03-11,4\r\n"));
 
         ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("chart.svg")));
-        chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50), QStringLiteral("SaveImage"));
+        chooseFromContextMenu(test::named<TemperatureChart>(form, "Chart1")->viewport(),
+                              QPoint(50, 50), QStringLiteral("SaveImage"));
         QSvgRenderer svg(dir.filePath(QStringLiteral("chart.svg")));
         QVERIFY(svg.isValid());
         // The chart at its size on screen, under a title line.
-        QCOMPARE(svg.defaultSize().width(), form.Chart1->width());
-        QVERIFY(svg.defaultSize().height() > form.Chart1->height());
+        QCOMPARE(svg.defaultSize().width(), test::named<TemperatureChart>(form, "Chart1")->width());
+        QVERIFY(svg.defaultSize().height() >
+                test::named<TemperatureChart>(form, "Chart1")->height());
         form.close();
     }
     Clock::setToday(QDate());
@@ -725,7 +729,8 @@ void SummaryFormTest::runSave(MainWindowFixture& fixture, const QString& save) {
         TStatForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50),
+        chooseFromContextMenu(test::named<TemperatureChart>(form, "Chart1")->viewport(),
+                              QPoint(50, 50),
                               save.endsWith(u"data"_qs) ? QStringLiteral("SaveChartData")
                                                         : QStringLiteral("SaveImage"));
         form.close();

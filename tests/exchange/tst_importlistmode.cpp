@@ -5,6 +5,7 @@
 #include "exchange/ImportPanel.h"
 #include "exchange/LinePreview.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/Named.h"
 
 #include <QFile>
 
@@ -63,7 +64,7 @@ void ImportListModeTest::switchingViewClosesThePanel() {
     TMainForm& form = main.start();
     if (fromList)
         main.keys(Qt::Key_L);
-    form.Importdata1->trigger();
+    test::named<QAction>(form, "Importdata1")->trigger();
     QVERIFY(main.seen(QStringLiteral("Edit2")));
     QVERIFY(main.seen(QStringLiteral("Button3")));
     main.keys(fromList ? Qt::Key_D : Qt::Key_L);
@@ -72,14 +73,14 @@ void ImportListModeTest::switchingViewClosesThePanel() {
     for (const QString& name : {u"Edit2"_qs, u"Button3"_qs, u"SpeedButton1"_qs, u"RichEdit1"_qs})
         QVERIFY2(!main.seen(name), qPrintable(name));
     QCOMPARE(main.status(), fromList ? dayStatus : listStatus);
-    QCOMPARE(form.List1->isChecked(), !fromList);
+    QCOMPARE(test::named<QAction>(form, "List1")->isChecked(), !fromList);
 }
 
 void ImportListModeTest::panelOverTheListSaysWhatExportWrites() {
     ImportListWindow main;
     TMainForm& form = main.start();
     main.keys(Qt::Key_L);
-    form.Importdata1->trigger();
+    test::named<QAction>(form, "Importdata1")->trigger();
     for (const QString& name :
          {u"Edit2"_qs, u"Button3"_qs, u"BitBtn4"_qs, u"RichEdit1"_qs, u"ListNotice"_qs})
         QVERIFY2(main.seen(name), qPrintable(name));
@@ -108,13 +109,13 @@ void ImportListModeTest::closingInListModeKeepsTheListStatus() {
     ImportListWindow main;
     TMainForm& form = main.start();
     main.keys(Qt::Key_L);
-    form.Importdata1->trigger();
+    test::named<QAction>(form, "Importdata1")->trigger();
     QCOMPARE(main.status(), exportGuidance);
     const int rows = main.journal().RecordCount();
     QTest::mouseClick(main.find(QStringLiteral("Button3")), Qt::LeftButton);
     QVERIFY(!main.panel()->isVisible());
     QCOMPARE(main.status(), listStatus);
-    QVERIFY(form.List1->isChecked());
+    QVERIFY(test::named<QAction>(form, "List1")->isChecked());
     QVERIFY(main.seen(QStringLiteral("DBGrid1")));
     // No day was selected into the read-only list: no new record, the same rows.
     QCOMPARE(main.journal().RecordCount(), rows);
@@ -124,7 +125,7 @@ void ImportListModeTest::closingInListModeKeepsTheListStatus() {
 void ImportListModeTest::dayViewExportHasNoNotice() {
     ImportListWindow main;
     TMainForm& form = main.start();
-    form.Importdata1->trigger();
+    test::named<QAction>(form, "Importdata1")->trigger();
     QVERIFY(!main.find(QStringLiteral("ListNotice"))->isVisible());
     QCOMPARE(main.find(QStringLiteral("RichEdit1"))->geometry(), QRect(8, 32, 369, 193));
     QCOMPARE(main.find<LinePreview>(QStringLiteral("RichEdit1"))->lineCount(), 10);

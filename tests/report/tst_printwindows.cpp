@@ -134,7 +134,7 @@ private:
             QTest::mouseClick(main.probe, Qt::LeftButton);
             shown.probeClicks = main.probeClicks;
             if (TPrintForm* form = reportWindow()) {
-                shown.tableOpen = form->ADOTable1.Active();
+                shown.tableOpen = form->isOpen();
                 if (const ReportLayout* layout = form->QuickRep1.pages()) {
                     shown.reportPages = layout->pageCount();
                     shown.rows = layout->rows();

@@ -127,8 +127,7 @@ private slots:
 
         JournalReport report;
         report.FormCreate();
-        report.FromDate = from;
-        report.ToDate = to;
+        report.setRange(from, to);
         QCOMPARE(isoDays(report.selectedRows()), expected);
     }
 
@@ -139,13 +138,11 @@ private slots:
         fillJournal(folder);
         JournalReport report;
         report.FormCreate();
-        QCOMPARE(report.ADOTable1.RecordCount(), 0);
+        QVERIFY(report.selectedRows().empty());
 
-        report.FromDate = QDate(2024, 3, 11);
-        report.ToDate = QDate(2024, 3, 12);
+        report.setRange(QDate(2024, 3, 11), QDate(2024, 3, 12));
         QCOMPARE(isoDays(report.selectedRows()), (strings({"2024-03-11", "2024-03-12"})));
-        report.FromDate = QDate(2024, 2, 29);
-        report.ToDate = QDate(2024, 2, 29);
+        report.setRange(QDate(2024, 2, 29), QDate(2024, 2, 29));
         QCOMPARE(isoDays(report.selectedRows()), strings({"2024-02-29"}));
     }
 
@@ -179,8 +176,7 @@ private slots:
 
         JournalReport report;
         report.FormCreate();
-        report.FromDate = QDate(2024, 3, 1);
-        report.ToDate = QDate(2024, 3, 2);
+        report.setRange(QDate(2024, 3, 1), QDate(2024, 3, 2));
         const std::vector<ReportRow> rows = report.selectedRows();
         QCOMPARE(rows.size(), std::size_t(2));
         QCOMPARE(rows[0].type, QStringLiteral("Cloudy"));
@@ -225,8 +221,7 @@ private slots:
                QStringLiteral("Windy"));
         JournalReport report;
         report.FormCreate();
-        report.FromDate = QDate(2024, 3, 5);
-        report.ToDate = QDate(2024, 3, 5);
+        report.setRange(QDate(2024, 3, 5), QDate(2024, 3, 5));
         const std::vector<ReportRow> rows = report.selectedRows();
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows[0].date, date);
@@ -438,15 +433,13 @@ private slots:
         fillJournal(folder);
         JournalReport report;
         report.FormCreate();
-        report.FromDate = QDate(2024, 3, 1);
-        report.ToDate = QDate(2024, 3, 31);
+        report.setRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
         QVERIFY(!report.selectedRows().empty());
-        QVERIFY(!report.QRTyp.isEmpty());
-        report.FromDate = QDate(2024, 3, 6);
-        report.ToDate = QDate(2024, 3, 5);
-        report.QRT1 = report.QRT2 = report.QRT3 = QStringLiteral("°F");
+        QVERIFY(!report.typeText().isEmpty());
+        report.setRange(QDate(2024, 3, 6), QDate(2024, 3, 5));
+        report.setUnitLabels(QStringLiteral("°F"));
         const ReportLayout layout = report.run();
-        QVERIFY(report.QRTyp.isEmpty());
+        QVERIFY(report.typeText().isEmpty());
 
         QCOMPARE(layout.pageCount(), 1);
         QCOMPARE(layout.bands(0).size(), std::size_t(2));

@@ -10,6 +10,7 @@
 #include "statistics/Statistics.h"
 #include "tests/support/FontSize.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Named.h"
 #include "tests/support/TestSupport.h"
 #include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
@@ -99,7 +100,7 @@ QStringList shownPoints(const TStatForm& form) {
         return result;
     }
     // The chart's exact points: the line may be drawn through fewer.
-    const QList<ChartPoint>& points = form.Chart1->points();
+    const QList<ChartPoint>& points = test::named<TemperatureChart>(form, "Chart1")->points();
     const QStringList labels = lineLabels(form);
     for (qsizetype i = 0; i < points.size(); ++i)
         result << QStringLiteral("%1|%2|%3")
@@ -801,7 +802,7 @@ void StatFormTest::axisLabelsStayLegible() {
     auto* axis = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     const QStringList labels = form.temperatureLabels();
-    QCOMPARE(labels.size(), form.Chart1->points().size());
+    QCOMPARE(labels.size(), test::named<TemperatureChart>(form, "Chart1")->points().size());
     const QStringList shown = axis->categoriesLabels();
     QVERIFY(!shown.isEmpty());
     if (everyLabel)
@@ -1021,9 +1022,9 @@ void StatFormTest::longRangeIsDrawnThroughEachColumnsExtremes() {
     addTemperatures(*m_folder, first, values);
     TStatForm form;
     openOnRange(form, width, first);
-    QCOMPARE(form.Chart1->points().size(), values.size());
+    QCOMPARE(test::named<TemperatureChart>(form, "Chart1")->points().size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i)
-        QCOMPARE(form.Chart1->points()[i].Value, values[i]);
+        QCOMPARE(test::named<TemperatureChart>(form, "Chart1")->points()[i].Value, values[i]);
 
     auto* view = control<QChartView>(form, "Chart1");
     auto* line = series<QLineSeries>(form, "Chart1", "Series1");
@@ -1070,7 +1071,8 @@ void StatFormTest::savedDataAreTheExactPoints() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("points.csv"));
     ImageExport::setNextSaveFileName(path);
-    chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50), QStringLiteral("SaveChartData"));
+    chooseFromContextMenu(test::named<TemperatureChart>(form, "Chart1")->viewport(), QPoint(50, 50),
+                          QStringLiteral("SaveChartData"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
@@ -1162,7 +1164,7 @@ void StatFormTest::signColouringSplitsAtZero() {
     addTemperatures(*m_folder, first, values);
     TStatForm form;
     openOnRange(form, 900, first);
-    QCOMPARE(form.Chart1->points().size(), values.size());
+    QCOMPARE(test::named<TemperatureChart>(form, "Chart1")->points().size(), values.size());
     auto* view = control<QChartView>(form, "Chart1");
     auto* line = series<QLineSeries>(form, "Chart1", "Series1");
     const QImage image = view->grab().toImage();
