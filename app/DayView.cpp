@@ -324,11 +324,10 @@ void DayView::DataSource1DataChange(const Field* field) {
     else
         DayCB->setCurrentIndex(0);
 
-    std::optional<QDate> day;
+    QDate day;
     if (m_journal.Active())
-        day = RegionalSettings::current().parseDate(
-            m_journal.FieldByName(JournalField::Datum).EditText());
-    m_currentRecordDate = day ? *day : Clock::today();
+        day = Field::dayOf(m_journal.FieldByName(JournalField::Datum).value());
+    m_currentRecordDate = day.isValid() ? day : Clock::today();
     PicUpdate();
 }
 

@@ -38,12 +38,10 @@ void JournalReport::FormClose() noexcept {
 bool JournalReport::ADOTable1FilterRecord(Table& table) const {
     if (!FromDate.isValid() || !ToDate.isValid())
         return false;
-    // The date as the user reads it, converted back: only its calendar day counts.
-    const std::optional<QDate> day =
-        RegionalSettings::current().parseDate(table.FieldByName(JournalField::Datum).EditText());
-    if (!day)
-        return false;
-    return *day >= FromDate && *day <= ToDate;
+    // Only the calendar day counts, as every reader of the journal takes it from the stored
+    // date; a record without a date has no place in the range.
+    const QDate day = Field::dayOf(table.FieldByName(JournalField::Datum).value());
+    return day.isValid() && day >= FromDate && day <= ToDate;
 }
 
 void JournalReport::DataSource1DataChange(const Field* /*field*/) {
