@@ -26,6 +26,11 @@ public:
     void Label5Click();
     void Button1Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QFrame* Panel1;
     QLabel* Image1;
     QLabel* Label1;
@@ -34,10 +39,6 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QPushButton* Button1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace cumulet

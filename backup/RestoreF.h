@@ -32,12 +32,12 @@ public:
 
     const std::vector<BackupInfo>& backups() const { return m_backups; }
 
+private:
     QLabel* Label1;
     QTreeWidget* BackupList;
     QPushButton* RestoreButton;
     QPushButton* CloseButton;
 
-private:
     QString m_folder;
     RestoreAction m_restore;
     std::vector<BackupInfo> m_backups;

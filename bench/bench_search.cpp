@@ -59,16 +59,17 @@ void BM_Keystroke(benchmark::State& state) {
     const Typed& typed = cases[state.range(0)];
     state.SetLabel(typed.label);
     TFindForm* find = openFind(static_cast<int>(state.range(1)));
-    find->TempCondition->setCurrentIndex(typed.below ? 1 : 0);
-    find->TempEdit->setText(typed.below ? QStringLiteral("0") : QString());
+    test::named<QComboBox>(*find, "TempCondition")->setCurrentIndex(typed.below ? 1 : 0);
+    test::named<QLineEdit>(*find, "TempEdit")
+        ->setText(typed.below ? QStringLiteral("0") : QString());
     const QString text = QString::fromUtf8(typed.text);
     const QString before = text.left(text.size() - 1);
     int found = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        find->SearchEdit->setText(before);
+        test::named<QLineEdit>(*find, "SearchEdit")->setText(before);
         state.ResumeTiming();
-        find->SearchEdit->setText(text);
+        test::named<QLineEdit>(*find, "SearchEdit")->setText(text);
         found = find->results().rowCount();
     }
     state.counters["days found"] = found;

@@ -132,9 +132,9 @@ void TSummaryForm::setJournal(ClimateJournal journal) {
 }
 
 bool TSummaryForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && isVisible() && reread)
+    if (event->type() == QEvent::WindowActivate && isVisible() && m_reread)
         guarded(this, [this] {
-            if (std::optional<ClimateJournal> now = reread())
+            if (std::optional<ClimateJournal> now = m_reread())
                 setJournal(std::move(*now));
         });
     return QDialog::event(event);

@@ -39,18 +39,10 @@ public:
     // Shows these days instead, on the same period where it still has days.
     void setJournal(ClimateJournal journal);
     // Asked whenever the window becomes active: the journal as it now is, when another
-    // program has changed it, or nothing.
-    std::function<std::optional<ClimateJournal>()> reread;
+    // program has changed it, or nothing. One question with one answer, so one function.
+    using Reread = std::function<std::optional<ClimateJournal>()>;
+    void setReread(Reread reread) { m_reread = std::move(reread); }
     SummaryModel& model() { return *m_model; }
-
-    QComboBox* YearCB;
-    QPushButton* CopyBtn;
-    QPushButton* SaveCsvBtn;
-    QTableView* Grid;
-    QRadioButton* ByTypeRB;
-    QRadioButton* ByTemperatureRB;
-    QLabel* GlanceHint;
-    YearGlanceView* Glance;
 
 signals:
     // A day of the table or the glance chosen to be shown in the main window. Whoever shows
@@ -61,9 +53,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QComboBox* YearCB;
+    QPushButton* CopyBtn;
+    QPushButton* SaveCsvBtn;
+    QTableView* Grid;
+    QRadioButton* ByTypeRB;
+    QRadioButton* ByTemperatureRB;
+    QLabel* GlanceHint;
+    YearGlanceView* Glance;
+
     void fillYears();
 
     ClimateJournal m_journal;
+    Reread m_reread;
     SummaryModel* m_model;
     int m_year = 0;
 };

@@ -70,13 +70,13 @@ void runSummaryMenuItem(MainWindowServices& main) {
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setModal(false);
     auto* use = new MainWindowUse(mainWidget, form);
-    form->reread = [&main, &store, fahrenheit, use]() -> std::optional<ClimateJournal> {
+    form->setReread([&main, &store, fahrenheit, use]() -> std::optional<ClimateJournal> {
         const bool changedElsewhere = main.takeOutsideChanges();
         if (!use->takeUsed() && !changedElsewhere)
             return std::nullopt;
         const BusyCursor rereading;
         return ClimateJournal::fromTable(store.journal(), fahrenheit);
-    };
+    });
     busy.reset();
     form->show();
     form->raise();

@@ -17,7 +17,7 @@ TPrintForm* runPrintMenuItem(MainWindowServices& main) {
 
     std::unique_ptr<TPrintForm> form(new TPrintForm(owner));
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setRange(select->FDatum->date(), select->TDatum->date());
+    form->setRange(select->firstDay(), select->lastDay());
     // The three unit labels of the main window always agree; the day's is the one read.
     form->setUnitLabels(main.unitText());
     form->Preview();

@@ -90,4 +90,12 @@ void TPrintSelectForm::FormShow() {
     FDatum->setFocus(Qt::OtherFocusReason);
 }
 
+QDate TPrintSelectForm::firstDay() const {
+    return FDatum->date();
+}
+
+QDate TPrintSelectForm::lastDay() const {
+    return TDatum->date();
+}
+
 } // namespace cumulet

@@ -11,18 +11,15 @@ namespace cumulet {
 class DatePicker;
 
 // The print range dialog: the first and the last day of the report. Shown modally; after
-// OK the caller reads FDatum and TDatum. Enter walks FDatum, TDatum, OK like Tab.
+// OK the caller reads the range chosen. Enter walks FDatum, TDatum, OK like Tab.
 class TPrintSelectForm : public QDialog {
     Q_OBJECT
 public:
     explicit TPrintSelectForm(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    DatePicker* FDatum;
-    QFrame* Bevel1;
-    DatePicker* TDatum;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    // The first and the last day of the report, as the pickers show them.
+    QDate firstDay() const;
+    QDate lastDay() const;
 
     // OK takes a date still being typed, even when nothing moved the focus out of its picker.
     void done(int result) override;
@@ -31,6 +28,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* Label1;
+    DatePicker* FDatum;
+    QFrame* Bevel1;
+    DatePicker* TDatum;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
     // The caption and the defaults, chosen afresh at every showing: the last eight days.
     void FormShow();
 };

@@ -58,6 +58,12 @@ public:
     // The colour of a field whose text does not convert.
     static QColor errorColour();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QLineEdit* SearchEdit;
     std::array<QCheckBox*, 12> TypeBoxes{}; // TypeBox1 .. TypeBox12, by code
     QPushButton* AllTypesButton;
@@ -75,12 +81,6 @@ public:
     QPushButton* CloseButton;
     QStatusBar* StatusBar;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     struct SavedSearch {
         QString text;
         std::array<bool, 12> types{};

@@ -4,6 +4,7 @@
 #include "about/DesktopShell.h"
 #include "about/Help.h"
 #include "tests/support/FontSize.h"
+#include "tests/support/Named.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -83,39 +84,43 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.windowTitle(), QStringLiteral("About Cumulet..."));
         QCOMPARE(box.size(), QSize(385, 225));
-        QCOMPARE(box.Label1->text(), QStringLiteral("Cumulet v" CUMULET_VERSION));
-        QCOMPARE(box.Label7->text(), QStringLiteral("Homepage:"));
-        QCOMPARE(box.Label8->text(), QStringLiteral(CUMULET_HOMEPAGE_ADDRESS));
-        QCOMPARE(box.Label4->text(), QStringLiteral("Email:"));
-        QCOMPARE(box.Label5->text(), QStringLiteral(CUMULET_CONTACT_ADDRESS));
+        QCOMPARE(test::named<QLabel>(box, "Label1")->text(),
+                 QStringLiteral("Cumulet v" CUMULET_VERSION));
+        QCOMPARE(test::named<QLabel>(box, "Label7")->text(), QStringLiteral("Homepage:"));
+        QCOMPARE(test::named<QLabel>(box, "Label8")->text(),
+                 QStringLiteral(CUMULET_HOMEPAGE_ADDRESS));
+        QCOMPARE(test::named<QLabel>(box, "Label4")->text(), QStringLiteral("Email:"));
+        QCOMPARE(test::named<QLabel>(box, "Label5")->text(),
+                 QStringLiteral(CUMULET_CONTACT_ADDRESS));
         // An address the build was not given is left out with its caption, not shown empty.
         const bool homepage = !QStringLiteral(CUMULET_HOMEPAGE_ADDRESS).isEmpty();
         const bool contact = !QStringLiteral(CUMULET_CONTACT_ADDRESS).isEmpty();
-        QCOMPARE(box.Label7->isVisible(), homepage);
-        QCOMPARE(box.Label8->isVisible(), homepage);
-        QCOMPARE(box.Label4->isVisible(), contact);
-        QCOMPARE(box.Label5->isVisible(), contact);
-        for (QLabel* link : {box.Label8, box.Label5}) {
+        QCOMPARE(test::named<QLabel>(box, "Label7")->isVisible(), homepage);
+        QCOMPARE(test::named<QLabel>(box, "Label8")->isVisible(), homepage);
+        QCOMPARE(test::named<QLabel>(box, "Label4")->isVisible(), contact);
+        QCOMPARE(test::named<QLabel>(box, "Label5")->isVisible(), contact);
+        for (QLabel* link :
+             {test::named<QLabel>(box, "Label8"), test::named<QLabel>(box, "Label5")}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
             QVERIFY(link->font().underline());
             QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         }
-        QCOMPARE(box.Button1->text(), QStringLiteral("Close"));
+        QCOMPARE(test::named<QPushButton>(box, "Button1")->text(), QStringLiteral("Close"));
 
         // The picture is drawn, not left blank.
-        QVERIFY(!box.Image1->pixmap().isNull());
-        const QImage image = box.Image1->pixmap().toImage();
+        QVERIFY(!test::named<QLabel>(box, "Image1")->pixmap().isNull());
+        const QImage image = test::named<QLabel>(box, "Image1")->pixmap().toImage();
         QCOMPARE(image.size() / image.devicePixelRatio(), QSize(50, 50));
         QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
 
-        QTRY_VERIFY(box.Button1->hasFocus());
+        QTRY_VERIFY(test::named<QPushButton>(box, "Button1")->hasFocus());
     }
 
     void escapeLeavesItOpen() {
         TAboutForm box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_VERIFY(box.Button1->hasFocus());
+        QTRY_VERIFY(test::named<QPushButton>(box, "Button1")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(box.isVisible());
     }
@@ -133,13 +138,13 @@ private slots:
         TAboutForm box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_VERIFY(box.Button1->hasFocus());
+        QTRY_VERIFY(test::named<QPushButton>(box, "Button1")->hasFocus());
         if (how == QStringLiteral("enter"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else if (how == QStringLiteral("space"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         else if (how == QStringLiteral("click"))
-            QTest::mouseClick(box.Button1, Qt::LeftButton);
+            QTest::mouseClick(test::named<QPushButton>(box, "Button1"), Qt::LeftButton);
         else
             box.close();
         QVERIFY(!box.isVisible());
@@ -177,8 +182,8 @@ private slots:
         QVERIFY(box.isVisible());
         QVERIFY(Dialogs::takeShownTexts().isEmpty());
         // Labels beside them open nothing.
-        QTest::mouseClick(box.Label7, Qt::LeftButton);
-        QTest::mouseClick(box.Label1, Qt::LeftButton);
+        QTest::mouseClick(test::named<QLabel>(box, "Label7"), Qt::LeftButton);
+        QTest::mouseClick(test::named<QLabel>(box, "Label1"), Qt::LeftButton);
         QCOMPARE(m_recorder.opened.size(), 1);
     }
 

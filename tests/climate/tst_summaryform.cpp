@@ -153,10 +153,10 @@ private:
 
 void SummaryFormTest::tableAndChooser() {
     const auto form = open();
-    QCOMPARE(form->YearCB->count(), 3);
-    QCOMPARE(form->YearCB->itemText(0), QStringLiteral("All years"));
+    QCOMPARE(test::named<QComboBox>(*form, "YearCB")->count(), 3);
+    QCOMPARE(test::named<QComboBox>(*form, "YearCB")->itemText(0), QStringLiteral("All years"));
     QCOMPARE(form->model().rowCount(), 2);
-    QAbstractItemModel* model = form->Grid->model();
+    QAbstractItemModel* model = test::named<QTableView>(*form, "Grid")->model();
     const int frost = 9;
     QCOMPARE(model->headerData(frost, Qt::Horizontal).toString(), QStringLiteral("Frost days"));
     QVERIFY(model->headerData(frost, Qt::Horizontal, Qt::ToolTipRole)
@@ -166,10 +166,10 @@ void SummaryFormTest::tableAndChooser() {
     QCOMPARE(model->index(1, 12).data().toString(), QString()); // no spring frost in 2024
 
     // The chooser by keyboard: down twice from "All years" to 2023 (newest first).
-    form->YearCB->setFocus();
-    QTest::keyClick(form->YearCB, Qt::Key_Down);
-    QTest::keyClick(form->YearCB, Qt::Key_Down);
-    QCOMPARE(form->YearCB->currentText(), QStringLiteral("2023"));
+    test::named<QComboBox>(*form, "YearCB")->setFocus();
+    QTest::keyClick(test::named<QComboBox>(*form, "YearCB"), Qt::Key_Down);
+    QTest::keyClick(test::named<QComboBox>(*form, "YearCB"), Qt::Key_Down);
+    QCOMPARE(test::named<QComboBox>(*form, "YearCB")->currentText(), QStringLiteral("2023"));
     QCOMPARE(model->rowCount(), 13);
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("January"));
     QCOMPARE(model->index(12, 0).data().toString(), QStringLiteral("Total"));
@@ -178,12 +178,12 @@ void SummaryFormTest::tableAndChooser() {
     for (int column = 2; column <= 14; ++column)
         QCOMPARE(model->index(2, column).data().toString(), QString());
     QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("0.5"));
-    QCOMPARE(form->Glance->glance().year, 2023);
+    QCOMPARE(test::named<YearGlanceView>(*form, "YearGlance")->glance().year, 2023);
 }
 
 void SummaryFormTest::doubleClickShowsDay() {
     const auto form = open();
-    QTableView* grid = form->Grid;
+    QTableView* grid = test::named<QTableView>(*form, "Grid");
     auto doubleClick = [grid](int row, int column) {
         const QModelIndex index = grid->model()->index(row, column);
         grid->scrollTo(index);
@@ -197,7 +197,7 @@ void SummaryFormTest::doubleClickShowsDay() {
     QCOMPARE(m_shown, (QList<QDate>{QDate(2023, 1, 30), QDate(2023, 10, 20)}));
     // Double-click on a year opens its months.
     doubleClick(1, 0);
-    QCOMPARE(form->YearCB->currentText(), QStringLiteral("2024"));
+    QCOMPARE(test::named<QComboBox>(*form, "YearCB")->currentText(), QStringLiteral("2024"));
     QCOMPARE(grid->model()->rowCount(), 13);
 }
 
@@ -206,7 +206,7 @@ void SummaryFormTest::doubleClickShowsDay() {
 void SummaryFormTest::unrecordedDaysAreHatched() {
     const auto form = open();
     form->showPeriod(2023);
-    YearGlanceView* glance = form->Glance;
+    YearGlanceView* glance = test::named<YearGlanceView>(*form, "YearGlance");
     const QImage picture = glance->grab().toImage();
     const auto colours = [&](int month, int day) {
         const QPoint centre = glance->cellCentre(month, day).toPoint();
@@ -226,7 +226,7 @@ void SummaryFormTest::unrecordedDaysAreHatched() {
 void SummaryFormTest::glanceHoverAndClick() {
     const auto form = open();
     form->showPeriod(2023);
-    YearGlanceView* glance = form->Glance;
+    YearGlanceView* glance = test::named<YearGlanceView>(*form, "YearGlance");
     QTest::mouseClick(glance, Qt::LeftButton, {}, glance->cellCentre(7, 15).toPoint());
     // 31 February does not exist: a click there shows nothing.
     QTest::mouseClick(glance, Qt::LeftButton, {}, glance->cellCentre(2, 31).toPoint());
@@ -251,12 +251,12 @@ void SummaryFormTest::glanceHoverAndClick() {
 void SummaryFormTest::glanceByKeyboard() {
     const auto form = open();
     form->showPeriod(2023);
-    YearGlanceView* glance = form->Glance;
+    YearGlanceView* glance = test::named<YearGlanceView>(*form, "YearGlance");
     QVERIFY(glance->focusPolicy() & Qt::TabFocus);
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->ByTemperatureRB->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->ByTemperatureRB, Qt::Key_Tab);
+    test::named<QRadioButton>(*form, "ByTemperatureRB")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(test::named<QRadioButton>(*form, "ByTemperatureRB"), Qt::Key_Tab);
     QTRY_COMPARE(form->focusWidget(), glance);
     QCOMPARE(glance->currentDay(), QDate(2023, 1, 1));
     QTest::keyClick(glance, Qt::Key_Left); // 31 December 2022 is another year: stays
@@ -299,7 +299,7 @@ void SummaryFormTest::glanceByKeyboard() {
 void SummaryFormTest::glanceColourings() {
     const auto form = open();
     form->showPeriod(2023);
-    YearGlanceView* glance = form->Glance;
+    YearGlanceView* glance = test::named<YearGlanceView>(*form, "YearGlance");
     auto pixel = [glance](int month, int day) {
         const QImage image = glance->grab().toImage();
         const QPointF at = glance->cellCentre(month, day) * image.devicePixelRatio();
@@ -308,13 +308,13 @@ void SummaryFormTest::glanceColourings() {
     // By type: 15 July is Sunny, 30 January Snow.
     QCOMPARE(pixel(7, 15), 0xFBEA8Cu);
     QCOMPARE(pixel(1, 30), 0xA9DFFAu);
-    QTest::mouseClick(form->ByTemperatureRB, Qt::LeftButton);
+    QTest::mouseClick(test::named<QRadioButton>(*form, "ByTemperatureRB"), Qt::LeftButton);
     QVERIFY(glance->colourByTemperature());
     QCOMPARE(pixel(7, 15), YearGlance::temperatureColour(25, false));
     QCOMPARE(pixel(1, 30), YearGlance::temperatureColour(-2, false));
     // 2 February is Sunny by type, and 4 degrees by temperature.
     QCOMPARE(pixel(2, 2), YearGlance::temperatureColour(4, false));
-    QTest::mouseClick(form->ByTypeRB, Qt::LeftButton);
+    QTest::mouseClick(test::named<QRadioButton>(*form, "ByTypeRB"), Qt::LeftButton);
     QCOMPARE(pixel(7, 15), 0xFBEA8Cu);
 }
 
@@ -332,40 +332,50 @@ void SummaryFormTest::savesPictures() {
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     ImageExport::setNextSaveFileName(path);
-    chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("SaveImage"));
+    chooseFromContextMenu(test::named<YearGlanceView>(*form, "YearGlance"), QPoint(10, 10),
+                          QStringLiteral("SaveImage"));
     if (name.endsWith(QStringLiteral(".svg"))) {
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         // The glance at its size on screen, under a title line.
-        QCOMPARE(svg.defaultSize().width(), form->Glance->width());
-        QVERIFY(svg.defaultSize().height() > form->Glance->height());
+        QCOMPARE(svg.defaultSize().width(), test::named<YearGlanceView>(*form, "YearGlance")->width());
+        QVERIFY(svg.defaultSize().height() >
+                test::named<YearGlanceView>(*form, "YearGlance")->height());
         // Vector: the month names are text, not pixels.
         QVERIFY(readAll(path).contains(QStringLiteral(">Jan<")));
     } else {
         const QString saved = name.contains(u'.') ? path : path + QStringLiteral(".png");
         QImage image(saved);
         QVERIFY2(!image.isNull(), qPrintable(saved));
-        QCOMPARE(image.width(), form->Glance->width() * form->Glance->devicePixelRatioF());
-        QVERIFY(image.height() > form->Glance->height() * form->Glance->devicePixelRatioF());
+        QCOMPARE(image.width(),
+                 test::named<YearGlanceView>(*form, "YearGlance")->width() *
+                     test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
+        QVERIFY(image.height() >
+                test::named<YearGlanceView>(*form, "YearGlance")->height() *
+                    test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
     }
 
     // The same picture as the PNG, title line and all.
-    chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("CopyImage"));
+    chooseFromContextMenu(test::named<YearGlanceView>(*form, "YearGlance"), QPoint(10, 10),
+                          QStringLiteral("CopyImage"));
     const QImage copied = QApplication::clipboard()->image();
-    QCOMPARE(copied.width(), form->Glance->width() * form->Glance->devicePixelRatioF());
-    QVERIFY(copied.height() > form->Glance->height() * form->Glance->devicePixelRatioF());
+    QCOMPARE(copied.width(), test::named<YearGlanceView>(*form, "YearGlance")->width() *
+                                 test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
+    QVERIFY(copied.height() >
+            test::named<YearGlanceView>(*form, "YearGlance")->height() *
+                test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
 }
 
 void SummaryFormTest::savesTableAsCsvAndCopies() {
     const auto form = open();
     QTemporaryDir dir;
     ImageExport::setNextSaveFileName(dir.filePath(QStringLiteral("summary.csv")));
-    QTest::mouseClick(form->SaveCsvBtn, Qt::LeftButton);
+    QTest::mouseClick(test::named<QPushButton>(*form, "SaveCsvBtn"), Qt::LeftButton);
     const QString csv = readAll(dir.filePath(QStringLiteral("summary.csv")));
     QCOMPARE(csv, ClimateSummary::toCsv(form->model().rows()));
     QVERIFY(csv.contains(QStringLiteral("\r\n2023,11,")));
 
-    QTest::mouseClick(form->CopyBtn, Qt::LeftButton);
+    QTest::mouseClick(test::named<QPushButton>(*form, "CopyBtn"), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 4); // header, two years, the end of the last line
     QVERIFY(lines[0].startsWith(QStringLiteral("Period\tDays\tMean morning\t")));
@@ -442,17 +452,20 @@ void SummaryFormTest::picturesMatchTheScreen() {
         summary = open();
         summary->showPeriod(2023);
         if (picture == u"glance by temperature")
-            QTest::mouseClick(summary->ByTemperatureRB, Qt::LeftButton);
+            QTest::mouseClick(test::named<QRadioButton>(*summary, "ByTemperatureRB"),
+                              Qt::LeftButton);
         for (const auto& [month, day] : {std::pair(1, 30), std::pair(2, 2), std::pair(4, 2),
                                          std::pair(5, 20), std::pair(10, 20), std::pair(12, 1)})
-            places << summary->Glance->cellCentre(month, day).toPoint();
+            places << test::named<YearGlanceView>(*summary, "YearGlance")
+                          ->cellCentre(month, day)
+                          .toPoint();
         heading = picture == u"glance by type"
                       ? u"Year at a glance, 2023, weather type"_qs
                       : u"Year at a glance, 2023, day temperature, \u00b0C"_qs;
-        shown = summary->Glance;
-        menuOn = summary->Glance;
+        shown = test::named<YearGlanceView>(*summary, "YearGlance");
+        menuOn = test::named<YearGlanceView>(*summary, "YearGlance");
         // The keyboard's outline is the screen's alone.
-        summary->YearCB->setFocus();
+        test::named<QComboBox>(*summary, "YearCB")->setFocus();
     }
     processPending();
     const QImage screen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -569,8 +582,9 @@ void SummaryFormTest::mainWindowItems() {
         auto* summary = qobject_cast<TSummaryForm*>(window);
         showed = summary && summary->model().rowCount() == 1;
         summary->showPeriod(2024);
-        QTest::mouseClick(summary->Glance, Qt::LeftButton, {},
-                          summary->Glance->cellCentre(3, 10).toPoint());
+        QTest::mouseClick(
+            test::named<YearGlanceView>(*summary, "YearGlance"), Qt::LeftButton, {},
+            test::named<YearGlanceView>(*summary, "YearGlance")->cellCentre(3, 10).toPoint());
         summary->close();
     });
     fixture.action(QStringLiteral("Summary1"))->trigger();
@@ -630,7 +644,7 @@ void SummaryFormTest::summaryBesideTheMainWindow() {
 
     // The lowest of all years is the 10th: its cell, double-clicked, shows that day.
     QApplication::setActiveWindow(summary);
-    QTableView* grid = summary->Grid;
+    QTableView* grid = test::named<QTableView>(*summary, "Grid");
     const QModelIndex lowest = grid->model()->index(0, 8);
     const QPoint at = grid->visualRect(lowest).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -737,9 +751,10 @@ void SummaryFormTest::runSave(MainWindowFixture& fixture, const QString& save) {
     } else {
         const auto form = open();
         if (save.endsWith(u"CSV"_qs))
-            QTest::mouseClick(form->SaveCsvBtn, Qt::LeftButton);
+            QTest::mouseClick(test::named<QPushButton>(*form, "SaveCsvBtn"), Qt::LeftButton);
         else
-            chooseFromContextMenu(form->Glance, QPoint(10, 10), QStringLiteral("SaveImage"));
+            chooseFromContextMenu(test::named<YearGlanceView>(*form, "YearGlance"), QPoint(10, 10),
+                                  QStringLiteral("SaveImage"));
     }
 }
 

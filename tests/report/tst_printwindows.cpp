@@ -9,6 +9,7 @@
 #include "report/PrintSelectF.h"
 #include "tests/support/FontSize.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/Named.h"
 #include "tests/support/TestSupport.h"
 #include "ui/DatePicker.h"
 #include "ui/MainWindowServices.h"
@@ -77,8 +78,10 @@ QWidget* focusedIn(TPrintSelectForm* dialog) {
     // A dialog that never takes the focus gets the keys itself, and the test then fails on
     // what they did not do.
     (void)QTest::qWaitFor([dialog] {
-        return dialog->FDatum->hasFocus() || dialog->TDatum->hasFocus() ||
-               dialog->BitBtn1->hasFocus() || dialog->BitBtn2->hasFocus();
+        return test::named<DatePicker>(*dialog, "FDatum")->hasFocus() ||
+               test::named<DatePicker>(*dialog, "TDatum")->hasFocus() ||
+               test::named<QPushButton>(*dialog, "BitBtn1")->hasFocus() ||
+               test::named<QPushButton>(*dialog, "BitBtn2")->hasFocus();
     });
     QWidget* widget = QApplication::focusWidget();
     return widget ? widget : dialog;
@@ -168,21 +171,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select print range"));
         QCOMPARE(dialog.size(), QSize(289, 77));
-        QCOMPARE(dialog.TDatum->date(), QDate(2024, 3, 10));
-        QCOMPARE(dialog.FDatum->date(), QDate(2024, 3, 3));
-        QTRY_VERIFY(dialog.FDatum->hasFocus());
-        QVERIFY(dialog.BitBtn1->isDefault());
-        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("OK"));
-        QCOMPARE(dialog.BitBtn2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(test::named<DatePicker>(dialog, "TDatum")->date(), QDate(2024, 3, 10));
+        QCOMPARE(test::named<DatePicker>(dialog, "FDatum")->date(), QDate(2024, 3, 3));
+        QTRY_VERIFY(test::named<DatePicker>(dialog, "FDatum")->hasFocus());
+        QVERIFY(test::named<QPushButton>(dialog, "BitBtn1")->isDefault());
+        QCOMPARE(test::named<QPushButton>(dialog, "BitBtn1")->text(), QStringLiteral("OK"));
+        QCOMPARE(test::named<QPushButton>(dialog, "BitBtn2")->text(), QStringLiteral("Cancel"));
 
         // Nothing is kept between two showings: the defaults are chosen afresh.
-        dialog.FDatum->setDate(QDate(2020, 1, 1));
+        test::named<DatePicker>(dialog, "FDatum")->setDate(QDate(2020, 1, 1));
         dialog.hide();
         Clock::setToday(QDate(2024, 1, 3));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.TDatum->date(), QDate(2024, 1, 3));
-        QCOMPARE(dialog.FDatum->date(), QDate(2023, 12, 27));
+        QCOMPARE(test::named<DatePicker>(dialog, "TDatum")->date(), QDate(2024, 1, 3));
+        QCOMPARE(test::named<DatePicker>(dialog, "FDatum")->date(), QDate(2023, 12, 27));
     }
 
     // Enter walks from the first date to the second and on to OK; only Enter on OK confirms.
@@ -190,12 +193,12 @@ private slots:
         TPrintSelectForm dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTRY_VERIFY(dialog.FDatum->hasFocus());
+        QTRY_VERIFY(test::named<DatePicker>(dialog, "FDatum")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(dialog.TDatum->hasFocus());
+        QVERIFY(test::named<DatePicker>(dialog, "TDatum")->hasFocus());
         QVERIFY(dialog.isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QVERIFY(dialog.BitBtn1->hasFocus());
+        QVERIFY(test::named<QPushButton>(dialog, "BitBtn1")->hasFocus());
         QVERIFY(dialog.isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
@@ -206,10 +209,10 @@ private slots:
         TPrintSelectForm dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.TDatum->setFocus();
-        QTRY_VERIFY(dialog.TDatum->hasFocus());
+        test::named<DatePicker>(dialog, "TDatum")->setFocus();
+        QTRY_VERIFY(test::named<DatePicker>(dialog, "TDatum")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
-        QVERIFY(dialog.FDatum->hasFocus());
+        QVERIFY(test::named<DatePicker>(dialog, "FDatum")->hasFocus());
         QVERIFY(dialog.isVisible());
     }
 
@@ -234,10 +237,10 @@ private slots:
                 if (how == QStringLiteral("escape")) {
                     QTest::keyClick(focusedIn(dialog), Qt::Key_Escape);
                 } else if (how == QStringLiteral("click")) {
-                    QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+                    QTest::mouseClick(test::named<QPushButton>(*dialog, "BitBtn2"), Qt::LeftButton);
                 } else if (how == QStringLiteral("enter")) {
-                    dialog->BitBtn2->setFocus();
-                    QTest::keyClick(dialog->BitBtn2, Qt::Key_Return);
+                    test::named<QPushButton>(*dialog, "BitBtn2")->setFocus();
+                    QTest::keyClick(test::named<QPushButton>(*dialog, "BitBtn2"), Qt::Key_Return);
                 } else {
                     dialog->close();
                 }
@@ -346,13 +349,13 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             type(toTyped);
             if (confirm == QStringLiteral("click")) {
-                QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(test::named<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
             } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
-            typedFrom = dialog->FDatum->date();
-            typedTo = dialog->TDatum->date();
+            typedFrom = test::named<DatePicker>(*dialog, "FDatum")->date();
+            typedTo = test::named<DatePicker>(*dialog, "TDatum")->date();
         });
         QCOMPARE(typedFrom, from);
         QCOMPARE(typedTo, to);
@@ -372,9 +375,9 @@ private slots:
         fillDays(folder, QDate(2023, 1, 1), QDate(2023, 12, 31));
         FakeMainWindow main(QStringLiteral("°C"));
         const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
-            dialog->FDatum->setDate(QDate(2023, 1, 1));
-            dialog->TDatum->setDate(QDate(2023, 12, 31));
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            test::named<DatePicker>(*dialog, "FDatum")->setDate(QDate(2023, 1, 1));
+            test::named<DatePicker>(*dialog, "TDatum")->setDate(QDate(2023, 12, 31));
+            QTest::mouseClick(test::named<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
         });
         QCOMPARE(shown.rows.size(), std::size_t(365));
         // 30 rows on page 1, then 32 a page.
@@ -399,9 +402,9 @@ private slots:
         journal.Refresh();
 
         const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
-            dialog->FDatum->setDate(QDate(2024, 3, 5));
-            dialog->TDatum->setDate(QDate(2024, 3, 5));
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            test::named<DatePicker>(*dialog, "FDatum")->setDate(QDate(2024, 3, 5));
+            test::named<DatePicker>(*dialog, "TDatum")->setDate(QDate(2024, 3, 5));
+            QTest::mouseClick(test::named<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
         });
         QCOMPARE(shown.rows.size(), std::size_t(1));
         QCOMPARE(shown.rows[0].temp2, QStringLiteral("21.75"));
@@ -413,9 +416,9 @@ private slots:
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
         FakeMainWindow main(QStringLiteral("°F"));
         const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
-            dialog->FDatum->setDate(QDate(2024, 3, 9));
-            dialog->TDatum->setDate(QDate(2024, 3, 8));
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            test::named<DatePicker>(*dialog, "FDatum")->setDate(QDate(2024, 3, 9));
+            test::named<DatePicker>(*dialog, "TDatum")->setDate(QDate(2024, 3, 8));
+            QTest::mouseClick(test::named<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
         });
         QVERIFY(shown.rows.empty());
         QCOMPARE(shown.reportPages, 1);
@@ -429,7 +432,9 @@ private slots:
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
         FakeMainWindow main(QStringLiteral("°C"));
         ModalCloser dialog(QStringLiteral("cumulet::TPrintSelectForm"), [](QWidget* shown) {
-            QTest::mouseClick(static_cast<TPrintSelectForm*>(shown)->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(
+                test::named<QPushButton>(*static_cast<TPrintSelectForm*>(shown), "BitBtn1"),
+                Qt::LeftButton);
         });
         const QPointer<TPrintForm> report(runPrintMenuItem(main));
         QVERIFY(dialog.showed());
@@ -455,13 +460,14 @@ private slots:
         const JournalFolder folder(false);
         FakeMainWindow main(QStringLiteral("°C"));
         bool previewShowed = true;
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, runCommand(
-                                                    main,
-                                                    [](TPrintSelectForm* dialog) {
-                                                        QTest::mouseClick(dialog->BitBtn1,
-                                                                          Qt::LeftButton);
-                                                    },
-                                                    &previewShowed));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, runCommand(
+                               main,
+                               [](TPrintSelectForm* dialog) {
+                                   QTest::mouseClick(test::named<QPushButton>(*dialog, "BitBtn1"),
+                                                     Qt::LeftButton);
+                               },
+                               &previewShowed));
         QCOMPARE(windowsLeft(), 0);
     }
 };

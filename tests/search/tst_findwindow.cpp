@@ -6,6 +6,7 @@
 #include "search/FindResultsModel.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/search/SearchFixture.h"
+#include "tests/support/Named.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -83,11 +84,11 @@ QStringList FindWindowTest::shownDays() const {
 void FindWindowTest::typingListsTheDays() {
     QVERIFY(openFind());
     QVERIFY(m_find->isVisible());
-    QVERIFY(m_find->SearchEdit->hasFocus());
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("fro"));
+    QVERIFY(test::named<QLineEdit>(*m_find, "SearchEdit")->hasFocus());
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("fro"));
     QCOMPARE(shownDays(), days({"2023-04-14", "2021-04-17", "2020-04-14"}));
     QCOMPARE(m_find->countText(), QStringLiteral("3 days found"));
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("st tul"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("st tul"));
     QCOMPARE(shownDays(), days({"2020-04-14"}));
     QCOMPARE(m_find->countText(), QStringLiteral("1 day found"));
 
@@ -119,7 +120,7 @@ void FindWindowTest::longLineShownFromNearTheWord() {
                                 "before the blizzard came"));
     m_main->journal().Refresh();
     QVERIFY(openFind());
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("blizz"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("blizz"));
     const QModelIndex note = m_find->results().index(0, FindResultsModel::NoteColumn);
     QCOMPARE(note.data().toString(), QStringLiteral("\u2026church, before the blizzard came"));
     QCOMPARE(note.data(FindResultsModel::NoteHtmlRole).toString(),
@@ -129,19 +130,19 @@ void FindWindowTest::longLineShownFromNearTheWord() {
 
 void FindWindowTest::enterShowsTheDayAndWindowStaysOpen() {
     QVERIFY(openFind());
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("frost"));
-    QTest::keyClick(m_find->SearchEdit, Qt::Key_Return);
-    QVERIFY(m_find->ResultsView->hasFocus());
-    QTest::keyClick(m_find->ResultsView, Qt::Key_Down);
-    QTest::keyClick(m_find->ResultsView, Qt::Key_Return);
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("frost"));
+    QTest::keyClick(test::named<QLineEdit>(*m_find, "SearchEdit"), Qt::Key_Return);
+    QVERIFY(test::named<QTableView>(*m_find, "ResultsView")->hasFocus());
+    QTest::keyClick(test::named<QTableView>(*m_find, "ResultsView"), Qt::Key_Down);
+    QTest::keyClick(test::named<QTableView>(*m_find, "ResultsView"), Qt::Key_Return);
     QCOMPARE(m_main->picked(), QDate(2021, 4, 17));
     QCOMPARE(m_main->find<QPlainTextEdit>(QStringLiteral("DBMemo1"))->toPlainText(),
              QStringLiteral("Nachtfrost, later sunny"));
     QCOMPARE(m_main->status(), QStringLiteral("These are changeable values."));
     QVERIFY(m_find->isVisible());
     // Walking on to the next result shows that one.
-    QTest::keyClick(m_find->ResultsView, Qt::Key_Down);
-    QTest::keyClick(m_find->ResultsView, Qt::Key_Enter);
+    QTest::keyClick(test::named<QTableView>(*m_find, "ResultsView"), Qt::Key_Down);
+    QTest::keyClick(test::named<QTableView>(*m_find, "ResultsView"), Qt::Key_Enter);
     QCOMPARE(m_main->picked(), QDate(2020, 4, 14));
     QCOMPARE(m_main->find<QComboBox>(QStringLiteral("DayCB"))->currentIndex(), 11);
     QVERIFY(m_find->isVisible());
@@ -149,10 +150,10 @@ void FindWindowTest::enterShowsTheDayAndWindowStaysOpen() {
 
 void FindWindowTest::doubleClickLeavesListMode() {
     QVERIFY(openFind());
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("leap"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("leap"));
     m_main->form->List1Click();
     QVERIFY(m_main->form->listView().isVisible());
-    QTableView* view = m_find->ResultsView;
+    QTableView* view = test::named<QTableView>(*m_find, "ResultsView");
     const QRect cell = view->visualRect(m_find->results().index(1, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
@@ -184,11 +185,13 @@ void FindWindowTest::badTemperatureSearchesWithoutIt() {
     QFETCH(QStringList, expected);
     QVERIFY(openFind());
     if (error)
-        QTest::keyClicks(m_find->SearchEdit, QStringLiteral("leap"));
-    m_find->TempCondition->setCurrentIndex(condition);
-    QTest::keyClicks(m_find->TempEdit, typed);
+        QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("leap"));
+    test::named<QComboBox>(*m_find, "TempCondition")->setCurrentIndex(condition);
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "TempEdit"), typed);
     QCOMPARE(shownDays(), expected);
-    QCOMPARE(m_find->TempEdit->palette().color(QPalette::Base) == TFindForm::errorColour(), error);
+    QCOMPARE(test::named<QLineEdit>(*m_find, "TempEdit")->palette().color(QPalette::Base) ==
+                 TFindForm::errorColour(),
+             error);
     if (error)
         QCOMPARE(m_find->statusText(),
                  QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
@@ -198,17 +201,17 @@ void FindWindowTest::badTemperatureSearchesWithoutIt() {
 
 void FindWindowTest::typeBoxesFilter() {
     QVERIFY(openFind());
-    QTest::mouseClick(m_find->NoTypesButton, Qt::LeftButton);
+    QTest::mouseClick(test::named<QPushButton>(*m_find, "NoTypesButton"), Qt::LeftButton);
     QCOMPARE(shownDays(), QStringList());
     QCheckBox* fog = m_find->findChild<QCheckBox*>(QStringLiteral("TypeBox11"));
     QTest::mouseClick(fog, Qt::LeftButton, {}, QPoint(6, fog->height() / 2));
     QVERIFY(fog->isChecked());
     QCOMPARE(shownDays(), days({"2020-04-14", "2019-11-06", "2019-11-05"}));
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("again"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("again"));
     QCOMPARE(shownDays(), days({"2019-11-06"}));
-    QTest::mouseClick(m_find->AllTypesButton, Qt::LeftButton);
-    QTest::keyClick(m_find->SearchEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("hot"));
+    QTest::mouseClick(test::named<QPushButton>(*m_find, "AllTypesButton"), Qt::LeftButton);
+    QTest::keyClick(test::named<QLineEdit>(*m_find, "SearchEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("hot"));
     // Every type ticked: a day with an unknown type is found too.
     QCOMPARE(shownDays(), days({"2022-07-01"}));
 }
@@ -217,19 +220,20 @@ void FindWindowTest::emptySearchSaysWhatToDo() {
     QVERIFY(openFind());
     QCOMPARE(m_find->statusText(), QStringLiteral("Type a word or choose a filter."));
     QCOMPARE(m_find->results().rowCount(), 0);
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("fog"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("fog"));
     QCOMPARE(m_find->results().rowCount(), 2);
-    QTest::keyClick(m_find->SearchEdit, Qt::Key_Backspace);
-    QTest::keyClick(m_find->SearchEdit, Qt::Key_Backspace);
-    QTest::keyClick(m_find->SearchEdit, Qt::Key_Backspace);
+    QTest::keyClick(test::named<QLineEdit>(*m_find, "SearchEdit"), Qt::Key_Backspace);
+    QTest::keyClick(test::named<QLineEdit>(*m_find, "SearchEdit"), Qt::Key_Backspace);
+    QTest::keyClick(test::named<QLineEdit>(*m_find, "SearchEdit"), Qt::Key_Backspace);
     QCOMPARE(m_find->results().rowCount(), 0);
     QCOMPARE(m_find->statusText(), QStringLiteral("Type a word or choose a filter."));
     QCOMPARE(m_find->countText(), QString());
     // A date range alone is a filter.
-    QTest::keyClicks(m_find->FromEdit, QStringLiteral("2/29/2024"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "FromEdit"), QStringLiteral("2/29/2024"));
     QCOMPARE(shownDays(), days({"2024-02-29"}));
-    QTest::keyClicks(m_find->ToEdit, QStringLiteral("x"));
-    QCOMPARE(m_find->ToEdit->palette().color(QPalette::Base), TFindForm::errorColour());
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "ToEdit"), QStringLiteral("x"));
+    QCOMPARE(test::named<QLineEdit>(*m_find, "ToEdit")->palette().color(QPalette::Base),
+             TFindForm::errorColour());
     QCOMPARE(m_find->statusText(), QStringLiteral("'x' is not a valid date."));
     QCOMPARE(shownDays(), days({"2024-02-29"}));
 }
@@ -259,8 +263,8 @@ void FindWindowTest::onThisDayFromTheMenu() {
     QVERIFY(m_find->isVisible());
     QCOMPARE(m_find->windowTitle(), QStringLiteral("On This Day"));
     QCOMPARE(shownDays(), expected);
-    QVERIFY2(m_find->OnThisDayLabel->text().contains(says),
-             qPrintable(m_find->OnThisDayLabel->text()));
+    QVERIFY2(test::named<QLabel>(*m_find, "OnThisDayLabel")->text().contains(says),
+             qPrintable(test::named<QLabel>(*m_find, "OnThisDayLabel")->text()));
     QCOMPARE(m_find->countText(), QStringLiteral("%1 day%2 found")
                                       .arg(expected.size())
                                       .arg(expected.size() == 1 ? QString() : QStringLiteral("s")));
@@ -268,27 +272,27 @@ void FindWindowTest::onThisDayFromTheMenu() {
 
 void FindWindowTest::onThisDayButtonAndBack() {
     QVERIFY(openFind());
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("tulips"));
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("tulips"));
     QCOMPARE(shownDays(), days({"2020-04-14"}));
-    QTest::mouseClick(m_find->OnThisDayButton, Qt::LeftButton);
+    QTest::mouseClick(test::named<QPushButton>(*m_find, "OnThisDayButton"), Qt::LeftButton);
     QCOMPARE(shownDays(), days({"2023-04-14", "2022-04-14", "2020-04-14"}));
-    QCOMPARE(m_find->SearchEdit->text(), QString());
-    QVERIFY(m_find->BackButton->isVisible());
+    QCOMPARE(test::named<QLineEdit>(*m_find, "SearchEdit")->text(), QString());
+    QVERIFY(test::named<QPushButton>(*m_find, "BackButton")->isVisible());
     // Enter on a day of another year shows it.
-    QTest::keyClick(m_find->ResultsView, Qt::Key_Down);
-    QTest::keyClick(m_find->ResultsView, Qt::Key_Return);
+    QTest::keyClick(test::named<QTableView>(*m_find, "ResultsView"), Qt::Key_Down);
+    QTest::keyClick(test::named<QTableView>(*m_find, "ResultsView"), Qt::Key_Return);
     QCOMPARE(m_main->picked(), QDate(2022, 4, 14));
-    QTest::mouseClick(m_find->BackButton, Qt::LeftButton);
+    QTest::mouseClick(test::named<QPushButton>(*m_find, "BackButton"), Qt::LeftButton);
     QCOMPARE(m_find->windowTitle(), QStringLiteral("Find"));
-    QCOMPARE(m_find->SearchEdit->text(), QStringLiteral("tulips"));
+    QCOMPARE(test::named<QLineEdit>(*m_find, "SearchEdit")->text(), QStringLiteral("tulips"));
     QCOMPARE(shownDays(), days({"2020-04-14"}));
 }
 
 void FindWindowTest::headerSortsByTemperature() {
     QVERIFY(openFind());
-    m_find->TempCondition->setCurrentIndex(1);
-    QTest::keyClicks(m_find->TempEdit, QStringLiteral("0"));
-    QHeaderView* header = m_find->ResultsView->horizontalHeader();
+    test::named<QComboBox>(*m_find, "TempCondition")->setCurrentIndex(1);
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "TempEdit"), QStringLiteral("0"));
+    QHeaderView* header = test::named<QTableView>(*m_find, "ResultsView")->horizontalHeader();
     auto clickHeader = [header](int column) {
         const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
@@ -308,14 +312,14 @@ void FindWindowTest::headerSortsByTemperature() {
 
 void FindWindowTest::escapeCloses() {
     QVERIFY(openFind());
-    QTest::keyClicks(m_find->SearchEdit, QStringLiteral("fog"));
-    QTest::keyClick(m_find->SearchEdit, Qt::Key_Escape);
+    QTest::keyClicks(test::named<QLineEdit>(*m_find, "SearchEdit"), QStringLiteral("fog"));
+    QTest::keyClick(test::named<QLineEdit>(*m_find, "SearchEdit"), Qt::Key_Escape);
     QVERIFY(!m_find || !m_find->isVisible());
     QTRY_VERIFY(!m_find);
     // Ctrl+F makes a new one.
     QVERIFY(openFind());
     QVERIFY(m_find->isVisible());
-    QCOMPARE(m_find->SearchEdit->text(), QString());
+    QCOMPARE(test::named<QLineEdit>(*m_find, "SearchEdit")->text(), QString());
 }
 
 QTEST_MAIN(FindWindowTest)
