@@ -101,6 +101,10 @@ DayView::DayView(JournalStore& store, QWidget* clientArea)
     setObjectName(QStringLiteral("DayView"));
     setGeometry(0, 0, clientArea->width(), clientArea->height());
     buildControls();
+    connect(DateP, &QDateEdit::dateChanged, this, &DayView::datePicked);
+    connect(DayCB, &QComboBox::activated, this, &DayView::typeChosen);
+    connect(BitBtn1, &QPushButton::clicked, this, &DayView::previousDayAsked);
+    connect(BitBtn2, &QPushButton::clicked, this, &DayView::nextDayAsked);
 
     m_store.DataSource1.OnDataChange = [this](const Field* field) { DataSource1DataChange(field); };
     m_store.DataSource2.OnDataChange = [this](const Field* field) { DataSource1DataChange(field); };
@@ -109,6 +113,27 @@ DayView::DayView(JournalStore& store, QWidget* clientArea)
 DayView::~DayView() {
     m_store.DataSource1.OnDataChange = nullptr;
     m_store.DataSource2.OnDataChange = nullptr;
+}
+
+QDate DayView::pickedDay() const {
+    return DateP->date();
+}
+
+void DayView::pickDayQuietly(QDate day) {
+    DateP->setDateQuietly(day);
+}
+
+void DayView::finishTypingDate() {
+    DateP->finishTyping();
+}
+
+void DayView::focusDatePicker() {
+    DateP->setFocus(Qt::OtherFocusReason);
+}
+
+void DayView::setDayButtonsVisible(bool visible) {
+    BitBtn1->setVisible(visible);
+    BitBtn2->setVisible(visible);
 }
 
 void DayView::buildControls() {

@@ -55,6 +55,28 @@ public:
     void setUnitText(const QString& text);
     QString unitText() const;
 
+    // The day in the picker, and the picker set to a day without the day selection.
+    QDate pickedDay() const;
+    void pickDayQuietly(QDate day);
+    // Takes a date still being typed into the picker; a text that does not convert is thrown.
+    void finishTypingDate();
+    void focusDatePicker();
+    // The two day buttons, which List mode hides.
+    void setDayButtonsVisible(bool visible);
+
+signals:
+    // The guidance for the day, for the first panel of the status bar.
+    void statusTextChanged(const QString& text);
+    // Whether "Delete" applies to the day shown.
+    void deleteAvailable(bool available);
+    // The user's moves, for the window to run: another day in the picker, a type chosen,
+    // the day buttons.
+    void datePicked();
+    void typeChosen();
+    void previousDayAsked();
+    void nextDayAsked();
+
+private:
     QGroupBox* GroupBox1;
     QLabel* Label5;
     DatePicker* DateP;
@@ -77,13 +99,6 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-signals:
-    // The guidance for the day, for the first panel of the status bar.
-    void statusTextChanged(const QString& text);
-    // Whether "Delete" applies to the day shown.
-    void deleteAvailable(bool available);
-
-private:
     class RedrawHold;
     void buildControls();
     // The day of the record that a commit would store now, or an invalid date.

@@ -51,6 +51,10 @@ public:
     void Next1Click();
     void Last1Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     CaptionBar* Panel6;
     DBGrid* DBGrid1;
     std::array<QCheckBox*, 5> SortBoxes{}; // cb1 .. cb5
@@ -60,10 +64,6 @@ public:
     DatePicker* TDatum;
     QPushButton* BitBtn3;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void sortSelectorClick(int box);
     void watchSpace(QWidget* widget);
 

@@ -104,13 +104,13 @@ TMainForm::TMainForm(JournalStore& store, QWidget* parent)
                              FormScale::px(ClientHeight - StatusBarHeight));
 
     connect(m_dayView, &DayView::statusTextChanged, this, &TMainForm::setStatusText);
-    connect(m_dayView->DateP, &QDateEdit::dateChanged, this,
+    connect(m_dayView, &DayView::datePicked, this,
             [this] { guarded(this, [this] { m_dayView->DatePChange(); }); });
-    connect(m_dayView->DayCB, &QComboBox::activated, this,
+    connect(m_dayView, &DayView::typeChosen, this,
             [this] { guarded(this, [this] { m_dayView->DayCBChange(); }); });
-    connect(m_dayView->BitBtn1, &QPushButton::clicked, this,
+    connect(m_dayView, &DayView::previousDayAsked, this,
             [this] { guarded(this, [this] { PreviousDay1Click(); }); });
-    connect(m_dayView->BitBtn2, &QPushButton::clicked, this,
+    connect(m_dayView, &DayView::nextDayAsked, this,
             [this] { guarded(this, [this] { NextDay1Click(); }); });
 
     buildMenu();
@@ -262,11 +262,11 @@ QString TMainForm::statusText() const {
 }
 
 QDate TMainForm::selectedDay() const {
-    return m_dayView->DateP->date();
+    return m_dayView->pickedDay();
 }
 
 void TMainForm::setSelectedDay(QDate day) {
-    m_dayView->DateP->setDateQuietly(day);
+    m_dayView->pickDayQuietly(day);
 }
 
 void TMainForm::selectDay() {
@@ -313,8 +313,7 @@ void TMainForm::setListMode(bool list) {
     for (QAction* dayItem : {PreviousDay1, NextDay1, oday1})
         m_menus->setItemEnabled(dayItem, !list);
     m_menus->setMenuEnabled(List2, list);
-    m_dayView->BitBtn1->setVisible(!list);
-    m_dayView->BitBtn2->setVisible(!list);
+    m_dayView->setDayButtonsVisible(!list);
 }
 
 void TMainForm::setListMenuEnabled(bool enabled) {
@@ -322,14 +321,14 @@ void TMainForm::setListMenuEnabled(bool enabled) {
 }
 
 void TMainForm::focusDatePicker() {
-    m_dayView->DateP->setFocus(Qt::OtherFocusReason);
+    m_dayView->focusDatePicker();
 }
 
 void TMainForm::handOverAndFocusDatePicker() {
     if (auto* bound = dynamic_cast<DataLink*>(focusWidget()))
         bound->updateData();
     // A date being typed is the day the command works on.
-    m_dayView->DateP->finishTyping();
+    m_dayView->finishTypingDate();
     focusDatePicker();
 }
 
@@ -390,7 +389,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::FormShow() {
     setWindowTitle(QStringLiteral("Cumulet"));
     m_menus->setMenuEnabled(List2, false);
-    m_dayView->DateP->setDateQuietly(Clock::today());
+    m_dayView->pickDayQuietly(Clock::today());
     ADOTable1.Open();
     ADOTable2.Open();
     if (Lookups::locateSettings(ADOTable2)) {

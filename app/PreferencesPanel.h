@@ -29,13 +29,13 @@ public:
     // "Cancel": hides the panel, the focus back where it was; nothing is stored.
     void Button1Click();
 
+private:
     CaptionBar* Panel4;
     QLabel* Label1;
     QComboBox* ComboBox1;
     QPushButton* Button2;
     QPushButton* Button1;
 
-private:
     MainWindowServices& m_main;
     // The control that had the focus before the panel opened.
     QPointer<QWidget> m_returnFocus;

@@ -14,6 +14,7 @@
 #include "core/Schema.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/ImportPanel.h"
+#include "tests/support/Named.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowServices.h"
 
@@ -266,8 +267,8 @@ void BM_PanelImport(benchmark::State& state) {
         main->store().open();
         auto* panel = new ImportPanel(*main, &main->m_window);
         panel->Importdata1Click();
-        panel->rbImport->setChecked(true);
-        panel->Edit2->setText(source.exportFile);
+        test::named<QRadioButton>(*panel, "rbImport")->setChecked(true);
+        test::named<QLineEdit>(*panel, "Edit2")->setText(source.exportFile);
         Dialogs::setNextAnswer(true);
         state.ResumeTiming();
 

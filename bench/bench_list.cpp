@@ -7,6 +7,7 @@
 #include "bench/JournalGenerator.h"
 #include "bench/MainWindowBench.h"
 #include "core/Table.h"
+#include "tests/support/Named.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -48,7 +49,7 @@ void BM_EnterListMode(benchmark::State& state) {
     for (auto _ : state) {
         form->List1Click();
         state.PauseTiming();
-        if (form->listView().DBGrid1->model()->rowCount() != 8)
+        if (test::named<DBGrid>(*form, "DBGrid1")->model()->rowCount() != 8)
             state.SkipWithError("not the last eight days");
         form->Details1Click();
         state.ResumeTiming();
@@ -67,7 +68,7 @@ void BM_SortBySpace(benchmark::State& state) {
     auto form = bench::startMainWindow(years);
     form->List1Click();
     widenRange(*form, years);
-    DBGrid* grid = form->listView().DBGrid1;
+    DBGrid* grid = test::named<DBGrid>(*form, "DBGrid1");
     if (grid->model()->rowCount() != bench::generatedDays(years))
         state.SkipWithError("the range does not cover the journal");
     grid->setFocus();
@@ -135,7 +136,7 @@ void BM_ScrollGrid(benchmark::State& state) {
     auto form = bench::startMainWindow(years);
     form->List1Click();
     widenRange(*form, years);
-    DBGrid* grid = form->listView().DBGrid1;
+    DBGrid* grid = test::named<DBGrid>(*form, "DBGrid1");
     QScrollBar* bar = grid->verticalScrollBar();
     std::vector<double> pages;
     for (auto _ : state) {

@@ -53,6 +53,7 @@ public:
     // The working folder (where the journal lives) followed by "WeatherData.txt".
     static QString defaultFileName();
 
+private:
     QLabel* Panel5;
     // Over the preview while the List view is shown: what an export writes.
     QLabel* ListNotice;
@@ -64,7 +65,6 @@ public:
     QLineEdit* Edit2;
     QToolButton* SpeedButton1;
 
-private:
     void showLines(ExchangeText lines);
     void clearLines();
     void importFile(const QString& fileName);

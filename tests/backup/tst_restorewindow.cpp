@@ -142,7 +142,7 @@ void RestoreWindowTest::restoreFromTheMenuShowsTheSameDay() {
     const QStringList before = main.folder.journalRows();
 
     main.start();
-    main.day().DateP->setDate(QDate(2024, 3, 10));
+    main.find<DatePicker>(QStringLiteral("DateP"))->setDate(QDate(2024, 3, 10));
     QCOMPARE(memoText(main), QStringLiteral("changed later"));
 
     QStringList listed;
