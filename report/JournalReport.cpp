@@ -8,8 +8,8 @@
 
 namespace cumulet {
 
-JournalReport::JournalReport()
-    : ADOConnection1(Schema::journalFileName())
+JournalReport::JournalReport(const JournalLocation& location)
+    : ADOConnection1(location.journalFile())
     , ADOTable1(ADOConnection1, Schema::journalTable(), Schema::journalFields(false))
     , DataSource1(&ADOTable1) {
     ADOTable1.OnFilterRecord = [this](Table& table) { return ADOTable1FilterRecord(table); };

@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/DataSource.h"
+#include "core/JournalLocation.h"
 #include "core/Table.h"
 #include "report/ReportLayout.h"
 
@@ -14,11 +15,11 @@ namespace cumulet {
 class Field;
 
 // The report over a range of days, without a window: its own connection and table over the
-// journal in the working folder, the record selection, the type text, and the pages built
+// journal at the location it is given, the record selection, the type text, and the pages built
 // from the selected records. It only reads the journal.
 class JournalReport {
 public:
-    JournalReport();
+    explicit JournalReport(const JournalLocation& location);
     virtual ~JournalReport();
     JournalReport(const JournalReport&) = delete;
     JournalReport& operator=(const JournalReport&) = delete;

@@ -1121,7 +1121,8 @@ void TestMainWindow::missingDatabaseEndsStartUp() {
     QFETCH(QString, missing);
     MainWindowFixture main;
     QVERIFY(QFile::remove(main.folder.filePath(missing)));
-    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                                main.folder.location());
     QCOMPARE(code, 1);
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
@@ -1146,7 +1147,8 @@ void TestMainWindow::startUpShowsWindowUntilClosed() {
             }
         }
     });
-    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                                main.folder.location());
     QCOMPARE(code, 0);
     QCOMPARE(seen, QStringLiteral("Cumulet|Thunder|Cumulet"));
     QVERIFY(!QApplication::windowIcon().isNull());

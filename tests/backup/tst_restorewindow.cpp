@@ -383,7 +383,7 @@ void RestoreWindowTest::startUpOffersTheNewestBackup() {
         }
     });
     closer.start();
-    const int status = runCumulet(*qApp);
+    const int status = runCumulet(*qApp, main.folder.location());
     closer.stop();
     const QStringList texts = Dialogs::takeShownTexts();
     QVERIFY(!texts.isEmpty());
@@ -461,7 +461,7 @@ void RestoreWindowTest::journalInUseIsNeverRestored() {
         QVERIFY2(other.holding(), "the sqlite3 shell (scripts/deps.sh installs it) holds no lock");
         for (const int answer : answers)
             Dialogs::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
-        status = runCumulet(*qApp);
+        status = runCumulet(*qApp, main.folder.location());
     }
     QCOMPARE(status, 1);
     QStringList expected;
@@ -513,7 +513,7 @@ void RestoreWindowTest::retryOpensTheJournalOnceFree() {
         }
     });
     user.start();
-    const int status = runCumulet(*qApp);
+    const int status = runCumulet(*qApp, main.folder.location());
     user.stop();
     QCOMPARE(status, 0);
     QCOMPARE(boxes, QStringList{busyText()});
@@ -545,7 +545,7 @@ void RestoreWindowTest::soundFileOfAnotherKindIsNotOffered() {
         }
     });
     user.start();
-    const int status = runCumulet(*qApp);
+    const int status = runCumulet(*qApp, main.folder.location());
     user.stop();
     QCOMPARE(status, 1);
     const QStringList texts = Dialogs::takeShownTexts();

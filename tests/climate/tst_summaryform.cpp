@@ -405,7 +405,7 @@ void SummaryFormTest::picturesMatchTheScreen() {
     for (qsizetype i = 0; i < days.size(); ++i)
         addDay(folder, days[i].first, QString::number(i % 3 + 1), QString(),
                QString::number(days[i].second));
-    TStatForm statistics;
+    TStatForm statistics(folder.location());
     std::unique_ptr<TSummaryForm> summary;
     QWidget* shown = nullptr; // the widget whose picture is saved
     QWidget* menuOn = nullptr;
@@ -528,7 +528,7 @@ void SummaryFormTest::statisticsChartMenu() {
     addDay(folder, QDate(2024, 3, 10), QStringLiteral("1"), QString(), QStringLiteral("-1.5"));
     addDay(folder, QDate(2024, 3, 11), QStringLiteral("2"), QString(), QStringLiteral("4"));
     {
-        TStatForm form;
+        TStatForm form(folder.location());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTemporaryDir dir;
@@ -722,7 +722,7 @@ void SummaryFormTest::runSave(MainWindowFixture& fixture, const QString& save) {
         fixture.start();
         fixture.action(QStringLiteral("ExportCSV1"))->trigger();
     } else if (save.startsWith(u"statistics"_qs)) {
-        TStatForm form;
+        TStatForm form(fixture.folder.location());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         chooseFromContextMenu(form.Chart1->viewport(), QPoint(50, 50),

@@ -125,7 +125,7 @@ private slots:
         const JournalFolder folder;
         fillJournal(folder);
 
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.FromDate = from;
         report.ToDate = to;
@@ -137,7 +137,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillJournal(folder);
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         QCOMPARE(report.ADOTable1.RecordCount(), 0);
 
@@ -177,7 +177,7 @@ private slots:
         addDay(folder, QDate(2024, 3, 1), QStringLiteral("5"));
         addDay(folder, QDate(2024, 3, 2), typ == QStringLiteral("NULL") ? QString() : typ);
 
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.FromDate = QDate(2024, 3, 1);
         report.ToDate = QDate(2024, 3, 2);
@@ -223,7 +223,7 @@ private slots:
         const JournalFolder folder;
         addDay(folder, QDate(2024, 3, 5), QStringLiteral("2"), temp, temp, temp,
                QStringLiteral("Windy"));
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.FromDate = QDate(2024, 3, 5);
         report.ToDate = QDate(2024, 3, 5);
@@ -436,7 +436,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillJournal(folder);
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.FromDate = QDate(2024, 3, 1);
         report.ToDate = QDate(2024, 3, 31);

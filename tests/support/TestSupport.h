@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JournalLocation.h"
 #include "core/RegionalSettings.h"
 
 #include <QDate>
@@ -54,6 +55,8 @@ public:
     ~JournalFolder();
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // The journal in the folder, as the program is given it.
+    JournalLocation location() const { return JournalLocation(m_dir.path()); }
     // Runs SQL against the journal or settings file directly, outside the program's tables.
     void execJournal(const QString& sql) const;
     void execSettings(const QString& sql) const;
