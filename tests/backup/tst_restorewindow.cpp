@@ -55,10 +55,10 @@ QByteArray bytesOf(const QString& path) {
 }
 
 // What start-up says when another program holds the journal.
-QString busyText() {
+QString busyText(const QString& folder) {
     return QStringLiteral("Another program is using the journal in '%1', so Cumulet cannot open "
                           "it now. Choose Retry once that program is done with it, or Quit.")
-        .arg(QDir::toNativeSeparators(QDir::currentPath()));
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 // Another program, the sqlite3 shell, on a database of the journal folder: it runs the
@@ -467,7 +467,7 @@ void RestoreWindowTest::journalInUseIsNeverRestored() {
     QStringList expected;
     for (const QString& question : asked)
         expected << (question == QStringLiteral("busy")
-                         ? busyText()
+                         ? busyText(main.folder.path())
                          : BackupPrompts::startUpQuestion(false, QDate(2026, 12, 15), days));
     QCOMPARE(Dialogs::takeShownTexts(), expected);
     QCOMPARE(Dialogs::pendingAnswers(), 0);
@@ -516,7 +516,7 @@ void RestoreWindowTest::retryOpensTheJournalOnceFree() {
     const int status = runCumulet(*qApp, main.folder.location());
     user.stop();
     QCOMPARE(status, 0);
-    QCOMPARE(boxes, QStringList{busyText()});
+    QCOMPARE(boxes, QStringList{busyText(main.folder.path())});
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("Quit"), QStringLiteral("Retry")}));
     QCOMPARE(shownNote, QStringLiteral("held"));

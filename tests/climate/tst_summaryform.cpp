@@ -643,7 +643,7 @@ void SummaryFormTest::summaryBesideTheMainWindow() {
 void SummaryFormTest::dialogsStartInDocumentsThenTheLastFolder() {
     MainWindowFixture fixture;
     TMainForm& form = fixture.start();
-    const QString journalFolder = QDir::current().canonicalPath();
+    const QString journalFolder = QDir(fixture.folder.path()).canonicalPath();
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(documents).isDir())
         documents = QDir::homePath();
@@ -675,7 +675,7 @@ void SummaryFormTest::dialogsStartInDocumentsThenTheLastFolder() {
     QCOMPARE(startFolder(chooseImportFile), chosen);
 
     // A file put in the journal's folder is not where the next dialog starts.
-    ImageExport::setNextSaveFileName(QDir::current().filePath(QStringLiteral("copy.csv")));
+    ImageExport::setNextSaveFileName(fixture.folder.filePath(QStringLiteral("copy.csv")));
     exportCsv();
     QCOMPARE(startFolder(exportCsv), chosen);
 }
@@ -707,7 +707,8 @@ void SummaryFormTest::savesNeverWriteOverTheJournal() {
     const QByteArray journal = bytes(QStringLiteral("cu.mdb"));
     const QByteArray settings = bytes(QStringLiteral("setup.mdb"));
     Dialogs::takeShownTexts();
-    ImageExport::setNextSaveFileName(name);
+    // A save dialog gives the full path.
+    ImageExport::setNextSaveFileName(fixture.folder.filePath(name));
     runSave(fixture, save);
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
@@ -718,8 +719,9 @@ void SummaryFormTest::savesNeverWriteOverTheJournal() {
 }
 
 void SummaryFormTest::runSave(MainWindowFixture& fixture, const QString& save) {
+    // Every window that saves is open beside the main window, which holds the journal.
+    fixture.start();
     if (save == u"Export CSV"_qs) {
-        fixture.start();
         fixture.action(QStringLiteral("ExportCSV1"))->trigger();
     } else if (save.startsWith(u"statistics"_qs)) {
         TStatForm form(fixture.folder.location());

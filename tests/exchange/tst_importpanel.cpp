@@ -273,8 +273,8 @@ void ImportPanelTest::openingShowsExportLinesAndResets() {
     const QStringList exportLines = ExchangeFile::WriteExchangeLines(reader);
     QCOMPARE(exportLines.size(), 3);
     QCOMPARE(previewText(), exportLines.join(QLatin1Char('\n')));
-    const QString defaultName =
-        QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("WeatherData.txt")));
+    const QString defaultName = QDir::toNativeSeparators(
+        QDir(m_folder->path()).filePath(QStringLiteral("WeatherData.txt")));
     auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
     auto* rbExport = m_panel->findChild<QRadioButton*>(QStringLiteral("rbExport"));
     QCOMPARE(edit->text(), defaultName);
@@ -393,6 +393,8 @@ void ImportPanelTest::exportNeverWritesOverTheJournal_data() {
 void ImportPanelTest::exportNeverWritesOverTheJournal() {
     QFETCH(QString, name);
     const QDir folder(m_folder->path());
+    // Started in the journal's folder, where a relative name typed in the box lands.
+    const ScopedWorkingFolder started(folder.path());
     QVERIFY(folder.mkdir(QStringLiteral("backups")));
     writeBytes(folder.filePath(QStringLiteral("backups/cumulet-old.cubak")), "a backup");
     QVERIFY(QFile::link(QStringLiteral("cu.mdb"), folder.filePath(QStringLiteral("link.txt"))));
