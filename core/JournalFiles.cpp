@@ -68,13 +68,18 @@ bool ignoresCase(const QDir& folder) {
 
 } // namespace
 
-JournalFiles::JournalFiles(const QString& folder) {
-    const QStringList folders = folder.isEmpty() ? JournalLock::folders() : QStringList{folder};
-    for (const QString& each : folders)
-        m_folders << QFileInfo(each).absoluteFilePath();
-    if (m_folders.isEmpty())
-        m_folders << QDir::currentPath();
-    m_folders.removeDuplicates();
+JournalFiles::JournalFiles(const QString& folder)
+    : m_folders(folder.isEmpty() ? workedOn() : QStringList{QFileInfo(folder).absoluteFilePath()}) {
+}
+
+QStringList JournalFiles::workedOn() {
+    QStringList folders;
+    for (const QString& each : JournalLock::folders())
+        folders << QFileInfo(each).absoluteFilePath();
+    if (folders.isEmpty())
+        folders << QDir::currentPath();
+    folders.removeDuplicates();
+    return folders;
 }
 
 bool JournalFiles::owns(const QString& fileName) const {

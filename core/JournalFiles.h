@@ -27,6 +27,10 @@ public:
     // Throws CumuletError with the message the user reads when owns(fileName).
     void refuseOwn(const QString& fileName) const;
 
+    // The folders of the journals this program works on now (each folder a JournalLock exists
+    // for), or the working folder while there is none; absolute.
+    static QStringList workedOn();
+
 private:
     bool ownedBy(const QString& folder, const QString& fileName) const;
 

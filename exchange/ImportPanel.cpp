@@ -130,9 +130,9 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     hide();
 }
 
-QString ImportPanel::defaultFileName() {
+QString ImportPanel::defaultFileName() const {
     return QDir::toNativeSeparators(
-        QDir::current().absoluteFilePath(QStringLiteral("WeatherData.txt")));
+        QDir(m_main.store().location().folder()).filePath(QStringLiteral("WeatherData.txt")));
 }
 
 void ImportPanel::Importdata1Click() {
