@@ -12,8 +12,8 @@
 
 namespace cumulet {
 
-QString missingJournalMessage() {
-    if (QFileInfo::exists(QDir::current().filePath(Schema::journalFileName())))
+QString missingJournalMessage(const JournalLocation& location) {
+    if (QFileInfo::exists(location.journalFile()))
         return {};
     return translations::text("cumulet",
                               QT_TRANSLATE_NOOP("cumulet",
@@ -21,10 +21,11 @@ QString missingJournalMessage() {
                                                 "from the applications menu, give the journal's "
                                                 "folder with --journal, or create an empty journal "
                                                 "here with cumulet-tool init."))
-        .arg(QDir::currentPath(), Schema::journalFileName());
+        .arg(location.folder(), Schema::journalFileName());
 }
 
-std::optional<int> applyCommandLine(int argc, char** argv, QString* shownText) {
+std::optional<int> applyCommandLine(int argc, char** argv, JournalLocation& location,
+                                    QString* shownText) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -98,7 +99,10 @@ std::optional<int> applyCommandLine(int argc, char** argv, QString* shownText) {
     }
     if (parser.isSet(journal)) {
         const QString folder = parser.value(journal);
-        if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+        const QFileInfo info(folder);
+        // Named as the system names the working folder it would have been entered as.
+        const QString entered = info.canonicalFilePath();
+        if (!info.isDir() || !info.isExecutable() || entered.isEmpty()) {
             const QString text =
                 translations::text(
                     "cumulet", QT_TRANSLATE_NOOP("cumulet", "Cannot open the journal folder '%1'."))
@@ -108,6 +112,9 @@ std::optional<int> applyCommandLine(int argc, char** argv, QString* shownText) {
                 *shownText = text;
             return 1;
         }
+        location = JournalLocation(entered);
+    } else {
+        location = JournalLocation::workingFolder();
     }
     return std::nullopt;
 }

@@ -363,7 +363,8 @@ void TMainForm::leaveDayViewFor(const std::function<void()>& command, Reread rer
 }
 
 std::unique_ptr<ImportBackupPrompt> TMainForm::importBackup(const QString& importedFile) {
-    return std::make_unique<BackupPrompts::ImportBackup>(this, importedFile);
+    return std::make_unique<BackupPrompts::ImportBackup>(this, m_store.location().folder(),
+                                                         importedFile);
 }
 
 bool TMainForm::takeOutsideChanges() {
@@ -533,7 +534,7 @@ void TMainForm::Statistics1Click() {
             // shows it.
             const auto reread =
                 qScopeGuard([this] { guarded(this, [this] { ADOTable1.Refresh(); }); });
-            TStatForm form(this);
+            TStatForm form(store().location(), this);
             form.exec();
         },
         Reread::ReadAgain);

@@ -28,16 +28,16 @@ void closeJournal(TMainForm& form) {
     form.store().settingsConnection().close();
 }
 
-QString busyText() {
+QString busyText(const JournalLocation& location) {
     return QCoreApplication::translate(
                "StartUp", "Another program is using the journal in '%1', so Cumulet cannot open "
                           "it now. Choose Retry once that program is done with it, or Quit.")
-        .arg(QDir::toNativeSeparators(QDir::currentPath()));
+        .arg(QDir::toNativeSeparators(location.folder()));
 }
 
 // True for Retry.
-bool retryWhenBusy() {
-    return Dialogs::ask(nullptr, busyText(), QMessageBox::Retry | QMessageBox::Close,
+bool retryWhenBusy(const JournalLocation& location) {
+    return Dialogs::ask(nullptr, busyText(location), QMessageBox::Retry | QMessageBox::Close,
                         QMessageBox::Retry, QMessageBox::Close,
                         {{QMessageBox::Close, QCoreApplication::translate("StartUp", "Quit")}}) ==
            QMessageBox::Retry;
@@ -45,7 +45,7 @@ bool retryWhenBusy() {
 
 } // namespace
 
-int runCumulet(QApplication& application) {
+int runCumulet(QApplication& application, const JournalLocation& location) {
     translations::install();
     // The manual's file name, for whoever opens it; it lies beside the program.
     application.setProperty("helpFile", QStringLiteral("CU.PDF"));
@@ -56,18 +56,18 @@ int runCumulet(QApplication& application) {
 
     // What a restore stopped half-way left is finished before the journal is read.
     try {
-        JournalSwap::recover(QDir::currentPath());
+        JournalSwap::recover(location.folder());
     } catch (const CumuletError& error) {
         QTextStream(stderr) << error.message() << '\n';
         Dialogs::error(nullptr, error.message());
         return 1;
     }
     // An export the program or the tool was killed in leaves its new file beside the target;
-    // those in the journal's folder, the working folder, are found here.
-    ReplacingFile::sweepLeftovers(QDir::currentPath());
+    // those in the journal's folder are found here.
+    ReplacingFile::sweepLeftovers(location.folder());
 
     // Made before the window and gone after it: the views are bound to it.
-    JournalStore store;
+    JournalStore store(location);
     TMainForm form(store);
     // A journal that could not be opened may come back from its newest backup, once; a
     // journal another program holds is in use, never damaged, and is tried again at the
@@ -87,7 +87,7 @@ int runCumulet(QApplication& application) {
         }
         closeJournal(form);
         if (!busy && !restored) {
-            switch (BackupPrompts::offerRestoreAtStartUp(nullptr, form.store().lock())) {
+            switch (BackupPrompts::offerRestoreAtStartUp(nullptr, form.store())) {
             case BackupPrompts::StartUpRestore::Restored:
                 restored = true;
                 continue;
@@ -99,14 +99,14 @@ int runCumulet(QApplication& application) {
             }
         }
         if (busy) {
-            if (retryWhenBusy())
+            if (retryWhenBusy(location))
                 continue;
-            QTextStream(stderr) << busyText() << '\n';
+            QTextStream(stderr) << busyText(location) << '\n';
             return 1;
         }
         // Started by hand in a folder without a journal, the engine's text alone would not
         // say what to do.
-        const QString missing = missingJournalMessage();
+        const QString missing = missingJournalMessage(location);
         const QString text = missing.isEmpty() ? failure : missing;
         QTextStream(stderr) << text << '\n';
         Dialogs::error(nullptr, text);

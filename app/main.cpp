@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Cumulet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CUMULET_VERSION));
     QString shown;
-    if (const std::optional<int> done = cumulet::applyCommandLine(argc, argv, &shown)) {
+    cumulet::JournalLocation location = cumulet::JournalLocation::workingFolder();
+    if (const std::optional<int> done = cumulet::applyCommandLine(argc, argv, location, &shown)) {
         // Started from the menu, nobody reads standard error: the reason is shown as well.
         if (!shown.isEmpty() && displayAvailable()) {
             QApplication application(argc, argv);
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
         return *done;
     }
     QApplication application(argc, argv);
-    return cumulet::runCumulet(application);
+    return cumulet::runCumulet(application, location);
 }

@@ -43,22 +43,24 @@ void BackupPrompts::backupOnClose(QWidget* parent, JournalStore& store) {
         changesThrough(store.settingsConnection()) == 0)
         return;
     try {
-        Backups::takeOnClose(QDir::currentPath());
+        Backups::takeOnClose(store.location().folder());
         journalReplaced() = false;
     } catch (const CumuletError& error) {
         Dialogs::message(parent, error.message());
     }
 }
 
-BackupPrompts::ImportBackup::ImportBackup(QWidget* parent, QString importedFile)
+BackupPrompts::ImportBackup::ImportBackup(QWidget* parent, QString journalFolder,
+                                          QString importedFile)
     : m_parent(parent)
+    , m_journalFolder(std::move(journalFolder))
     , m_importedFile(std::move(importedFile)) {}
 
 BackupPrompts::ImportBackup::~ImportBackup() = default;
 
 bool BackupPrompts::ImportBackup::start() {
     try {
-        m_pending = Backups::startBeforeImport(QDir::currentPath(), m_importedFile);
+        m_pending = Backups::startBeforeImport(m_journalFolder, m_importedFile);
         return true;
     } catch (const CumuletError& error) {
         m_failure = error.message();
@@ -103,8 +105,8 @@ QString BackupPrompts::startUpQuestion(bool missing, const QDate& day, qint64 da
 }
 
 BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* parent,
-                                                                   JournalLock& lock) {
-    const QString folder = QDir::currentPath();
+                                                                   JournalStore& store) {
+    const QString folder = store.location().folder();
     const JournalRestore::JournalCondition condition = JournalRestore::journalCondition(folder);
     if (condition == JournalRestore::JournalCondition::Busy)
         return StartUpRestore::Busy;
@@ -118,7 +120,7 @@ BackupPrompts::StartUpRestore BackupPrompts::offerRestoreAtStartUp(QWidget* pare
                           startUpQuestion(missing, newest.when.date(), newest.days)))
         return StartUpRestore::NotRestored;
     try {
-        JournalRestore::restoreDamaged(folder, newest.filePath, &lock);
+        JournalRestore::restoreDamaged(folder, newest.filePath, &store.lock());
     } catch (const BusyError&) {
         // Taken up since the check: in use after all.
         return StartUpRestore::Busy;

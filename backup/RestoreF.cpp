@@ -136,7 +136,8 @@ void RunRestoreCommand(MainWindowServices& main) {
             main.selectDay();
         };
         try {
-            JournalRestore::restore(QDir::currentPath(), chosen.filePath, true, &store.lock());
+            JournalRestore::restore(store.location().folder(), chosen.filePath, true,
+                                    &store.lock());
         } catch (...) {
             reopen();
             throw;
@@ -144,7 +145,7 @@ void RunRestoreCommand(MainWindowServices& main) {
         BackupPrompts::noteJournalReplaced();
         reopen();
     };
-    TRestoreForm form(main.mainWidget(), QDir::currentPath(), restore);
+    TRestoreForm form(main.mainWidget(), store.location().folder(), restore);
     form.exec();
 }
 

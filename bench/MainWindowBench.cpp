@@ -15,9 +15,8 @@ void MainWindowDeleter::operator()(TMainForm* form) const {
 }
 
 StartedMainWindow startMainWindow(int years) {
-    QDir::setCurrent(journalFolder(years));
     Clock::setToday(lastGeneratedDay);
-    auto store = std::make_shared<JournalStore>();
+    auto store = std::make_shared<JournalStore>(JournalLocation(journalFolder(years)));
     StartedMainWindow form(new TMainForm(*store), MainWindowDeleter{store});
     form->FormShow();
     form->show();

@@ -28,10 +28,10 @@ namespace {
 // One generated journal per size, opened once as the main window holds it.
 JournalStore& openJournal(int years) {
     static std::map<int, JournalStore*> stores;
-    QDir::setCurrent(bench::journalFolder(years));
+    const JournalLocation location(bench::journalFolder(years));
     JournalStore*& store = stores[years];
     if (!store) {
-        store = &bench::keptForRun(std::make_unique<JournalStore>());
+        store = &bench::keptForRun(std::make_unique<JournalStore>(location));
         store->open();
     }
     return *store;

@@ -57,10 +57,8 @@ Fixture& fixture(int years) {
         made->journal = bench::journalFolder(years);
         made->exportFile = made->made.filePath(QStringLiteral("WeatherData.txt"));
         made->csvFile = made->made.filePath(QStringLiteral("rows.csv"));
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(made->journal);
         {
-            JournalStore store;
+            JournalStore store(JournalLocation(made->journal));
             store.open();
             ExchangeFile::exportFile(made->exportFile, store);
         }
@@ -71,7 +69,6 @@ Fixture& fixture(int years) {
                       QDir(made->journal).filePath(Schema::journalFileName()),
                       QStringLiteral("SELECT Datum, Typ, Temp1, Temp2, Temp3, Notering FROM CU")});
         sqlite.waitForFinished(-1);
-        QDir::setCurrent(previous);
     }
     return *made;
 }
@@ -89,7 +86,7 @@ double childCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A working folder with the settings and either an empty or the generated journal.
+// A journal folder with the settings and either an empty or the generated journal.
 class WorkingCopy {
 public:
     WorkingCopy(const Fixture& source, bool withRecords) {
@@ -101,9 +98,9 @@ public:
             Schema::createJournal(m_dir.filePath(Schema::journalFileName()));
         QFile::copy(from.filePath(Schema::settingsFileName()),
                     m_dir.filePath(Schema::settingsFileName()));
-        QDir::setCurrent(m_dir.path());
     }
     QString path() const { return m_dir.path(); }
+    JournalLocation location() const { return JournalLocation(m_dir.path()); }
 
 private:
     QTemporaryDir m_dir;
@@ -113,7 +110,7 @@ private:
 void BM_Export(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
@@ -130,7 +127,7 @@ BENCHMARK(BM_Export)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_ExportFile(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     const QString target = QDir(folder.path()).filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
@@ -146,7 +143,7 @@ void import(benchmark::State& state, bool withRecords) {
     for (auto _ : state) {
         state.PauseTiming();
         auto folder = std::make_unique<WorkingCopy>(source, withRecords);
-        auto store = std::make_unique<JournalStore>();
+        auto store = std::make_unique<JournalStore>(folder->location());
         store->open();
         state.ResumeTiming();
 
@@ -217,10 +214,13 @@ BENCHMARK(BM_SqliteShellImport)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond
 
 class BenchMainWindow : public MainWindowServices {
 public:
+    explicit BenchMainWindow(const JournalLocation& location)
+        : m_store(location) {}
     JournalStore& store() override { return m_store; }
     QWidget* mainWidget() override { return &m_window; }
     std::unique_ptr<ImportBackupPrompt> importBackup(const QString& importedFile) override {
-        return std::make_unique<BackupPrompts::ImportBackup>(&m_window, importedFile);
+        return std::make_unique<BackupPrompts::ImportBackup>(&m_window, m_store.location().folder(),
+                                                             importedFile);
     }
     void setStatusText(const QString&) override {}
     QDate selectedDay() const override { return QDate(2025, 12, 31); }
@@ -240,7 +240,7 @@ public:
 void BM_OpenPanel(benchmark::State& state) {
     Fixture& source = fixture(static_cast<int>(state.range(0)));
     WorkingCopy folder(source, true);
-    BenchMainWindow main;
+    BenchMainWindow main(folder.location());
     main.m_window.resize(478, 295);
     main.store().open();
     ImportPanel panel(main, &main.m_window);
@@ -263,7 +263,7 @@ void BM_PanelImport(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto folder = std::make_unique<WorkingCopy>(source, false);
-        auto main = std::make_unique<BenchMainWindow>();
+        auto main = std::make_unique<BenchMainWindow>(folder->location());
         main->store().open();
         auto* panel = new ImportPanel(*main, &main->m_window);
         panel->Importdata1Click();

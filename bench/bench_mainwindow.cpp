@@ -49,14 +49,14 @@ double residentMb() {
 }
 
 void BM_StartUp(benchmark::State& state) {
-    QDir::setCurrent(journalFolder(static_cast<int>(state.range(0))));
+    const JournalLocation location(journalFolder(static_cast<int>(state.range(0))));
     double addedMb = 0;
     double programMb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const double before = residentMb();
         state.ResumeTiming();
-        auto store = std::make_unique<JournalStore>();
+        auto store = std::make_unique<JournalStore>(location);
         auto form = std::make_unique<TMainForm>(*store);
         form->FormShow();
         benchmark::DoNotOptimize(form->store().journal().RecordCount());
@@ -71,7 +71,7 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["added_MB"] = addedMb;
     state.counters["process_MB"] = programMb;
     state.counters["file_MB"] =
-        static_cast<double>(QFileInfo(Schema::journalFileName()).size()) / (1024 * 1024);
+        static_cast<double>(QFileInfo(location.journalFile()).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -140,8 +140,7 @@ void BM_TypeOnNewDay(benchmark::State& state) {
     const QString source = journalFolder(static_cast<int>(state.range(0)));
     for (const QString& name : {QStringLiteral("cu.mdb"), QStringLiteral("setup.mdb")})
         QFile::copy(QDir(source).filePath(name), copy.filePath(name));
-    QDir::setCurrent(copy.path());
-    JournalStore store;
+    JournalStore store(JournalLocation(copy.path()));
     auto form = std::make_unique<TMainForm>(store);
     form->FormShow();
     form->show();

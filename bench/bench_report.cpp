@@ -37,10 +37,10 @@ void prepare(JournalReport& report, int years) {
 // Opening the report's table, the selection and the page layout.
 void BM_ReportPages(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(bench::journalFolder(years));
+    const JournalLocation location(bench::journalFolder(years));
     int pages = 0;
     for (auto _ : state) {
-        JournalReport report;
+        JournalReport report(location);
         prepare(report, years);
         pages = report.run().pageCount();
     }
@@ -51,10 +51,10 @@ BENCHMARK(BM_ReportPages)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMilliseco
 // The same, then every page painted into a PDF file.
 void BM_ReportPdf(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(bench::journalFolder(years));
+    const JournalLocation location(bench::journalFolder(years));
     const QTemporaryDir out;
     for (auto _ : state) {
-        JournalReport report;
+        JournalReport report(location);
         prepare(report, years);
         const ReportLayout layout = report.run();
         QPdfWriter writer(out.filePath(QStringLiteral("report.pdf")));
@@ -69,11 +69,11 @@ BENCHMARK(BM_ReportPdf)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 // print command does after the dialog.
 void BM_PreviewShown(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(bench::journalFolder(years));
+    const JournalLocation location(bench::journalFolder(years));
     QWidget owner;
     owner.show();
     for (auto _ : state) {
-        TPrintForm form(&owner);
+        TPrintForm form(location, &owner);
         form.setRange(firstDay(years), QDate(2025, 12, 31));
         form.setUnitLabels(QStringLiteral("°C"));
         // Closes the preview as soon as it has shown: by then its pages are made.

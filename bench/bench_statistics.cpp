@@ -96,8 +96,8 @@ private:
 void BM_BuildStatistics100Years(benchmark::State& state) {
     const auto mode = static_cast<StatisticsMode>(state.range(0));
     const auto period = static_cast<StatisticsPeriod>(state.range(1));
-    QDir::setCurrent(bench::journalFolder(100));
-    Connection connection(Schema::journalFileName());
+    const JournalLocation location(bench::journalFolder(100));
+    Connection connection(location.journalFile());
     Table journal(connection, Schema::journalTable());
     journal.Open();
     const StatisticsRequest request = wholeJournal(100, mode, period);
@@ -118,11 +118,11 @@ BENCHMARK(BM_BuildStatistics100Years)
 
 // Both lookups in the same run over the same file, temperatures by day over 100 years.
 void BM_IndexedVersusSqlPerDay(benchmark::State& state) {
-    QDir::setCurrent(bench::journalFolder(100));
-    Connection connection(Schema::journalFileName());
+    const JournalLocation location(bench::journalFolder(100));
+    Connection connection(location.journalFile());
     Table journal(connection, Schema::journalTable());
     journal.Open();
-    SqlPerDayLookup naive(QDir::current().absoluteFilePath(Schema::journalFileName()));
+    SqlPerDayLookup naive(location.journalFile());
     const StatisticsRequest request =
         wholeJournal(100, StatisticsMode::Temp, StatisticsPeriod::Day);
     double indexedMs = 0;
@@ -148,9 +148,9 @@ BENCHMARK(BM_IndexedVersusSqlPerDay)->Unit(benchmark::kMillisecond)->Iterations(
 
 // LoadData as a click runs it, then the temperature chart painted, by day over 10 years.
 void BM_LoadDataDayPeriod10Years(benchmark::State& state) {
-    QDir::setCurrent(bench::journalFolder(10));
+    const JournalLocation location(bench::journalFolder(10));
     Clock::setToday(lastDay);
-    TStatForm form;
+    TStatForm form(location);
     form.show();
     QApplication::processEvents();
     test::named<DatePicker>(form, "FDatum")->setDate(lastDay.addDays(1 - bench::generatedDays(10)));
@@ -173,8 +173,8 @@ BENCHMARK(BM_LoadDataDayPeriod10Years)->Unit(benchmark::kMillisecond);
 // `period` (0 day, 1 week, 2 month).
 class WholeJournalWindow {
 public:
-    WholeJournalWindow(int years, int period) {
-        QDir::setCurrent(bench::journalFolder(years));
+    WholeJournalWindow(int years, int period)
+        : m_form(JournalLocation(bench::journalFolder(years))) {
         Clock::setToday(lastDay);
         m_form.show();
         QApplication::processEvents();

@@ -18,8 +18,8 @@ using namespace cumulet;
 namespace {
 
 void BM_OpenJournalTable(benchmark::State& state) {
-    QDir::setCurrent(bench::journalFolder(static_cast<int>(state.range(0))));
-    JournalStore store;
+    const JournalLocation location(bench::journalFolder(static_cast<int>(state.range(0))));
+    JournalStore store(location);
     for (auto _ : state) {
         store.journal().Open();
         benchmark::DoNotOptimize(store.journal().RecordCount());
@@ -32,8 +32,8 @@ BENCHMARK(BM_OpenJournalTable)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMill
 
 void BM_DayLookup(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    QDir::setCurrent(bench::journalFolder(years));
-    JournalStore store;
+    const JournalLocation location(bench::journalFolder(years));
+    JournalStore store(location);
     store.journal().Open();
     const int days = bench::generatedDays(years);
     const QDate first = QDate(2025, 12, 31).addDays(1 - days);
@@ -51,8 +51,8 @@ void BM_DayLookup(benchmark::State& state) {
 BENCHMARK(BM_DayLookup)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_PostEditedRecord(benchmark::State& state) {
-    QDir::setCurrent(bench::journalFolder(100));
-    JournalStore store;
+    const JournalLocation location(bench::journalFolder(100));
+    JournalStore store(location);
     store.journal().Open();
     Lookups::locateDay(store.journal(), QDate(1975, 6, 1));
     int value = 0;

@@ -174,9 +174,11 @@ void Connection::fail(const QSqlError& error) const {
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
     const QString path = filePath();
-    const QString what = m_fileName.compare(Schema::settingsFileName(), Qt::CaseInsensitive) == 0
-                             ? QCoreApplication::translate("Connection", "settings file")
-                             : QCoreApplication::translate("Connection", "journal");
+    const QString what =
+        QFileInfo(m_fileName).fileName().compare(Schema::settingsFileName(), Qt::CaseInsensitive) ==
+                0
+            ? QCoreApplication::translate("Connection", "settings file")
+            : QCoreApplication::translate("Connection", "journal");
     // The engine's own words ("Unable to fetch row") never stand alone: the user learns
     // first which file could not do what.
     const QString refused =

@@ -11,11 +11,12 @@ struct sqlite3;
 
 namespace cumulet {
 
-// One connection to a database file in the working folder. Opening never creates or
-// changes a file; a second connection to the same file waits for a lock instead of failing.
+// One connection to a database file. Opening never creates or changes a file; a second
+// connection to the same file waits for a lock instead of failing.
 class Connection {
 public:
-    // fileName is relative to the working folder at the time of opening ("cu.mdb").
+    // A relative fileName is taken from the working folder at the time of opening; the program
+    // gives full paths (see JournalLocation).
     explicit Connection(QString fileName);
     ~Connection();
     Connection(const Connection&) = delete;

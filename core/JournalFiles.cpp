@@ -1,6 +1,7 @@
 #include "core/JournalFiles.h"
 
 #include "core/Errors.h"
+#include "core/JournalLock.h"
 #include "core/Schema.h"
 
 #include <QCoreApplication>
@@ -68,12 +69,31 @@ bool ignoresCase(const QDir& folder) {
 } // namespace
 
 JournalFiles::JournalFiles(const QString& folder)
-    : m_folder(folder.isEmpty() ? QDir::currentPath() : QFileInfo(folder).absoluteFilePath()) {}
+    : m_folders(folder.isEmpty() ? workedOn() : QStringList{QFileInfo(folder).absoluteFilePath()}) {
+}
+
+QStringList JournalFiles::workedOn() {
+    QStringList folders;
+    for (const QString& each : JournalLock::folders())
+        folders << QFileInfo(each).absoluteFilePath();
+    if (folders.isEmpty())
+        folders << QDir::currentPath();
+    folders.removeDuplicates();
+    return folders;
+}
 
 bool JournalFiles::owns(const QString& fileName) const {
     if (fileName.isEmpty())
         return false;
-    const QDir folder(m_folder);
+    for (const QString& folder : m_folders) {
+        if (ownedBy(folder, fileName))
+            return true;
+    }
+    return false;
+}
+
+bool JournalFiles::ownedBy(const QString& journalFolder, const QString& fileName) const {
+    const QDir folder(journalFolder);
     const QString path = reachedPath(fileName);
     if (const std::optional<Identity> target = identityOf(path)) {
         for (const QString& name : ownNames()) {
@@ -86,7 +106,7 @@ bool JournalFiles::owns(const QString& fileName) const {
     const QString parentFolder = slash > 0 ? path.left(slash) : QStringLiteral("/");
     const QString name = path.mid(slash + 1);
     const std::optional<Identity> parent = identityOf(parentFolder);
-    if (parent && parent == identityOf(m_folder)) {
+    if (parent && parent == identityOf(journalFolder)) {
         // A file not there yet, such as the journal file of a database not being written.
         const Qt::CaseSensitivity cs =
             ignoresCase(folder) ? Qt::CaseInsensitive : Qt::CaseSensitive;

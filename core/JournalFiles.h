@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cumulet {
 
@@ -10,8 +11,9 @@ namespace cumulet {
 // an export given the journal's own name refuses instead of destroying the journal.
 class JournalFiles {
 public:
-    // The journal in folder, or in the working folder (where the program keeps the journal
-    // it works on) when folder is empty.
+    // The journal in folder. When folder is empty, every journal this program works on now
+    // (each folder a JournalLock exists for), or the one in the working folder while there is
+    // none.
     explicit JournalFiles(const QString& folder = QString());
 
     // The folder in the journal folder that holds the backups.
@@ -25,8 +27,14 @@ public:
     // Throws CumuletError with the message the user reads when owns(fileName).
     void refuseOwn(const QString& fileName) const;
 
+    // The folders of the journals this program works on now (each folder a JournalLock exists
+    // for), or the working folder while there is none; absolute.
+    static QStringList workedOn();
+
 private:
-    QString m_folder;
+    bool ownedBy(const QString& folder, const QString& fileName) const;
+
+    QStringList m_folders;
 };
 
 } // namespace cumulet

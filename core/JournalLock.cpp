@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,12 +16,36 @@
 
 namespace cumulet {
 
+namespace {
+
+QMutex& foldersMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList& liveFolders() {
+    static QStringList folders;
+    return folders;
+}
+
+} // namespace
+
 JournalLock::JournalLock(QString folder)
-    : m_folder(std::move(folder)) {}
+    : m_folder(std::move(folder)) {
+    const QMutexLocker locker(&foldersMutex());
+    liveFolders().append(m_folder);
+}
 
 JournalLock::~JournalLock() {
     if (m_fd >= 0)
         ::close(m_fd);
+    const QMutexLocker locker(&foldersMutex());
+    liveFolders().removeOne(m_folder);
+}
+
+QStringList JournalLock::folders() {
+    const QMutexLocker locker(&foldersMutex());
+    return liveFolders();
 }
 
 bool JournalLock::openFile(QString* why) {

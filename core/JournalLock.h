@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cumulet {
 
@@ -21,6 +22,10 @@ public:
 
     // The file's name in the journal folder.
     static QString fileName() { return QStringLiteral(".cumulet-lock"); }
+
+    // The folders of the locks that exist in this process now, held or not: the journals it
+    // works on, whose files nothing the user names may be written over (JournalFiles).
+    static QStringList folders();
 
     // Waits while a restore holds the lock. In a folder where the lock file cannot be made
     // (read-only), no restore can run either, and the journal is worked on without it; in a

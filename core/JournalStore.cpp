@@ -5,18 +5,17 @@
 #include "core/Schema.h"
 #include "core/WeatherTypes.h"
 
-#include <QDir>
-
 namespace cumulet {
 
-JournalStore::JournalStore()
-    : ADOConnection1(Schema::journalFileName())
+JournalStore::JournalStore(const JournalLocation& location)
+    : ADOConnection1(location.journalFile())
     , ADOTable1(ADOConnection1, Schema::journalTable(), Schema::journalFields(true))
     , DataSource1(&ADOTable1)
-    , ADOConnection2(Schema::settingsFileName())
+    , ADOConnection2(location.settingsFile())
     , ADOTable2(ADOConnection2, Schema::settingsTable(), Schema::settingsFields())
     , DataSource2(&ADOTable2)
-    , m_lock(QDir::currentPath()) {
+    , m_location(location)
+    , m_lock(location.folder()) {
     ADOTable1.OnCalcFields = &JournalStore::ADOTable1CalcFields;
     m_lock.holdShared();
 }

@@ -130,9 +130,16 @@ ImportPanel::ImportPanel(MainWindowServices& main, QWidget* parent)
     hide();
 }
 
-QString ImportPanel::defaultFileName() {
+QString ImportPanel::pathOf(const QString& typed) const {
+    // A name typed without a folder lies beside the journal, where the default name points and
+    // where it always landed; the messages keep the name as typed.
+    return typed.isEmpty() ? typed
+                           : QDir(m_main.store().location().folder()).absoluteFilePath(typed);
+}
+
+QString ImportPanel::defaultFileName() const {
     return QDir::toNativeSeparators(
-        QDir::current().absoluteFilePath(QStringLiteral("WeatherData.txt")));
+        QDir(m_main.store().location().folder()).filePath(QStringLiteral("WeatherData.txt")));
 }
 
 void ImportPanel::Importdata1Click() {
@@ -249,7 +256,7 @@ void ImportPanel::BitBtn4Click() {
         ProgressFeedback progress(
             window, QCoreApplication::translate("ImportPanel", "Exporting weather data..."));
         const WriteResult saved = ExchangeFile::saveText(
-            fileName, RichEdit1->text(),
+            pathOf(fileName), RichEdit1->text(),
             [&](qsizetype done, qsizetype total) { progress.report(done, total); });
         if (!saved)
             Dialogs::message(window, saved.cannotCreate(fileName));
@@ -261,7 +268,7 @@ void ImportPanel::importFile(const QString& fileName) {
     clearLines();
     std::optional<ExchangeText> lines;
     try {
-        lines = ExchangeFile::readText(fileName);
+        lines = ExchangeFile::readText(pathOf(fileName));
     } catch (const CumuletError& refused) {
         // A pipe, or a source beyond any journal's size: the reason, not only the name.
         Dialogs::error(window, refused.message() + QCoreApplication::translate(

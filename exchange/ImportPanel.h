@@ -50,10 +50,12 @@ public:
     // the whole journal is written (the day view is shown).
     QString listedDaysNotice() const;
 
-    // The working folder (where the journal lives) followed by "WeatherData.txt".
-    static QString defaultFileName();
+    // The journal's folder followed by "WeatherData.txt".
+    QString defaultFileName() const;
 
 private:
+    QString pathOf(const QString& typed) const;
+
     QLabel* Panel5;
     // Over the preview while the List view is shown: what an export writes.
     QLabel* ListNotice;

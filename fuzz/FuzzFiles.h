@@ -1,6 +1,6 @@
 #pragma once
 
-// What every fuzz target does with the files of its working folder. A failure here is a fault
+// What every fuzz target does with the files of its journal folder. A failure here is a fault
 // of the set-up, not a finding: it ends the run with the reason.
 #include <QByteArray>
 #include <QDir>
@@ -23,15 +23,15 @@ namespace cumulet::fuzz {
     std::abort();
 }
 
-// A new temporary folder named for the target, made the working folder. On tmpfs the
-// database's flushes cost nothing, so far more inputs run per second.
-inline std::unique_ptr<QTemporaryDir> enterWorkingFolder(const QString& target) {
+// A new temporary folder named for the target, for its journal. On tmpfs the database's
+// flushes cost nothing, so far more inputs run per second.
+inline std::unique_ptr<QTemporaryDir> makeJournalFolder(const QString& target) {
     const QString name = QStringLiteral("/cumulet-fuzz-%1-XXXXXX").arg(target);
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm") + name
                              : QDir::tempPath() + name;
     auto dir = std::make_unique<QTemporaryDir>(base);
-    if (!dir->isValid() || !QDir::setCurrent(dir->path()))
+    if (!dir->isValid())
         fail("cannot make a temporary folder");
     return dir;
 }

@@ -12,6 +12,7 @@
 #include "backup/JournalRestore.h"
 #include "core/Connection.h"
 #include "core/Errors.h"
+#include "core/JournalLocation.h"
 #include "core/JournalLock.h"
 #include "core/JournalStore.h"
 #include "core/Schema.h"
@@ -44,14 +45,20 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
+// The journal the target works on, in its temporary folder.
+JournalLocation journal() {
+    return JournalLocation(fixture->dir->path());
+}
+
 QStringList filesHere() {
-    return QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return QDir(journal().folder())
+        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // What the restored journal holds beyond Cumulet's own objects, and whether it is sound.
 void checkRestored() {
     {
-        Connection connection(Schema::journalFileName());
+        Connection connection(journal().journalFile());
         connection.open();
         QSqlQuery query(connection.database());
         if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
@@ -63,7 +70,7 @@ void checkRestored() {
             fail("a restored journal holds a trigger or a view");
     }
     try {
-        JournalStore store;
+        JournalStore store(journal());
         store.open();
     } catch (const CumuletError& error) {
         fail("a restored journal does not open:", error.message());
@@ -84,20 +91,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         delete fixture;
         fixture = nullptr;
     });
-    fixture->dir = enterWorkingFolder(QStringLiteral("backup"));
-    Schema::createJournal(Schema::journalFileName());
-    Schema::createSettings(Schema::settingsFileName());
-    fixture->journalBytes = readAll(Schema::journalFileName());
-    fixture->settingsBytes = readAll(Schema::settingsFileName());
-    writeAll(QStringLiteral("input.cubak"), QByteArray());
+    fixture->dir = makeJournalFolder(QStringLiteral("backup"));
+    Schema::createJournal(journal().journalFile());
+    Schema::createSettings(journal().settingsFile());
+    fixture->journalBytes = readAll(journal().journalFile());
+    fixture->settingsBytes = readAll(journal().settingsFile());
+    writeAll(QDir(journal().folder()).filePath(QStringLiteral("input.cubak")), QByteArray());
     // Every restore takes the folder's lock, whose empty file stays beside the journal.
-    JournalLock(QDir::currentPath()).holdShared();
+    JournalLock(journal().folder()).holdShared();
     fixture->files = filesHere();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString input = QStringLiteral("input.cubak");
+    const QString input = QDir(journal().folder()).filePath(QStringLiteral("input.cubak"));
     writeAll(input, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     bool sound = true;
     try {
@@ -107,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     bool restored = true;
     try {
-        JournalRestore::restore(QDir::currentPath(), input, false);
+        JournalRestore::restore(journal().folder(), input, false);
     } catch (const CumuletError& error) {
         restored = false;
         if (sound)
@@ -117,10 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!sound)
             fail("a backup that the check refuses was restored");
         checkRestored();
-        writeAll(Schema::journalFileName(), fixture->journalBytes);
-        writeAll(Schema::settingsFileName(), fixture->settingsBytes);
-    } else if (readAll(Schema::journalFileName()) != fixture->journalBytes ||
-               readAll(Schema::settingsFileName()) != fixture->settingsBytes) {
+        writeAll(journal().journalFile(), fixture->journalBytes);
+        writeAll(journal().settingsFile(), fixture->settingsBytes);
+    } else if (readAll(journal().journalFile()) != fixture->journalBytes ||
+               readAll(journal().settingsFile()) != fixture->settingsBytes) {
         fail("a refused restore changed the journal");
     }
     if (const QStringList files = filesHere(); files != fixture->files)

@@ -10,6 +10,7 @@
 #include "core/Connection.h"
 #include "core/Errors.h"
 #include "core/JournalFields.h"
+#include "core/JournalLocation.h"
 #include "core/JournalStore.h"
 #include "core/Schema.h"
 #include "core/Table.h"
@@ -45,6 +46,11 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
+// The journal the target works on, in its temporary folder.
+JournalLocation journal() {
+    return JournalLocation(fixture->dir->path());
+}
+
 JournalCsv::Report merge(const QString& text, JournalStore& store) {
     try {
         const JournalCsv::Report report = JournalCsv::read(text, store);
@@ -74,7 +80,7 @@ QSet<qint64> daysOf(Table& journal) {
 
 // The journal as it lies on disk, as CSV, after an integrity check.
 QString csvFromDisk() {
-    Connection connection(Schema::journalFileName());
+    Connection connection(journal().journalFile());
     Table table(connection, Schema::journalTable(), Schema::journalFields(true));
     table.Open();
     QSqlQuery query(connection.database());
@@ -85,9 +91,9 @@ QString csvFromDisk() {
 }
 
 void runOnce(const QString& text) {
-    writeAll(Schema::journalFileName(), fixture->journalBytes);
-    writeAll(Schema::settingsFileName(), fixture->settingsBytes);
-    JournalStore store;
+    writeAll(journal().journalFile(), fixture->journalBytes);
+    writeAll(journal().settingsFile(), fixture->settingsBytes);
+    JournalStore store(journal());
     store.open();
     merge(text, store);
 
@@ -118,20 +124,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         delete fixture;
         fixture = nullptr;
     });
-    fixture->dir = enterWorkingFolder(QStringLiteral("csv"));
+    fixture->dir = makeJournalFolder(QStringLiteral("csv"));
 
-    Schema::createJournal(Schema::journalFileName());
-    Schema::createSettings(Schema::settingsFileName());
+    Schema::createJournal(journal().journalFile());
+    Schema::createSettings(journal().settingsFile());
     // A few days for the records to find and overwrite, the seeds' among them.
-    execOn(Schema::journalFileName(),
+    execOn(journal().journalFile(),
            {QStringLiteral("INSERT INTO CU VALUES ('2001-01-01', 1, -3.5, 2, NULL, 'Frost')"),
             QStringLiteral("INSERT INTO CU VALUES ('2004-03-01', 7, 0.25, 12.5, 8, "
                            "'Rain, \u00e5 \u00e4 \u00f6')"),
             QStringLiteral("INSERT INTO CU VALUES ('2020-02-29', 12, 1E-6, 1E15, -40, 'Fog')")});
-    execOn(Schema::settingsFileName(),
+    execOn(journal().settingsFile(),
            {QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)")});
-    fixture->journalBytes = readAll(Schema::journalFileName());
-    fixture->settingsBytes = readAll(Schema::settingsFileName());
+    fixture->journalBytes = readAll(journal().journalFile());
+    fixture->settingsBytes = readAll(journal().settingsFile());
     fixture->days = {QDate(2001, 1, 1), QDate(2004, 3, 1), QDate(2020, 2, 29)};
 
     // Loads the SQL driver and fills Qt's caches once, so that they never look like a leak

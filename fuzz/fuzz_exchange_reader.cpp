@@ -11,6 +11,7 @@
 #include "core/Connection.h"
 #include "core/Errors.h"
 #include "core/JournalFields.h"
+#include "core/JournalLocation.h"
 #include "core/JournalStore.h"
 #include "core/RegionalSettings.h"
 #include "core/Schema.h"
@@ -49,6 +50,15 @@ struct Fixture {
 };
 
 Fixture* fixture = nullptr;
+
+// The journal the target works on, in its temporary folder.
+JournalLocation journal() {
+    return JournalLocation(fixture->dir->path());
+}
+
+QString inFolder(const QString& name) {
+    return QDir(journal().folder()).filePath(name);
+}
 
 // The journal's records as text, one per record, sorted: what a user could see of them.
 QStringList dump(Table& table) {
@@ -91,7 +101,7 @@ QString difference(const QStringList& expected, const QStringList& actual) {
 }
 
 QStringList dumpFromDisk() {
-    Connection connection(Schema::journalFileName());
+    Connection connection(journal().journalFile());
     Table table(connection, Schema::journalTable(), Schema::journalFields(false));
     table.Open();
     QStringList rows = dump(table);
@@ -115,14 +125,14 @@ ExchangeFile::ReadResult merge(JournalStore& store, const QString& fileName) {
 
 void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
     RegionalSettings::setCurrent(region);
-    writeAll(Schema::journalFileName(), fixture->journalBytes);
-    writeAll(Schema::settingsFileName(), fixture->settingsBytes);
-    writeAll(QStringLiteral("input.txt"),
+    writeAll(journal().journalFile(), fixture->journalBytes);
+    writeAll(journal().settingsFile(), fixture->settingsBytes);
+    writeAll(inFolder(QStringLiteral("input.txt")),
              QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
-    JournalStore store;
+    JournalStore store(journal());
     store.open();
-    merge(store, QStringLiteral("input.txt"));
+    merge(store, inFolder(QStringLiteral("input.txt")));
 
     {
         Table& journal = store.journal();
@@ -150,10 +160,10 @@ void runOnce(const uint8_t* data, size_t size, const RegionalSettings& region) {
 
     // An export of the merged journal, imported again, must leave every record as it is.
     const QStringList exported = ExchangeFile::WriteExchangeLines(store);
-    if (!ExchangeFile::saveLines(QStringLiteral("export.txt"), exported.size(),
+    if (!ExchangeFile::saveLines(inFolder(QStringLiteral("export.txt")), exported.size(),
                                  [&exported](qsizetype i) { return exported[i]; }))
         fail("cannot save the export");
-    merge(store, QStringLiteral("export.txt"));
+    merge(store, inFolder(QStringLiteral("export.txt")));
     const QStringList again = dump(store.journal());
     if (again != merged)
         fail("export and import changed a record:", difference(merged, again));
@@ -173,22 +183,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         delete fixture;
         fixture = nullptr;
     });
-    fixture->dir = enterWorkingFolder(QStringLiteral("exchange"));
+    fixture->dir = makeJournalFolder(QStringLiteral("exchange"));
 
-    Schema::createJournal(Schema::journalFileName());
-    Schema::createSettings(Schema::settingsFileName());
+    Schema::createJournal(journal().journalFile());
+    Schema::createSettings(journal().settingsFile());
     // A few days for the lines to find and overwrite, including the golden files' and the
     // seeds' days, and a note that is not plain ASCII.
-    execOn(Schema::journalFileName(),
+    execOn(journal().journalFile(),
            {QStringLiteral("INSERT INTO CU VALUES ('2001-01-01', 1, -3.5, 2, NULL, 'Frost')"),
             QStringLiteral("INSERT INTO CU VALUES ('2004-03-01', 7, 0.25, 12.5, 8, "
                            "'Rain, \u00e5 \u00e4 \u00f6')"),
             QStringLiteral("INSERT INTO CU VALUES ('2004-03-10', 0, NULL, NULL, NULL, NULL)"),
             QStringLiteral("INSERT INTO CU VALUES ('2020-02-29', 12, 1E-6, 1E15, -40, 'Fog')")});
-    execOn(Schema::settingsFileName(),
+    execOn(journal().settingsFile(),
            {QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)")});
-    fixture->journalBytes = readAll(Schema::journalFileName());
-    fixture->settingsBytes = readAll(Schema::settingsFileName());
+    fixture->journalBytes = readAll(journal().journalFile());
+    fixture->settingsBytes = readAll(journal().settingsFile());
     fixture->days = {QDate(2001, 1, 1), QDate(2004, 3, 1), QDate(2004, 3, 10), QDate(2020, 2, 29)};
     for (const char* locale : {"C", "en_US", "de_DE"})
         fixture->regions.push_back(

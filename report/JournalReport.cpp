@@ -8,8 +8,8 @@
 
 namespace cumulet {
 
-JournalReport::JournalReport()
-    : ADOConnection1(Schema::journalFileName())
+JournalReport::JournalReport(const JournalLocation& location)
+    : ADOConnection1(location.journalFile())
     , ADOTable1(ADOConnection1, Schema::journalTable(), Schema::journalFields(false))
     , DataSource1(&ADOTable1) {
     ADOTable1.OnFilterRecord = [this](Table& table) { return ADOTable1FilterRecord(table); };
@@ -91,8 +91,9 @@ void JournalReport::setUnitLabels(const QString& unit) {
     QRT3 = unit;
 }
 
-ReportLayout JournalReport::pagesFor(QDate from, QDate to, const QString& unit) {
-    JournalReport report;
+ReportLayout JournalReport::pagesFor(const JournalLocation& location, QDate from, QDate to,
+                                     const QString& unit) {
+    JournalReport report(location);
     report.FormCreate();
     report.setRange(from, to);
     report.setUnitLabels(unit);

@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/DataSource.h"
+#include "core/JournalLocation.h"
 #include "core/Table.h"
 #include "report/ReportLayout.h"
 
@@ -14,11 +15,11 @@ namespace cumulet {
 class Field;
 
 // The report over a range of days, without a window: its own connection and table over the
-// journal in the working folder, the record selection, the type text, and the pages built
+// journal at the location it is given, the record selection, the type text, and the pages built
 // from the selected records. It only reads the journal.
 class JournalReport {
 public:
-    JournalReport();
+    explicit JournalReport(const JournalLocation& location);
     virtual ~JournalReport();
     JournalReport(const JournalReport&) = delete;
     JournalReport& operator=(const JournalReport&) = delete;
@@ -50,8 +51,10 @@ public:
     const QString& typeText() const { return QRTyp; }
 
     // The pages of the days from..to with unit over the temperature columns, for a caller
-    // without a window: the journal is opened, read and closed again. Throws DatabaseError.
-    static ReportLayout pagesFor(QDate from, QDate to, const QString& unit);
+    // without a window: the journal in location is opened, read and closed again. Throws
+    // DatabaseError.
+    static ReportLayout pagesFor(const JournalLocation& location, QDate from, QDate to,
+                                 const QString& unit);
 
 private:
     Connection ADOConnection1;

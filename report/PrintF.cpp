@@ -4,8 +4,9 @@
 
 namespace cumulet {
 
-TPrintForm::TPrintForm(QWidget* owner)
-    : QWidget(owner, Qt::Window) {
+TPrintForm::TPrintForm(const JournalLocation& location, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , JournalReport(location) {
     setObjectName(QStringLiteral("PrintForm"));
     connect(&QuickRep1, &ReportPreview::AfterPreview, this, &TPrintForm::QuickRep1AfterPreview);
     FormCreate();

@@ -13,9 +13,9 @@ namespace cumulet {
 class TPrintForm : public QWidget, public JournalReport {
     Q_OBJECT
 public:
-    // Runs FormCreate: opens the table sorted by date. Throws DatabaseError. The preview
-    // shows over owner.
-    explicit TPrintForm(QWidget* owner = nullptr);
+    // Runs FormCreate: opens the journal at location sorted by date. Throws DatabaseError. The
+    // preview shows over owner.
+    explicit TPrintForm(const JournalLocation& location, QWidget* owner = nullptr);
     ~TPrintForm() override;
 
     // Shows the report's preview with FromDate, ToDate and the unit texts now set and returns;

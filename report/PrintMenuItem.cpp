@@ -1,5 +1,6 @@
 #include "report/PrintMenuItem.h"
 
+#include "core/JournalStore.h"
 #include "report/PrintF.h"
 #include "report/PrintSelectF.h"
 #include "ui/DatePicker.h"
@@ -15,7 +16,7 @@ TPrintForm* runPrintMenuItem(MainWindowServices& main) {
     if (select->exec() != QDialog::Accepted)
         return nullptr;
 
-    std::unique_ptr<TPrintForm> form(new TPrintForm(owner));
+    std::unique_ptr<TPrintForm> form(new TPrintForm(main.store().location(), owner));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setRange(select->firstDay(), select->lastDay());
     // The three unit labels of the main window always agree; the day's is the one read.

@@ -59,10 +59,11 @@ QGroupBox* group(QWidget* parent, const char* name, QRect geometry) {
 
 } // namespace
 
-TStatForm::TStatForm(QWidget* parent)
+TStatForm::TStatForm(const JournalLocation& location, QWidget* parent)
     : QDialog(parent)
-    , ADOConnection1(Schema::journalFileName())
-    , ADOTable1(ADOConnection1, Schema::journalTable()) {
+    , ADOConnection1(location.journalFile())
+    , ADOTable1(ADOConnection1, Schema::journalTable())
+    , m_location(location) {
     setObjectName(QStringLiteral("StatForm"));
     setWindowTitle(QCoreApplication::translate("TStatForm", "Statistics"));
     setFont(FormScale::font(font()));
@@ -294,9 +295,9 @@ QString TStatForm::chartHeading(bool temperature) const {
     return parts.join(QStringLiteral(", "));
 }
 
-QString TStatForm::journalUnit() {
+QString TStatForm::journalUnit() const {
     try {
-        Connection connection(Schema::settingsFileName());
+        Connection connection(m_location.settingsFile());
         Table settings(connection, Schema::settingsTable());
         settings.Open();
         return UnitSetting::fahrenheit(settings) ? QStringLiteral("\u00b0F")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Connection.h"
+#include "core/JournalLocation.h"
 #include "core/Table.h"
 #include "statistics/Statistics.h"
 #include "statistics/TemperatureChart.h"
@@ -34,12 +35,12 @@ namespace cumulet {
 class DatePicker;
 
 // The statistics window: charts the day temperature per day, week or month, or the number of
-// days of each weather type, over a range of days. It reads the journal in the working folder
-// through a connection and table of its own, readable only while the window is shown.
+// days of each weather type, over a range of days. It reads the journal at the location it is
+// given through a connection and table of its own, readable only while the window is shown.
 class TStatForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TStatForm(QWidget* parent = nullptr);
+    explicit TStatForm(const JournalLocation& location, QWidget* parent = nullptr);
     ~TStatForm() override;
 
     // Runs when the window is shown: opens the table, sets the default choices, builds.
@@ -124,8 +125,9 @@ private:
     // The title line of a chart's pictures: what it shows, the range, the journal's unit.
     QString chartHeading(bool temperature) const;
     // The journal's unit ("°C", "°F") from the settings file; empty when it cannot be read.
-    static QString journalUnit();
+    QString journalUnit() const;
 
+    JournalLocation m_location;
     std::array<QMetaObject::Connection, 12> m_checkBoxClicks;
     // From the window's showing until it closes: the journal's table was found readable.
     bool m_reading = false;

@@ -51,7 +51,8 @@ QString listed(const QString& field) {
 
 } // namespace
 
-int runBackup(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runBackup(const JournalLocation& location, const QStringList& args, QTextStream& out,
+              QTextStream& err) {
     QCommandLineParser parser;
     if (const std::optional<int> done = parse(
             parser, args, QStringLiteral("cumulet-tool backup"),
@@ -61,7 +62,7 @@ int runBackup(const QStringList& args, QTextStream& out, QTextStream& err) {
             0, out, err))
         return *done;
     try {
-        const BackupInfo made = Backups::take(QDir::currentPath(), BackupKind::Manual);
+        const BackupInfo made = Backups::take(location.folder(), BackupKind::Manual);
         out << QDir::toNativeSeparators(made.filePath) << '\n';
     } catch (const CumuletError& error) {
         err << error.message() << '\n';
@@ -70,7 +71,8 @@ int runBackup(const QStringList& args, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
-int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runBackups(const JournalLocation& location, const QStringList& args, QTextStream& out,
+               QTextStream& err) {
     QCommandLineParser parser;
     if (const std::optional<int> done = parse(
             parser, args, QStringLiteral("cumulet-tool backups"),
@@ -81,7 +83,7 @@ int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
                                 "name is written as \\t, \\n or \\\\.")),
             0, out, err))
         return *done;
-    for (const BackupInfo& each : BackupCatalogue::list(QDir::currentPath())) {
+    for (const BackupInfo& each : BackupCatalogue::list(location.folder())) {
         out << each.when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) << '\t'
             << listed(each.reason()) << '\t' << each.days << '\t'
             << (each.lastDay.isValid() ? each.lastDay.toString(Qt::ISODate) : QString()) << '\t'
@@ -90,7 +92,8 @@ int runBackups(const QStringList& args, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
-int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runRestore(const JournalLocation& location, const QStringList& args, QTextStream& out,
+               QTextStream& err) {
     QCommandLineParser parser;
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
@@ -103,16 +106,17 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
                                 "the backup FILE, after backing them up as they are now.")),
             1, out, err))
         return *done;
-    const QString folder = QDir::currentPath();
+    const QString folder = location.folder();
     try {
-        const QString file =
-            BackupCatalogue::resolve(folder, parser.positionalArguments().first(), startFolder());
+        const QString file = BackupCatalogue::resolve(folder, parser.positionalArguments().first(),
+                                                      QDir::currentPath());
         // A journal that is damaged or missing cannot be backed up first: the very case a
         // backup is for. It is kept aside instead, as the window does at start-up.
         const JournalRestore::JournalCondition condition = JournalRestore::journalCondition(folder);
         if (condition == JournalRestore::JournalCondition::Damaged ||
             condition == JournalRestore::JournalCondition::Missing) {
-            const QString kept = JournalRestore::restoreDamaged(folder, file, &journalLock());
+            const QString kept =
+                JournalRestore::restoreDamaged(folder, file, &journalLock(location));
             out << "Restored " << QDir::toNativeSeparators(file);
             if (kept.isEmpty())
                 out << "; there was no journal to keep.\n";
@@ -121,7 +125,8 @@ int runRestore(const QStringList& args, QTextStream& out, QTextStream& err) {
                     << ".\n";
             return 0;
         }
-        const BackupInfo safety = JournalRestore::restore(folder, file, true, &journalLock());
+        const BackupInfo safety =
+            JournalRestore::restore(folder, file, true, &journalLock(location));
         out << "Restored " << QDir::toNativeSeparators(file) << "; the journal as it was is in "
             << QDir::toNativeSeparators(safety.filePath) << '\n';
     } catch (const CumuletError& error) {

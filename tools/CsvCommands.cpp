@@ -40,7 +40,8 @@ int csvFile(const QStringList& args, const char* command, const QString& descrip
 
 } // namespace
 
-int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runCsvExport(const JournalLocation& location, const QStringList& args, QTextStream& out,
+                 QTextStream& err) {
     QString fileName;
     if (const int status = csvFile(
             args, "export",
@@ -48,7 +49,7 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
             out, err, fileName))
         return status < 0 ? 0 : status;
     try {
-        JournalStore store;
+        JournalStore store(location);
         const WriteResult written = JournalCsv::exportJournal(userFile(fileName), store.journal());
         if (!written) {
             err << written.cannotCreate(fileName) << '\n';
@@ -61,7 +62,8 @@ int runCsvExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
-int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runCsvImport(const JournalLocation& location, const QStringList& args, QTextStream& out,
+                 QTextStream& err) {
     QString fileName;
     if (const int status = csvFile(
             args, "import",
@@ -72,10 +74,10 @@ int runCsvImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return status < 0 ? 0 : status;
     try {
         // The days go straight to the database: the journal is not read into memory.
-        JournalStore store;
+        JournalStore store(location);
         const std::optional<JournalCsv::Report> report =
             JournalCsv::importFile(userFile(fileName), store,
-                                   Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
+                                   Backups::aroundImport(location.folder(), userFile(fileName)));
         if (!report) {
             err << toolText(QT_TRANSLATE_NOOP("cumulet-tool",
                                               "Cannot open file %1 (or it is not UTF-8 text)"))

@@ -47,9 +47,10 @@ void openForExchange(JournalStore& store) {
 
 } // namespace
 
-int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runExport(const JournalLocation& location, const QStringList& args, QTextStream& out,
+              QTextStream& err) {
     if (args.contains(QStringLiteral("--csv")))
-        return runCsvExport(args, out, err);
+        return runCsvExport(location, args, out, err);
     QCommandLineParser parser;
     // Taken by runCsvExport above; here only for the help to show it.
     parser.addOption({QStringLiteral("csv"),
@@ -72,7 +73,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         break;
     }
     try {
-        JournalStore store;
+        JournalStore store(location);
         openForExchange(store);
         ExchangeFit losses;
         const WriteResult written =
@@ -91,9 +92,10 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
 }
 
-int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runImport(const JournalLocation& location, const QStringList& args, QTextStream& out,
+              QTextStream& err) {
     if (args.contains(QStringLiteral("--csv")))
-        return runCsvImport(args, out, err);
+        return runCsvImport(location, args, out, err);
     QCommandLineParser parser;
     const QCommandLineOption dates(
         QStringLiteral("dates"),
@@ -134,11 +136,11 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
     }
     try {
-        JournalStore store;
+        JournalStore store(location);
         openForExchange(store);
-        const std::optional<ImportReport> report = ExchangeFile::importFile(
-            userFile(fileName), store, forced, {},
-            Backups::aroundImport(QDir::currentPath(), userFile(fileName)));
+        const std::optional<ImportReport> report =
+            ExchangeFile::importFile(userFile(fileName), store, forced, {},
+                                     Backups::aroundImport(location.folder(), userFile(fileName)));
         if (!report) {
             err << toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Cannot open file %1")).arg(fileName)
                 << '\n';

@@ -12,7 +12,8 @@
 
 namespace cumulet::tool {
 
-int runInit(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runInit(const JournalLocation& location, const QStringList& args, QTextStream& out,
+            QTextStream& err) {
     const QString usage = QStringLiteral("cumulet-tool init");
     QCommandLineParser parser;
     parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
@@ -22,8 +23,8 @@ int runInit(const QStringList& args, QTextStream& out, QTextStream& err) {
         return *done;
     if (const std::optional<int> bad = checkPositionals(parser, 0, usage, err))
         return *bad;
-    const QString journal = QDir::current().absoluteFilePath(Schema::journalFileName());
-    const QString settings = QDir::current().absoluteFilePath(Schema::settingsFileName());
+    const QString journal = location.journalFile();
+    const QString settings = location.settingsFile();
     for (const QString& path : {journal, settings}) {
         if (QFileInfo::exists(path)) {
             err << toolText(QT_TRANSLATE_NOOP("cumulet-tool",

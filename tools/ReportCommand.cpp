@@ -24,8 +24,8 @@ const QString reportUsage =
 
 // The unit text as the main window shows it after reading the settings: "°F" for 1, and
 // "°C" otherwise (a missing record or another value leaves the labels at "°C").
-QString unitText() {
-    Connection connection(Schema::settingsFileName());
+QString unitText(const JournalLocation& location) {
+    Connection connection(location.settingsFile());
     Table settings(connection, Schema::settingsTable(), Schema::settingsFields());
     settings.Open();
     const QString unit =
@@ -36,7 +36,8 @@ QString unitText() {
 
 } // namespace
 
-int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runReport(const JournalLocation& location, const QStringList& args, QTextStream& out,
+              QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
         "cumulet-tool", "Saves the report of the journal in the working folder over a date range "
@@ -74,7 +75,7 @@ int runReport(const QStringList& args, QTextStream& out, QTextStream& err) {
                           reportUsage, err);
 
     try {
-        const ReportLayout pages = JournalReport::pagesFor(from, to, unitText());
+        const ReportLayout pages = JournalReport::pagesFor(location, from, to, unitText(location));
         const auto records = pages.rows().size();
 
         // Written whole or not at all, and never over the journal.

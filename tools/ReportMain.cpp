@@ -25,12 +25,17 @@ int main(int argc, char* argv[]) {
     cumulet::translations::install();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    // cumulet-tool gives the journal folder first and leaves this program in the folder it was
+    // cumulet-tool gives the journal folder first and starts this program in the folder it was
     // started in, where relative file names are taken from.
+    std::optional<cumulet::JournalLocation> location = cumulet::JournalLocation::workingFolder();
     if (args.size() >= 2 && args.first() == QStringLiteral("--journal")) {
-        if (!cumulet::tool::enterJournalFolder(args.at(1), err))
-            return 1;
+        location = cumulet::tool::journalLocation(args.at(1), err);
         args = args.mid(2);
     }
-    return cumulet::tool::runReport(args, out, err);
+    if (!location)
+        return 1;
+    // Made, not held: the report only reads, but the PDF must not be written over the
+    // journal's own files (JournalFiles).
+    cumulet::tool::journalLock(*location);
+    return cumulet::tool::runReport(*location, args, out, err);
 }

@@ -56,12 +56,12 @@ std::optional<int> typeCode(const QString& text) {
     return std::nullopt;
 }
 
-// Writes the hits and the count. The journal in the working folder is read as the windows
-// read it, record by record in date order; only the hits of a search newest first are held.
-int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out,
-              QTextStream& err) {
+// Writes the hits and the count. The journal at location is read as the windows read it,
+// record by record in date order; only the hits of a search newest first are held.
+int runSearch(const JournalLocation& location, const SearchCriteria& criteria, bool newestFirst,
+              QTextStream& out, QTextStream& err) {
     try {
-        Connection connection(Schema::journalFileName());
+        Connection connection(location.journalFile());
         Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
         DayReader days(journal, JournalSearch::readerOptions(criteria));
         std::size_t count = 0;
@@ -90,7 +90,8 @@ int runSearch(const SearchCriteria& criteria, bool newestFirst, QTextStream& out
 // Parses; on a problem writes it and gives the exit status, on --help the usage and 0.
 } // namespace
 
-int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runFind(const JournalLocation& location, const QStringList& args, QTextStream& out,
+            QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption type(QStringLiteral("type"), QString(), QStringLiteral("NAME|CODE"));
     const QCommandLineOption below(QStringLiteral("below"), QString(), QStringLiteral("T"));
@@ -166,10 +167,11 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         return usageError(
             toolText(QT_TRANSLATE_NOOP("cumulet-tool", "Type a word or choose a filter.")),
             findUsage, err);
-    return runSearch(criteria, false, out, err);
+    return runSearch(location, criteria, false, out, err);
 }
 
-int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runOnThisDay(const JournalLocation& location, const QStringList& args, QTextStream& out,
+                 QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     parser.addOption(date);
@@ -189,7 +191,7 @@ int runOnThisDay(const QStringList& args, QTextStream& out, QTextStream& err) {
                               onThisDayUsage, err);
         criteria.onThisDay = *day;
     }
-    return runSearch(criteria, true, out, err);
+    return runSearch(location, criteria, true, out, err);
 }
 
 } // namespace cumulet::tool

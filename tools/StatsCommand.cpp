@@ -31,7 +31,8 @@ int usage(QTextStream& err, const QString& problem) {
 
 } // namespace
 
-int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runStats(const JournalLocation& location, const QStringList& args, QTextStream& out,
+             QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
         "cumulet-tool",
@@ -133,7 +134,7 @@ int runStats(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         // The days as the statistics window finds them, read straight from the database in
         // date order and written as they come.
-        Connection connection(Schema::journalFileName());
+        Connection connection(location.journalFile());
         Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
         DayReader days(journal, {request.From, request.To, true, false});
         // The lines are read by other programs: their labels are English in every language. A

@@ -21,7 +21,8 @@ const QString summaryUsage = QStringLiteral("cumulet-tool summary [--year YYYY] 
 
 } // namespace
 
-int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runSummary(const JournalLocation& location, const QStringList& args, QTextStream& out,
+               QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
         "cumulet-tool",
@@ -53,7 +54,7 @@ int runSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         // The journal is read once, day by day, straight from the database; only the small
         // settings table is opened.
-        JournalStore store;
+        JournalStore store(location);
         DayReader days(store.journal(), {{}, {}, true, false});
         store.settings().Open();
         const bool fahrenheit = UnitSetting::fahrenheit(store.settings());

@@ -44,7 +44,8 @@ std::optional<int> typeOf(const QString& text) {
 
 } // namespace
 
-int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runImportTable(const JournalLocation& location, const QStringList& args, QTextStream& out,
+                   QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(toolText(QT_TRANSLATE_NOOP(
         "cumulet-tool",
@@ -287,9 +288,9 @@ int runImportTable(const QStringList& args, QTextStream& out, QTextStream& err) 
                     << '\n';
         }
 
-        JournalStore store;
+        JournalStore store(location);
         const TableImport::Report report = TableImport::run(
-            store, table, options, Backups::aroundImport(QDir::currentPath(), userFile(fileName)),
+            store, table, options, Backups::aroundImport(location.folder(), userFile(fileName)),
             &analysis);
         if (report.stopped)
             return 1;

@@ -23,11 +23,6 @@ void dropQtMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         qtHandler()(type, context, text);
 }
 
-QString& startedIn() {
-    static QString folder;
-    return folder;
-}
-
 } // namespace
 
 QString toolText(const char* source) {
@@ -38,34 +33,32 @@ void quietQtMessages() {
     qtHandler() = qInstallMessageHandler(dropQtMessage);
 }
 
-bool enterJournalFolder(const QString& folder, QTextStream& err) {
-    const QString start = QDir::currentPath();
-    if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+std::optional<JournalLocation> journalLocation(const QString& folder, QTextStream& err) {
+    const QFileInfo info(folder);
+    // Named as the system names a working folder, as messages named it when the tool entered
+    // the folder.
+    const QString entered = info.canonicalFilePath();
+    if (!info.isDir() || !info.isExecutable() || entered.isEmpty()) {
         err << "cumulet-tool: "
             << translations::text(
                    "cumulet-tool",
                    QT_TRANSLATE_NOOP("cumulet-tool", "Cannot open the journal folder '%1'."))
                    .arg(folder)
             << '\n';
-        return false;
+        return std::nullopt;
     }
-    startedIn() = start;
-    return true;
+    return JournalLocation(entered);
 }
 
-QString startFolder() {
-    return startedIn().isEmpty() ? QDir::currentPath() : startedIn();
-}
-
-JournalLock& journalLock() {
-    static JournalLock lock(QDir::currentPath());
+JournalLock& journalLock(const JournalLocation& location) {
+    static JournalLock lock(location.folder());
     return lock;
 }
 
 QString userFile(const QString& name) {
     if (name.isEmpty())
         return name;
-    return QDir(startFolder()).absoluteFilePath(name);
+    return QDir::current().absoluteFilePath(name);
 }
 
 std::optional<int> parseArguments(QCommandLineParser& parser, const QString& usage,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JournalLocation.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -51,18 +53,17 @@ std::optional<int> checkPositionals(const QCommandLineParser& parser, qsizetype 
                                     const QString& usage, QTextStream& err,
                                     const QString& missing = QString());
 
-// Makes folder the working folder, where every command finds its journal, after noting the
-// folder the tool was started in; false after one line on err when it is not a folder that
-// can be entered.
-bool enterJournalFolder(const QString& folder, QTextStream& err);
-// The folder the tool was started in: --journal changes the working folder, not this.
-QString startFolder();
-// The lock this run holds on the journal folder (see JournalLock), made for the working
-// folder at the first call: the command holds it shared while it works, a restore exclusive.
-JournalLock& journalLock();
+// The journal in folder, the one the --journal option names, made absolute: decided once at
+// start, it is the journal the tool works on (JournalLocation::workingFolder() without the
+// option). Nothing after one line on err when folder is not a folder that can be entered. The
+// working folder stays as it is.
+std::optional<JournalLocation> journalLocation(const QString& folder, QTextStream& err);
+// The lock this run holds on the journal folder (see JournalLock), made for location at the
+// first call: the command holds it shared while it works, a restore exclusive.
+JournalLock& journalLock(const JournalLocation& location);
 
-// A file named on the command line, taken from the folder the tool was started in as every
-// command-line program takes it; an empty name stays empty.
+// A file named on the command line, taken from the working folder as every command-line
+// program takes it; an empty name stays empty.
 QString userFile(const QString& name);
 
 // The one line of an import that failed as a whole, the error and then "Nothing was imported.":

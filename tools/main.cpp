@@ -1,6 +1,6 @@
 // cumulet-tool: the journal's operations without a window, over the journal in the
 // working folder (or the one --journal names), through the same code as the windows. File
-// names on the command line are taken from the folder it was started in.
+// names on the command line are taken from the working folder, which the tool never changes.
 #include "backup/JournalSwap.h"
 #include "core/Errors.h"
 #include "core/JournalLock.h"
@@ -27,7 +27,8 @@ namespace {
 
 struct Command {
     const char* name;
-    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+    int (*run)(const cumulet::JournalLocation& location, const QStringList& args, QTextStream& out,
+               QTextStream& err);
     const char* summary;
     // A command run by a program of its own beside this one. Painting a report needs Qt's
     // GUI library, and every other command would otherwise load it at start: half the time
@@ -217,23 +218,26 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(journal))
         cumulet::ReplacingFile::sweepLeftovers(folder);
     if (command->program) {
-        // The program enters the journal folder itself, and says so when it cannot.
+        // The program takes the journal folder itself, and says so when it cannot enter it.
         const QCoreApplication app(argc, argv);
         cumulet::translations::install();
         return runApart(*command, words.mid(1), parser.isSet(journal), folder, err);
     }
-    if (parser.isSet(journal) && !enterJournalFolder(folder, err))
+    const std::optional<cumulet::JournalLocation> location =
+        parser.isSet(journal) ? journalLocation(folder, err)
+                              : cumulet::JournalLocation::workingFolder();
+    if (!location)
         return 1;
 
     const QCoreApplication app(argc, argv);
     cumulet::translations::install();
     // What a restore stopped half-way left is finished before any command reads the journal.
     try {
-        cumulet::JournalSwap::recover(QDir::currentPath());
+        cumulet::JournalSwap::recover(location->folder());
     } catch (const cumulet::CumuletError& error) {
         err << error.message() << '\n';
         return 1;
     }
-    journalLock().holdShared();
-    return command->run(words.mid(1), out, err);
+    journalLock(*location).holdShared();
+    return command->run(*location, words.mid(1), out, err);
 }

@@ -1,5 +1,7 @@
 #include "ui/FileFolders.h"
 
+#include "core/JournalFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,10 +16,15 @@ QString& lastFolder() {
 }
 
 bool isJournalFolder(const QString& folder) {
-    const QString journal = QDir::current().canonicalPath();
     const QString candidate = QDir(folder).canonicalPath();
-    return !candidate.isEmpty() &&
-           (candidate == journal || candidate.startsWith(journal + QLatin1Char('/')));
+    if (candidate.isEmpty())
+        return false;
+    for (const QString& each : JournalFiles::workedOn()) {
+        const QString journal = QDir(each).canonicalPath();
+        if (candidate == journal || candidate.startsWith(journal + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

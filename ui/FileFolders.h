@@ -1,8 +1,8 @@
 #pragma once
 
 // Where the open and save dialogs start: the user's documents folder the first time, then
-// the folder of the last file chosen in this run. Never the journal's own folder, the
-// working folder the program runs in, which the user does not keep files in.
+// the folder of the last file chosen in this run. Never the journal's own folder, which the
+// user does not keep files in.
 #include <QString>
 
 namespace cumulet::FileFolders {

@@ -77,7 +77,7 @@ public:
     // Creates the window, runs the show sequence as start-up does, shows and activates it.
     TMainForm& start() {
         form.reset();
-        store = std::make_unique<JournalStore>();
+        store = std::make_unique<JournalStore>(folder.location());
         form = std::make_unique<TMainForm>(*store);
         form->FormShow();
         form->show();

@@ -1,5 +1,6 @@
 // The main window driven offscreen: its controls, menu and shortcuts, the show sequence,
 // Enter as Tab, closing, start-up, and the commands that leave for another window.
+#include "app/JournalFolder.h"
 #include "app/StartUp.h"
 #include "core/JournalFields.h"
 #include "core/Schema.h"
@@ -115,6 +116,7 @@ private slots:
     void missingDatabaseEndsStartUp_data();
     void missingDatabaseEndsStartUp();
     void startUpShowsWindowUntilClosed();
+    void startUpOpensTheJournalFolderNotTheWorkingFolder();
     void leavingCommitsJournal_data();
     void leavingCommitsJournal();
     void printOffWhileItsPreviewIsOpen();
@@ -1130,7 +1132,8 @@ void TestMainWindow::missingDatabaseEndsStartUp() {
     QFETCH(QString, missing);
     MainWindowFixture main;
     QVERIFY(QFile::remove(main.folder.filePath(missing)));
-    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                                main.folder.location());
     QCOMPARE(code, 1);
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
@@ -1139,6 +1142,67 @@ void TestMainWindow::missingDatabaseEndsStartUp() {
     QVERIFY(!QFile::exists(main.folder.filePath(missing)));
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY(!window->isVisible());
+}
+
+namespace {
+
+// Every file of a folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> folderFiles(const QString& path) {
+    QMap<QString, QByteArray> files;
+    const QDir folder(path);
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(folder.filePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    }
+    return files;
+}
+
+} // namespace
+
+// Started with --journal (a relative name) in a working folder that holds a journal of its
+// own, the program opens and shows the named journal, keeps its working folder, and leaves
+// the working folder's journal as it was: no lock, no backup, no change.
+void TestMainWindow::startUpOpensTheJournalFolderNotTheWorkingFolder() {
+    MainWindowFixture main;
+    addDay(main.folder, QDate(2024, 3, 12), QStringLiteral("9"));
+    JournalFolder working;
+    addDay(working, QDate(2024, 3, 12), QStringLiteral("2"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const QString workingPath = QDir::currentPath();
+    const QMap<QString, QByteArray> before = folderFiles(working.path());
+
+    QList<QByteArray> words{
+        "cumulet", "--journal",
+        QFile::encodeName(QDir(working.path()).relativeFilePath(main.folder.path()))};
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    JournalLocation location = JournalLocation::workingFolder();
+    QCOMPARE(applyCommandLine(static_cast<int>(words.size()), argv.data(), location), std::nullopt);
+    QCOMPARE(location.folder(), QFileInfo(main.folder.path()).canonicalFilePath());
+    QCOMPARE(QDir::currentPath(), workingPath);
+
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TMainForm*>(window); form && form->isVisible()) {
+                seen = form->findChild<QComboBox*>(QStringLiteral("DayCB"))->currentText();
+                form->close();
+            }
+        }
+    });
+    const int code =
+        runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()), location);
+    QCOMPARE(code, 0);
+    QCOMPARE(seen, QStringLiteral("Thunder"));
+    QCOMPARE(QDir::currentPath(), workingPath);
+    QCOMPARE(folderFiles(working.path()), before);
+    QCOMPARE(working.journalRows().size(), 1);
+    QVERIFY(working.journalRows().first().startsWith(u"'2024-03-12'|2|"_qs));
 }
 
 void TestMainWindow::startUpShowsWindowUntilClosed() {
@@ -1155,7 +1219,8 @@ void TestMainWindow::startUpShowsWindowUntilClosed() {
             }
         }
     });
-    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const int code = runCumulet(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                                main.folder.location());
     QCOMPARE(code, 0);
     QCOMPARE(seen, QStringLiteral("Cumulet|Thunder|Cumulet"));
     QVERIFY(!QApplication::windowIcon().isNull());

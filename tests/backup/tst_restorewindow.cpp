@@ -55,10 +55,10 @@ QByteArray bytesOf(const QString& path) {
 }
 
 // What start-up says when another program holds the journal.
-QString busyText() {
+QString busyText(const QString& folder) {
     return QStringLiteral("Another program is using the journal in '%1', so Cumulet cannot open "
                           "it now. Choose Retry once that program is done with it, or Quit.")
-        .arg(QDir::toNativeSeparators(QDir::currentPath()));
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 // Another program, the sqlite3 shell, on a database of the journal folder: it runs the
@@ -383,7 +383,7 @@ void RestoreWindowTest::startUpOffersTheNewestBackup() {
         }
     });
     closer.start();
-    const int status = runCumulet(*qApp);
+    const int status = runCumulet(*qApp, main.folder.location());
     closer.stop();
     const QStringList texts = Dialogs::takeShownTexts();
     QVERIFY(!texts.isEmpty());
@@ -461,13 +461,13 @@ void RestoreWindowTest::journalInUseIsNeverRestored() {
         QVERIFY2(other.holding(), "the sqlite3 shell (scripts/deps.sh installs it) holds no lock");
         for (const int answer : answers)
             Dialogs::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
-        status = runCumulet(*qApp);
+        status = runCumulet(*qApp, main.folder.location());
     }
     QCOMPARE(status, 1);
     QStringList expected;
     for (const QString& question : asked)
         expected << (question == QStringLiteral("busy")
-                         ? busyText()
+                         ? busyText(main.folder.path())
                          : BackupPrompts::startUpQuestion(false, QDate(2026, 12, 15), days));
     QCOMPARE(Dialogs::takeShownTexts(), expected);
     QCOMPARE(Dialogs::pendingAnswers(), 0);
@@ -513,10 +513,10 @@ void RestoreWindowTest::retryOpensTheJournalOnceFree() {
         }
     });
     user.start();
-    const int status = runCumulet(*qApp);
+    const int status = runCumulet(*qApp, main.folder.location());
     user.stop();
     QCOMPARE(status, 0);
-    QCOMPARE(boxes, QStringList{busyText()});
+    QCOMPARE(boxes, QStringList{busyText(main.folder.path())});
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("Quit"), QStringLiteral("Retry")}));
     QCOMPARE(shownNote, QStringLiteral("held"));
@@ -545,7 +545,7 @@ void RestoreWindowTest::soundFileOfAnotherKindIsNotOffered() {
         }
     });
     user.start();
-    const int status = runCumulet(*qApp);
+    const int status = runCumulet(*qApp, main.folder.location());
     user.stop();
     QCOMPARE(status, 1);
     const QStringList texts = Dialogs::takeShownTexts();

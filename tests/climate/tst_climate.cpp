@@ -279,7 +279,7 @@ void ClimateTest::summaryOfTheDaysReadFromTheDatabase() {
             made << ClimateSummary::csvCells(row).join(u'|');
         return made;
     };
-    JournalStore store;
+    JournalStore store(folder.location());
     for (const bool fahrenheit : {false, true}) {
         ClimateJournal inUnit = journal;
         inUnit.fahrenheit = fahrenheit;
@@ -456,7 +456,7 @@ void ClimateTest::journalCsvRoundTrip() {
                QStringLiteral("-1"), QString(), note);
         addDay(folder, QDate(2023, 12, 31), QStringLiteral("0"), QString(),
                QStringLiteral("0.30000000000000004"), QStringLiteral("2"), QString());
-        JournalStore store;
+        JournalStore store(folder.location());
         store.journal().Open();
         exported = JournalCsv::write(store.journal());
     }
@@ -467,14 +467,14 @@ void ClimateTest::journalCsvRoundTrip() {
                            QStringLiteral("\"\r\n"));
 
     JournalFolder target;
-    JournalStore store;
+    JournalStore store(target.location());
     store.journal().Open();
     const JournalCsv::Report report = JournalCsv::read(exported, store);
     QCOMPARE(report.summary(),
              QStringLiteral("Read 2 lines: 2 days added, 0 replaced, 0 skipped."));
     // Read back from the file the import wrote, the journal gives the same CSV again.
     QCOMPARE(target.journalRows().size(), 2);
-    JournalStore reopened;
+    JournalStore reopened(target.location());
     reopened.journal().Open();
     QCOMPARE(JournalCsv::write(reopened.journal()), exported);
 }
@@ -514,7 +514,7 @@ void ClimateTest::journalCsvTemperatureForms() {
     // Every form is read as QString::toDouble reads it, exactly, or refused as it refuses.
     QFETCH(QString, text);
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     const JournalCsv::Report report =
         JournalCsv::read(QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
                                         "2024-03-01,1,,\"%1\",,,x\r\n")
@@ -527,7 +527,7 @@ void ClimateTest::journalCsvTemperatureForms() {
         return;
     }
     QCOMPARE(report.added, 1);
-    JournalStore reopened;
+    JournalStore reopened(folder.location());
     reopened.journal().Open();
     const double stored =
         reopened.journal().FieldByName(JournalField::Temp1).AsVariant().toDouble();
@@ -539,7 +539,7 @@ void ClimateTest::journalCsvImportReport() {
     JournalFolder folder;
     addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"),
            QStringLiteral("7"), QStringLiteral("old"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     const QString text =
         QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
@@ -562,7 +562,7 @@ void ClimateTest::journalCsvImportReport() {
     QVERIFY(report.problems[4].startsWith(QStringLiteral("Line 9: ")));
     // One record per day: the later line of 2 March replaced the earlier one.
     QCOMPARE(folder.journalRows().size(), 2);
-    JournalStore reopened;
+    JournalStore reopened(folder.location());
     reopened.journal().Open();
     QCOMPARE(JournalCsv::write(reopened.journal()),
              QStringLiteral("date,type,type_name,morning,day,evening,note\r\n"
@@ -582,7 +582,7 @@ void ClimateTest::journalCsvListedDaysOnly() {
     for (int i = 0; i < 5; ++i)
         addDay(folder, QDate(2024, 5, 1 + i), QString::number(5 - i), QString(),
                QString::number(i));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     // As the List view can leave it: sorted by type and filtered to 2 to 4 May. The file
     // holds the listed days, in date order.
@@ -624,7 +624,7 @@ void ClimateTest::journalCsvReadInPieces() {
     QStringList wholeProblems;
     {
         JournalFolder folder;
-        JournalStore store;
+        JournalStore store(folder.location());
         const JournalCsv::Report report = JournalCsv::read(QString::fromUtf8(bytes), store);
         wholeSummary = report.summary();
         wholeProblems = report.problems;
@@ -635,7 +635,7 @@ void ClimateTest::journalCsvReadInPieces() {
     QVERIFY(wholeProblems[0].startsWith(QStringLiteral("Line 10: ")));
 
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     TrickleSource source(bytes, piece);
     QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     const std::optional<JournalCsv::Report> report =
@@ -680,7 +680,7 @@ void ClimateTest::journalCsvEndlessSource() {
     JournalFolder folder;
     addDay(folder, QDate(2024, 3, 1), QStringLiteral("1"), QStringLiteral("5"));
     const QStringList before = folder.journalRows();
-    JournalStore store;
+    JournalStore store(folder.location());
     EndlessSource source(head, body);
     QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     ImportLimits limits;

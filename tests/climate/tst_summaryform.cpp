@@ -338,7 +338,8 @@ void SummaryFormTest::savesPictures() {
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         // The glance at its size on screen, under a title line.
-        QCOMPARE(svg.defaultSize().width(), test::named<YearGlanceView>(*form, "YearGlance")->width());
+        QCOMPARE(svg.defaultSize().width(),
+                 test::named<YearGlanceView>(*form, "YearGlance")->width());
         QVERIFY(svg.defaultSize().height() >
                 test::named<YearGlanceView>(*form, "YearGlance")->height());
         // Vector: the month names are text, not pixels.
@@ -359,8 +360,9 @@ void SummaryFormTest::savesPictures() {
     chooseFromContextMenu(test::named<YearGlanceView>(*form, "YearGlance"), QPoint(10, 10),
                           QStringLiteral("CopyImage"));
     const QImage copied = QApplication::clipboard()->image();
-    QCOMPARE(copied.width(), test::named<YearGlanceView>(*form, "YearGlance")->width() *
-                                 test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
+    QCOMPARE(copied.width(),
+             test::named<YearGlanceView>(*form, "YearGlance")->width() *
+                 test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
     QVERIFY(copied.height() >
             test::named<YearGlanceView>(*form, "YearGlance")->height() *
                 test::named<YearGlanceView>(*form, "YearGlance")->devicePixelRatioF());
@@ -416,7 +418,7 @@ void SummaryFormTest::picturesMatchTheScreen() {
     for (qsizetype i = 0; i < days.size(); ++i)
         addDay(folder, days[i].first, QString::number(i % 3 + 1), QString(),
                QString::number(days[i].second));
-    TStatForm statistics;
+    TStatForm statistics(folder.location());
     std::unique_ptr<TSummaryForm> summary;
     QWidget* shown = nullptr; // the widget whose picture is saved
     QWidget* menuOn = nullptr;
@@ -543,7 +545,7 @@ void SummaryFormTest::statisticsChartMenu() {
     addDay(folder, QDate(2024, 3, 10), QStringLiteral("1"), QString(), QStringLiteral("-1.5"));
     addDay(folder, QDate(2024, 3, 11), QStringLiteral("2"), QString(), QStringLiteral("4"));
     {
-        TStatForm form;
+        TStatForm form(folder.location());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTemporaryDir dir;
@@ -661,7 +663,7 @@ void SummaryFormTest::summaryBesideTheMainWindow() {
 void SummaryFormTest::dialogsStartInDocumentsThenTheLastFolder() {
     MainWindowFixture fixture;
     TMainForm& form = fixture.start();
-    const QString journalFolder = QDir::current().canonicalPath();
+    const QString journalFolder = QDir(fixture.folder.path()).canonicalPath();
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(documents).isDir())
         documents = QDir::homePath();
@@ -693,7 +695,7 @@ void SummaryFormTest::dialogsStartInDocumentsThenTheLastFolder() {
     QCOMPARE(startFolder(chooseImportFile), chosen);
 
     // A file put in the journal's folder is not where the next dialog starts.
-    ImageExport::setNextSaveFileName(QDir::current().filePath(QStringLiteral("copy.csv")));
+    ImageExport::setNextSaveFileName(fixture.folder.filePath(QStringLiteral("copy.csv")));
     exportCsv();
     QCOMPARE(startFolder(exportCsv), chosen);
 }
@@ -725,7 +727,8 @@ void SummaryFormTest::savesNeverWriteOverTheJournal() {
     const QByteArray journal = bytes(QStringLiteral("cu.mdb"));
     const QByteArray settings = bytes(QStringLiteral("setup.mdb"));
     Dialogs::takeShownTexts();
-    ImageExport::setNextSaveFileName(name);
+    // A save dialog gives the full path.
+    ImageExport::setNextSaveFileName(fixture.folder.filePath(name));
     runSave(fixture, save);
     const QStringList shown = Dialogs::takeShownTexts();
     QCOMPARE(shown.size(), 1);
@@ -736,11 +739,12 @@ void SummaryFormTest::savesNeverWriteOverTheJournal() {
 }
 
 void SummaryFormTest::runSave(MainWindowFixture& fixture, const QString& save) {
+    // Every window that saves is open beside the main window, which holds the journal.
+    fixture.start();
     if (save == u"Export CSV"_qs) {
-        fixture.start();
         fixture.action(QStringLiteral("ExportCSV1"))->trigger();
     } else if (save.startsWith(u"statistics"_qs)) {
-        TStatForm form;
+        TStatForm form(fixture.folder.location());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         chooseFromContextMenu(test::named<TemperatureChart>(form, "Chart1")->viewport(),

@@ -36,8 +36,8 @@ QString describe(const Day& day) {
 }
 
 // The records the journal table holds, those with a date, in its order, as Days.
-QStringList fromTable(bool firstOfDay) {
-    Connection connection(Schema::journalFileName());
+QStringList fromTable(const JournalFolder& folder, bool firstOfDay) {
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
     journal.Open();
     const auto index = [&](const QString& name) { return journal.FieldByName(name).index(); };
@@ -70,8 +70,8 @@ QStringList fromTable(bool firstOfDay) {
     return made;
 }
 
-QStringList fromReader(const DayReader::Options& options) {
-    Connection connection(Schema::journalFileName());
+QStringList fromReader(const JournalFolder& folder, const DayReader::Options& options) {
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
     DayReader reader(journal, options);
     QStringList made;
@@ -141,9 +141,9 @@ void DayReaderTest::readsWhatTheTableHolds() {
     const JournalFolder folder;
     insert(folder, rows);
     for (const bool firstOfDay : {false, true}) {
-        const QStringList expected = fromTable(firstOfDay);
+        const QStringList expected = fromTable(folder, firstOfDay);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(fromReader({QDate(), QDate(), firstOfDay, true}), expected);
+        QCOMPARE(fromReader(folder, {QDate(), QDate(), firstOfDay, true}), expected);
     }
 }
 
@@ -183,7 +183,7 @@ void DayReaderTest::range() {
             u"('2003-01-02', 1, 1, 1, 1, 'c')"_s, u"('2003-01-03T06:00:00', 1, 1, 1, 1, 'd')"_s,
             u"('2003-01-03', 1, 1, 1, 1, 'e')"_s, u"('2003-01-04', 1, 1, 1, 1, 'f')"_s,
             u"('junk', 1, 1, 1, 1, 'g')"_s});
-    Connection connection(Schema::journalFileName());
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
     DayReader reader(journal, {from, to, firstOfDay, true});
     QString read;
@@ -200,7 +200,7 @@ void DayReaderTest::rangeOfATableInDateOrder() {
                     u"('1999-05-05', 1, 1, 1, 1, 'x')"_s, u"('2003-01-03', 1, 1, 1, 1, 'c')"_s,
                     u"(NULL, 1, 1, 1, 1, 'y')"_s, u"('2003-01-03 12:00:00', 1, 1, 1, 1, 'd')"_s,
                     u"('2003-01-04', 1, 1, 1, 1, 'e')"_s});
-    Connection connection(Schema::journalFileName());
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
     for (const auto& [firstOfDay, notes] : {std::pair{false, u"bcd"_s}, std::pair{true, u"bc"_s}}) {
         DayReader reader(journal, {QDate(2003, 1, 2), QDate(2003, 1, 3), firstOfDay, true});
@@ -216,7 +216,7 @@ void DayReaderTest::journalWithoutAFieldIsRefused() {
     folder.execJournal(QStringLiteral("DROP TABLE CU"));
     folder.execJournal(QStringLiteral("CREATE TABLE CU (Datum DATETIME, Typ SMALLINT, Temp1 "
                                       "DOUBLE, Temp2 DOUBLE, Notering TEXT)"));
-    Connection connection(Schema::journalFileName());
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable(), Schema::journalFields(false));
     try {
         DayReader reader(journal, {});

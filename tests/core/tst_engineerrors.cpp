@@ -70,7 +70,7 @@ void EngineErrorsTest::lockedFile() {
     QFETCH(QString, kind);
     const ScopedRegionalSettings regional(QStringLiteral("C"));
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = settings ? store.settings() : store.journal();
     table.Open();
     const QString path =
@@ -123,7 +123,7 @@ void EngineErrorsTest::damagedJournal() {
 
     QString shown;
     try {
-        JournalStore store;
+        JournalStore store(folder.location());
         store.journal().Open();
         for (store.journal().First(); !store.journal().Eof(); store.journal().Next())
             store.journal().FieldByName(JournalField::Notering).EditText();

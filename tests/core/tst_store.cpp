@@ -110,7 +110,7 @@ void StoreTest::commitRule() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("5"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("6"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Last(); // 2 March
@@ -173,7 +173,7 @@ void StoreTest::locateMatchesCalendarDayOnly() {
     addDay(folder, QDate(2004, 3, 10), QStringLiteral("10"));
     addDay(folder, QDate(2004, 3, 11), QStringLiteral("11"));
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     QVERIFY(Lookups::locateDay(table, QDate(2004, 3, 1)));
@@ -190,7 +190,7 @@ void StoreTest::lookupOfMissingDayKeepsCurrentRecord() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"));
     addDay(folder, QDate(2020, 5, 3), QStringLiteral("4"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Last();
@@ -201,7 +201,7 @@ void StoreTest::lookupOfMissingDayKeepsCurrentRecord() {
 
 void StoreTest::lookupDropsUntouchedNewRecord() {
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Insert();
@@ -213,7 +213,7 @@ void StoreTest::lookupDropsUntouchedNewRecord() {
 
 void StoreTest::editOnEmptyTableInserts() {
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     store.journal().Edit();
     QCOMPARE(store.journal().State(), DataSetState::Insert);
@@ -223,7 +223,7 @@ void StoreTest::editOnEmptyTableInserts() {
 void StoreTest::deleteWhileInsertingRemovesNothing() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Insert();
@@ -238,7 +238,7 @@ void StoreTest::deleteMovesToFollowingRecord() {
     JournalFolder folder;
     for (int day = 1; day <= 3; ++day)
         addDay(folder, QDate(2020, 5, day), QString::number(day));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     QVERIFY(Lookups::locateDay(table, QDate(2020, 5, 2)));
@@ -253,7 +253,7 @@ void StoreTest::deleteMovesToFollowingRecord() {
 
 void StoreTest::deleteOnEmptyTableFails() {
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     QVERIFY_THROWS_EXCEPTION(CumuletError, store.journal().Delete());
 }
@@ -261,7 +261,7 @@ void StoreTest::deleteOnEmptyTableFails() {
 void StoreTest::postInBrowseFails() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     const QStringList before = folder.journalRows();
     QVERIFY_THROWS_EXCEPTION(CumuletError, store.journal().Post());
@@ -273,7 +273,7 @@ void StoreTest::closeDropsPendingChange() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), QStringLiteral("3"), QStringLiteral("1"));
     const QStringList before = folder.journalRows();
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     store.journal().Edit();
     field(store.journal(), JournalField::Temp1).setEditText(QStringLiteral("22"));
@@ -302,7 +302,7 @@ void StoreTest::typText() {
     QFETCH(QString, text);
     JournalFolder folder;
     addDay(folder, QDate(2020, 5, 1), typ);
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     QCOMPARE(field(table, JournalField::TypText).IsNull(), isNull);
@@ -347,7 +347,7 @@ void StoreTest::failedTextWriteKeepsValue() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("4"), QStringLiteral("1.5"),
            QStringLiteral("2.5"), QStringLiteral("3.5"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Edit();
@@ -369,7 +369,7 @@ void StoreTest::failedTextWriteKeepsValue() {
 void StoreTest::emptyTextSetsNull() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("4"), QStringLiteral("1.5"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Edit();
@@ -382,7 +382,7 @@ void StoreTest::emptyTextSetsNull() {
 void StoreTest::textFormsFollowRegionalSettings() {
     ScopedRegionalSettings regional(QStringLiteral("de_DE"));
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Insert();
@@ -400,7 +400,7 @@ void StoreTest::textFormsFollowRegionalSettings() {
 void StoreTest::boundControlsHearBeforeHandler() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("4"));
-    JournalStore store;
+    JournalStore store(folder.location());
     RecordingLink link;
     link.setDataSource(&store.journalSource());
     store.journalSource().OnDataChange = [&](const Field*) {
@@ -431,7 +431,7 @@ void StoreTest::sortPutsNullsFirstAndKeepsCurrent() {
     addDay(folder, QDate(2020, 1, 1), QStringLiteral("1"), QStringLiteral("-7.5"));
     addDay(folder, QDate(2020, 1, 2), QString(), QString());
     addDay(folder, QDate(2020, 1, 4), QStringLiteral("1"), QStringLiteral("5"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     // Without a sort: ascending dates.
@@ -455,7 +455,7 @@ void StoreTest::sortPutsNullsFirstAndKeepsCurrent() {
 
 void StoreTest::sortRejectsUnknownText() {
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     QVERIFY_THROWS_EXCEPTION(CumuletError,
                              store.journal().setSort(QStringLiteral("Datum; DROP TABLE CU")));
@@ -467,7 +467,7 @@ void StoreTest::filterShowsAcceptedRecordsOnly() {
     JournalFolder folder;
     for (int day = 1; day <= 5; ++day)
         addDay(folder, QDate(2020, 1, day), QString::number(day));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.OnFilterRecord = [](Table& t) {
         return t.FieldByName(JournalField::Typ).AsVariant().toInt() % 2 == 0;
@@ -490,7 +490,7 @@ void StoreTest::filterShowsAcceptedRecordsOnly() {
 void StoreTest::refreshSeesOtherConnectionsRows() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 1, 5), QStringLiteral("5"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     addDay(folder, QDate(2020, 1, 1), QStringLiteral("1"));
@@ -520,7 +520,7 @@ void StoreTest::refreshAfterOwnPostsMatchesAFreshRead() {
     for (int day : {3, 5, 7, 9, 11})
         addDay(folder, QDate(2020, 1, day), QString::number(day), QString::number(day * 1.5), {},
                {}, QStringLiteral("note %1").arg(day));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.setSort(sort);
@@ -560,7 +560,7 @@ void StoreTest::refreshAfterOwnPostsMatchesAFreshRead() {
     const QDate current = field(table, JournalField::Datum).AsVariant().toDate();
     table.Refresh();
 
-    JournalStore fresh;
+    JournalStore fresh(folder.location());
     Table& reread = fresh.journal();
     reread.Open();
     reread.setSort(sort);
@@ -582,7 +582,7 @@ void StoreTest::refreshAfterOwnPostsMatchesAFreshRead() {
 
 void StoreTest::settingsLookup() {
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     store.settings().Open();
     QVERIFY(!Lookups::locateSettings(store.settings()));
     folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 1)"));
@@ -594,7 +594,7 @@ void StoreTest::settingsLookup() {
 void StoreTest::postRefusedKeepsChanges() {
     JournalFolder folder;
     addDay(folder, QDate(2020, 1, 5), QStringLiteral("5"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Edit();
@@ -617,7 +617,7 @@ void StoreTest::onlyChangedColumnsAreWritten() {
     JournalFolder folder;
     // A value this program cannot read as a date must survive an edit of another field.
     folder.execJournal(QStringLiteral("INSERT INTO CU (Datum, Typ) VALUES ('someday', 3)"));
-    JournalStore store;
+    JournalStore store(folder.location());
     Table& table = store.journal();
     table.Open();
     table.Edit();
@@ -692,7 +692,7 @@ void StoreTest::openFailures() {
     const QByteArray before = fileHash(path);
     const bool existed = QFile::exists(path);
 
-    JournalStore store;
+    JournalStore store(folder.location());
     try {
         store.journal().Open();
         QFAIL("the journal opened");

@@ -26,7 +26,7 @@ void ToolInitTest::initTwice() {
     }
     {
         // Empty, and no settings record until the preferences make one.
-        JournalStore store;
+        JournalStore store(folder.location());
         store.open();
         QVERIFY(store.journal().IsEmpty());
         QVERIFY(!Lookups::locateSettings(store.settings()));

@@ -43,7 +43,7 @@ void UnitSettingTest::reads() {
     if (!record.isEmpty())
         folder.execSettings(
             QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES %1").arg(record));
-    Connection connection(Schema::settingsFileName());
+    Connection connection(folder.location().settingsFile());
     Table settings(connection, Schema::settingsTable(), Schema::settingsFields());
     settings.Open();
     const std::optional<int> stored = UnitSetting::storedCode(settings);

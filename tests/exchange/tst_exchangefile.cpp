@@ -101,8 +101,8 @@ void runStatements(const JournalFolder& folder, const QString& path, bool journa
 }
 
 // The lines of the journal on disk, read by a store of its own.
-QStringList linesOnDisk() {
-    JournalStore fresh;
+QStringList linesOnDisk(const JournalLocation& location) {
+    JournalStore fresh(location);
     fresh.open();
     return ExchangeFile::WriteExchangeLines(fresh);
 }
@@ -222,7 +222,7 @@ void ExchangeFileTest::goldenCases() {
             runStatements(journal, golden.filePath(QStringLiteral("before.sql")), true);
         if (golden.exists(QStringLiteral("settings.sql")))
             runStatements(journal, golden.filePath(QStringLiteral("settings.sql")), false);
-        JournalStore store;
+        JournalStore store(journal.location());
         store.open();
 
         if (golden.exists(QStringLiteral("export.txt"))) {
@@ -254,7 +254,7 @@ void ExchangeFileTest::goldenCases() {
         QCOMPARE(settingsValue(journal),
                  fileText(golden.filePath(QStringLiteral("settings.after"))).trimmed());
         // What the store holds in memory is what is on disk.
-        QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
+        QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk(store.location()));
     }
 }
 
@@ -446,7 +446,7 @@ void ExchangeFileTest::exportFileWritesWhatThePanelSaves() {
     const QString saved = folder.filePath(QStringLiteral("saved.txt"));
     const QString exported = folder.filePath(QStringLiteral("exported.txt"));
     {
-        JournalStore store;
+        JournalStore store(folder.location());
         store.open();
         QVERIFY(saveLines(saved, ExchangeFile::WriteExchangeLines(store)));
     }
@@ -458,7 +458,7 @@ void ExchangeFileTest::exportFileWritesWhatThePanelSaves() {
         QCOMPARE(expected.mid(expected.lastIndexOf("\r\nWDATA ") + 2 + 90, noteBytes.size()),
                  noteBytes);
     for (const bool tableOpen : {false, true}) {
-        JournalStore store;
+        JournalStore store(folder.location());
         store.settings().Open();
         if (tableOpen)
             store.journal().Open();
@@ -491,12 +491,12 @@ void ExchangeFileTest::notesComeBackExactly() {
     ScopedRegionalSettings regional(QStringLiteral("en_US"));
     JournalFolder folder;
     addNote(folder, QDate(2004, 3, 1), note);
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     const QStringList lines = ExchangeFile::WriteExchangeLines(store);
     QCOMPARE(lines.size(), 2);
     folder.execJournal(QStringLiteral("UPDATE CU SET Notering = NULL"));
-    JournalStore other;
+    JournalStore other(folder.location());
     other.open();
     ExchangeFile::ReadExchangeLines(lines, other);
     QVERIFY(Lookups::locateDay(other.journal(), QDate(2004, 3, 1)));
@@ -595,7 +595,7 @@ void ExchangeFileTest::valuesLongerThanTheirColumns() {
         const QString file = folder.filePath(QStringLiteral("export.txt"));
         ExchangeFit told;
         {
-            JournalStore store;
+            JournalStore store(folder.location());
             store.open();
             if (streamed) {
                 QVERIFY(ExchangeFile::exportFile(file, store, {}, &told));
@@ -615,7 +615,7 @@ void ExchangeFileTest::valuesLongerThanTheirColumns() {
             QVERIFY(ExchangeFile::columnsOf(line) <= ExchangeFile::RecordLineWidth);
 
         folder.execJournal(QStringLiteral("DELETE FROM CU"));
-        JournalStore store;
+        JournalStore store(folder.location());
         store.open();
         const std::optional<ExchangeFile::ReadResult> read = ExchangeFile::importFile(file, store);
         QVERIFY(read);
@@ -629,15 +629,13 @@ void ExchangeFileTest::generatedJournalComesBackAsItWas() {
     ScopedRegionalSettings regional(QStringLiteral("de_DE"));
     QTemporaryDir generated;
     bench::generateJournal(generated.path(), 10, 7);
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(generated.path());
-    auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
-    auto allRows = [] {
+    const JournalLocation location(generated.path());
+    auto allRows = [&location] {
         QStringList rows;
         const QString name = QStringLiteral("exchange-generated-rows");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(Schema::journalFileName());
+            db.setDatabaseName(location.journalFile());
             db.open();
             QSqlQuery query(db);
             query.exec(QStringLiteral("SELECT rowid, quote(Datum), quote(Typ), quote(Temp1), "
@@ -658,12 +656,12 @@ void ExchangeFileTest::generatedJournalComesBackAsItWas() {
 
     const QString file = QDir(generated.path()).filePath(QStringLiteral("WeatherData.txt"));
     {
-        JournalStore store;
+        JournalStore store(location);
         store.open();
         QVERIFY(saveLines(file, ExchangeFile::WriteExchangeLines(store)));
     }
     {
-        JournalStore store;
+        JournalStore store(location);
         store.open();
         const std::optional<ExchangeFile::ReadResult> result =
             ExchangeFile::importFile(file, store);
@@ -681,7 +679,7 @@ void ExchangeFileTest::dayHiddenByFilterIsOverwritten() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("1"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("2"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     store.journal().OnFilterRecord = [](Table& table) {
         return table.FieldByName(JournalField::Datum).AsVariant().toDate() == QDate(2004, 3, 2);
@@ -728,7 +726,7 @@ void ExchangeFileTest::doubledDayKeepsOneOverwritten() {
                                  recordLine(u"3/3/2004"_qs, u"4"_qs, {}, u"later"_qs)}
                          .join(u"\r\n"_qs)
                          .toLatin1());
-    JournalStore store;
+    JournalStore store(folder.location());
     store.settings().Open();
     if (tableOpen)
         store.journal().Open();
@@ -754,7 +752,7 @@ void ExchangeFileTest::writeCommitsPendingRecordAndEndsOnLast() {
     JournalFolder folder;
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     QVERIFY(Lookups::locateDay(store.journal(), QDate(2004, 3, 1)));
     store.journal().Edit();
@@ -780,7 +778,7 @@ void ExchangeFileTest::writeFollowsSortAndFilter() {
     addDay(folder, QDate(2004, 3, 1), QStringLiteral("1"), QStringLiteral("5"));
     addDay(folder, QDate(2004, 3, 2), QStringLiteral("2"), QStringLiteral("-5"));
     addDay(folder, QDate(2004, 3, 3), QStringLiteral("3"), QStringLiteral("0"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     store.journal().setSort(QStringLiteral("Temp1 ASC, Datum ASC"));
     store.journal().OnFilterRecord = [](Table& table) {
@@ -799,7 +797,7 @@ void ExchangeFileTest::refusedLineIsDroppedAlone() {
     JournalFolder folder;
     folder.execJournal(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CU WHEN NEW.Typ = 99 "
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     auto line = [](const char* date, const char* type) {
         return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
@@ -812,7 +810,7 @@ void ExchangeFileTest::refusedLineIsDroppedAlone() {
     QCOMPARE(result.linesSkipped, qsizetype(1));
     QCOMPARE(folder.journalRows(), QStringList({u"'2004-03-01'|1|NULL|NULL|NULL|NULL"_qs,
                                                 u"'2004-03-03'|3|NULL|NULL|NULL|NULL"_qs}));
-    QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
+    QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk(store.location()));
 }
 
 // When the database ends the whole transaction, nothing of the import stays, and the store
@@ -825,7 +823,7 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
         QStringLiteral("CREATE TRIGGER give_up BEFORE INSERT ON CU WHEN NEW.Typ = 99 "
                        "BEGIN SELECT RAISE(ROLLBACK, 'disk gone'); END"));
     const QStringList before = folder.journalRows();
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     auto line = [](const char* date, const char* type) {
         return ExchangeFile::PadRight(QStringLiteral("WDATA ") + QLatin1String(date), 26) +
@@ -836,7 +834,7 @@ void ExchangeFileTest::failingDatabaseLeavesJournalAsItWas() {
     QVERIFY_THROWS_EXCEPTION(DatabaseError, ExchangeFile::ReadExchangeLines(lines, store));
     QCOMPARE(folder.journalRows(), before);
     QCOMPARE(store.journal().RecordCount(), 1);
-    QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk());
+    QCOMPARE(ExchangeFile::WriteExchangeLines(store), linesOnDisk(store.location()));
     // The journal takes the next import as usual.
     ExchangeFile::ReadExchangeLines({u"SETUP 0"_qs, line("3/2/2004", "2")}, store);
     QCOMPARE(folder.journalRows().size(), 2);
@@ -935,7 +933,7 @@ void ExchangeFileTest::missingFileCannotBeLoaded() {
     QCOMPARE(ExchangeFile::loadLines(dir.path()), std::nullopt);
     ScopedRegionalSettings regional(QStringLiteral("en_US"));
     JournalFolder folder;
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     QCOMPARE(ExchangeFile::importFile(folder.filePath(QStringLiteral("missing.txt")), store),
              std::nullopt);
@@ -1021,7 +1019,7 @@ void ExchangeFileTest::importReport() {
     folder.execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
     const QString name = folder.filePath(QStringLiteral("import.txt"));
     writeBytes(name, bytes);
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     // Twice: a second import of the same file replaces what the first added.
     for (int round = 0; round < 2; ++round) {
@@ -1060,7 +1058,7 @@ void ExchangeFileTest::notAnExchangeFile() {
     const QString name = folder.filePath(QStringLiteral("import.bin"));
     writeBytes(name, bytes);
     const QStringList before = folder.journalRows();
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     const std::optional<ImportReport> report = ExchangeFile::importFile(name, store);
     QVERIFY(report);
@@ -1082,7 +1080,7 @@ void ExchangeFileTest::ambiguousDatesStoreNothingUntilChosen() {
                           .join(u"\r\n"_qs) +
                       u"\r\n"_qs)
                          .toLatin1());
-    JournalStore store;
+    JournalStore store(folder.location());
     store.open();
     const std::optional<ImportReport> asked = ExchangeFile::importFile(name, store);
     QVERIFY(asked);

@@ -49,14 +49,16 @@ const QString importGuidance =
 // day selection, which here looks the picker's day up as the day view does.
 class FakeMainWindow : public MainWindowServices {
 public:
-    FakeMainWindow() {
+    explicit FakeMainWindow(const JournalLocation& location)
+        : journal(location) {
         window.resize(478, 295);
         journal.open();
     }
     JournalStore& store() override { return journal; }
     QWidget* mainWidget() override { return &window; }
     std::unique_ptr<ImportBackupPrompt> importBackup(const QString& importedFile) override {
-        return std::make_unique<BackupPrompts::ImportBackup>(&window, importedFile);
+        return std::make_unique<BackupPrompts::ImportBackup>(&window, journal.location().folder(),
+                                                             importedFile);
     }
     void setStatusText(const QString& text) override { status = text; }
     QDate selectedDay() const override { return day; }
@@ -177,7 +179,7 @@ void ImportPanelTest::init() {
     addDay(*m_folder, QDate(2004, 3, 2), QStringLiteral("4"), QStringLiteral("12.5"),
            QStringLiteral("18"), {}, QStringLiteral("Windy"));
     m_folder->execSettings(QStringLiteral("INSERT INTO setup (Nyckel, Gradformat) VALUES (1, 0)"));
-    m_main.emplace();
+    m_main.emplace(m_folder->location());
     m_panel = new ImportPanel(*m_main, &m_main->window);
     m_main->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_main->window));
@@ -266,13 +268,13 @@ void ImportPanelTest::previewIsFixedPitchWithoutWrapping() {
 
 void ImportPanelTest::openingShowsExportLinesAndResets() {
     openPanel();
-    JournalStore reader;
+    JournalStore reader(m_folder->location());
     reader.open();
     const QStringList exportLines = ExchangeFile::WriteExchangeLines(reader);
     QCOMPARE(exportLines.size(), 3);
     QCOMPARE(previewText(), exportLines.join(QLatin1Char('\n')));
-    const QString defaultName =
-        QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("WeatherData.txt")));
+    const QString defaultName = QDir::toNativeSeparators(
+        QDir(m_folder->path()).filePath(QStringLiteral("WeatherData.txt")));
     auto* edit = m_panel->findChild<QLineEdit*>(QStringLiteral("Edit2"));
     auto* rbExport = m_panel->findChild<QRadioButton*>(QStringLiteral("rbExport"));
     QCOMPARE(edit->text(), defaultName);
@@ -391,6 +393,10 @@ void ImportPanelTest::exportNeverWritesOverTheJournal_data() {
 void ImportPanelTest::exportNeverWritesOverTheJournal() {
     QFETCH(QString, name);
     const QDir folder(m_folder->path());
+    // A relative name typed in the box means the journal's folder, wherever the program was
+    // started: here in another folder.
+    const QTemporaryDir elsewhere;
+    const ScopedWorkingFolder started(elsewhere.path());
     QVERIFY(folder.mkdir(QStringLiteral("backups")));
     writeBytes(folder.filePath(QStringLiteral("backups/cumulet-old.cubak")), "a backup");
     QVERIFY(QFile::link(QStringLiteral("cu.mdb"), folder.filePath(QStringLiteral("link.txt"))));

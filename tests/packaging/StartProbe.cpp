@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGenericPlugin>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -22,6 +23,18 @@ void writeReport(const QString& key, const QString& value) {
     QFile file(qEnvironmentVariable("CUMULET_PROBE_REPORT"));
     if (file.open(QIODevice::Append | QIODevice::Text))
         QTextStream(&file) << key << ": " << value << '\n';
+}
+
+// The journal file the program has open, as the system names it; empty when none is.
+QString openJournal() {
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& descriptor :
+         descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = descriptor.symLinkTarget();
+        if (target.endsWith(QStringLiteral("/cu.mdb")))
+            return target;
+    }
+    return QString();
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -63,6 +76,7 @@ private:
             }
             writeReport(QStringLiteral("window"), window->windowTitle());
             writeReport(QStringLiteral("working folder"), QDir::currentPath());
+            writeReport(QStringLiteral("journal"), openJournal());
             m_pressedF1 = true;
             // From a timer of its own: a message box that F1 opens runs a nested event loop,
             // in which this timer, busy here, would never fire to close it.

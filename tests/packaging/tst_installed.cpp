@@ -190,7 +190,10 @@ void InstalledTest::launcherCreatesAndOpensJournal() {
     // The main window showed over the new journal, and F1 asked the desktop to open the
     // unpacked manual. (The offscreen platform has no opener, so the help error follows.)
     QCOMPARE(reportOf(u"window"_qs), u"Cumulet"_qs);
-    QCOMPARE(reportOf(u"working folder"_qs), QFileInfo(journal).canonicalFilePath());
+    QCOMPARE(reportOf(u"journal"_qs), QFileInfo(journal).canonicalFilePath() + u"/cu.mdb"_qs);
+    // The program was started elsewhere and stays there: file names the user types are
+    // taken from there.
+    QCOMPARE(reportOf(u"working folder"_qs), QFileInfo(elsewhere).canonicalFilePath());
     const QString message = reportOf(u"message"_qs);
     QVERIFY2(message == u"(not reported)"_qs ||
                  message.startsWith(u"Error while opening helpfile"_qs),

@@ -88,7 +88,7 @@ bool holds(Table& journal, const PlannedPost& planned) {
 }
 
 int runEdit(qint64 first, qint64 count) {
-    JournalStore store;
+    JournalStore store(JournalLocation::workingFolder());
     store.journal().Open();
     for (qint64 i = first; i < first + count; ++i) {
         post(store.journal(), editingPost(i));
@@ -139,7 +139,7 @@ void awaitPosts(int who, int posts) {
 }
 
 int runShare(int who, int count) {
-    JournalStore store;
+    JournalStore store(JournalLocation::workingFolder());
     Table& journal = store.journal();
     journal.Open();
     qint64 longestNs = 0;
@@ -175,7 +175,7 @@ int runShare(int who, int count) {
 }
 
 int runProbe() {
-    JournalStore store;
+    JournalStore store(JournalLocation::workingFolder());
     Table& journal = store.journal();
     journal.Open();
     store.settings().Open();

@@ -438,7 +438,7 @@ void FaultsTest::badJournalFiles() {
     QString shown;
     int days = -1;
     {
-        JournalStore store;
+        JournalStore store(folder.location());
         try {
             store.journal().Open();
             days = store.journal().RecordCount();
@@ -592,7 +592,7 @@ void FaultsTest::storeKeepsEveryCharacter() {
     QFETCH(QString, stored);
     JournalFolder folder;
     {
-        JournalStore store;
+        JournalStore store(folder.location());
         Table& journal = store.journal();
         journal.Open();
         journal.Insert();
@@ -604,7 +604,7 @@ void FaultsTest::storeKeepsEveryCharacter() {
     const QList<QVariantList> rows = tableRows(journalPath(folder), Schema::journalTable());
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].value(6).toString(), stored);
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     QCOMPARE(store.journal().FieldByName(JournalField::Notering).AsVariant().toString(), stored);
 }

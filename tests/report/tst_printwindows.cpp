@@ -32,8 +32,9 @@ namespace {
 // window still takes input.
 class FakeMainWindow : public MainWindowServices {
 public:
-    explicit FakeMainWindow(QString unit)
-        : m_unit(std::move(unit)) {
+    FakeMainWindow(const JournalLocation& location, QString unit)
+        : m_unit(std::move(unit))
+        , m_store(location) {
         widget.resize(478, 295);
         probe = new QPushButton(QStringLiteral("Probe"), &widget);
         QObject::connect(probe, &QPushButton::clicked, [this] { ++probeClicks; });
@@ -229,7 +230,7 @@ private slots:
         QFETCH(QString, how);
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
-        FakeMainWindow main(QStringLiteral("°C"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°C"));
         bool previewShowed = true;
         runCommand(
             main,
@@ -263,7 +264,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 2, 1), QDate(2024, 3, 12));
-        FakeMainWindow main(unit);
+        FakeMainWindow main(folder.location(), unit);
         bool previewShowed = false;
         const Shown shown = runCommand(
             main,
@@ -336,7 +337,7 @@ private slots:
         const ScopedRegionalSettings regional(locale);
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 2, 1), QDate(2024, 3, 12));
-        FakeMainWindow main(QStringLiteral("°C"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°C"));
         QDate typedFrom;
         QDate typedTo;
         const Shown shown = runCommand(main, [&](TPrintSelectForm* dialog) {
@@ -373,7 +374,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillDays(folder, QDate(2023, 1, 1), QDate(2023, 12, 31));
-        FakeMainWindow main(QStringLiteral("°C"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°C"));
         const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
             test::named<DatePicker>(*dialog, "FDatum")->setDate(QDate(2023, 1, 1));
             test::named<DatePicker>(*dialog, "TDatum")->setDate(QDate(2023, 12, 31));
@@ -391,7 +392,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
-        FakeMainWindow main(QStringLiteral("°C"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°C"));
         Table& journal = main.store().journal();
         journal.Open();
         QVERIFY(journal.Locate(JournalField::Datum, QStringLiteral("2024-03-05"),
@@ -414,7 +415,7 @@ private slots:
     void emptyRangeShowsOnePage() {
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
-        FakeMainWindow main(QStringLiteral("°F"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°F"));
         const Shown shown = runCommand(main, [](TPrintSelectForm* dialog) {
             test::named<DatePicker>(*dialog, "FDatum")->setDate(QDate(2024, 3, 9));
             test::named<DatePicker>(*dialog, "TDatum")->setDate(QDate(2024, 3, 8));
@@ -430,7 +431,7 @@ private slots:
     void commandReturnsWithThePreviewOpen() {
         const JournalFolder folder;
         fillDays(folder, QDate(2024, 3, 1), QDate(2024, 3, 12));
-        FakeMainWindow main(QStringLiteral("°C"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°C"));
         ModalCloser dialog(QStringLiteral("cumulet::TPrintSelectForm"), [](QWidget* shown) {
             QTest::mouseClick(
                 test::named<QPushButton>(*static_cast<TPrintSelectForm*>(shown), "BitBtn1"),
@@ -458,7 +459,7 @@ private slots:
     // preview, and leaves no window behind.
     void journalMissing() {
         const JournalFolder folder(false);
-        FakeMainWindow main(QStringLiteral("°C"));
+        FakeMainWindow main(folder.location(), QStringLiteral("°C"));
         bool previewShowed = true;
         QVERIFY_THROWS_EXCEPTION(
             DatabaseError, runCommand(

@@ -125,7 +125,7 @@ private slots:
         const JournalFolder folder;
         fillJournal(folder);
 
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.setRange(from, to);
         QCOMPARE(isoDays(report.selectedRows()), expected);
@@ -136,7 +136,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillJournal(folder);
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         QVERIFY(report.selectedRows().empty());
 
@@ -174,7 +174,7 @@ private slots:
         addDay(folder, QDate(2024, 3, 1), QStringLiteral("5"));
         addDay(folder, QDate(2024, 3, 2), typ == QStringLiteral("NULL") ? QString() : typ);
 
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.setRange(QDate(2024, 3, 1), QDate(2024, 3, 2));
         const std::vector<ReportRow> rows = report.selectedRows();
@@ -219,7 +219,7 @@ private slots:
         const JournalFolder folder;
         addDay(folder, QDate(2024, 3, 5), QStringLiteral("2"), temp, temp, temp,
                QStringLiteral("Windy"));
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.setRange(QDate(2024, 3, 5), QDate(2024, 3, 5));
         const std::vector<ReportRow> rows = report.selectedRows();
@@ -431,7 +431,7 @@ private slots:
         const ScopedRegionalSettings regional(QStringLiteral("C"));
         const JournalFolder folder;
         fillJournal(folder);
-        JournalReport report;
+        JournalReport report(folder.location());
         report.FormCreate();
         report.setRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
         QVERIFY(!report.selectedRows().empty());

@@ -88,7 +88,7 @@ SearchCriteria temperature(TemperatureCondition condition, double value) {
 void SearchTest::initTestCase() {
     m_folder = std::make_unique<test::JournalFolder>();
     test::loadSearchJournal(*m_folder);
-    m_connection = std::make_unique<Connection>(Schema::journalFileName());
+    m_connection = std::make_unique<Connection>(m_folder->location().journalFile());
     m_journal =
         std::make_unique<Table>(*m_connection, Schema::journalTable(), Schema::journalFields(true));
     m_journal->Open();

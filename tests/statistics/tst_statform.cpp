@@ -329,7 +329,7 @@ void StatFormTest::opensWithDefaults() {
         addDay(*m_folder, today.addDays(-back), QStringLiteral("1"), {}, QString::number(back - 3));
     addDay(*m_folder, today.addDays(1), QStringLiteral("1"), {}, QStringLiteral("9"));
 
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Statistics"));
@@ -355,7 +355,7 @@ void StatFormTest::opensWithDefaults() {
 void StatFormTest::fromDateAloneDoesNotRebuild() {
     addDay(*m_folder, QDate(2023, 6, 1), QStringLiteral("1"), {}, QStringLiteral("5"));
     addDay(*m_folder, today, QStringLiteral("1"), {}, QStringLiteral("6"));
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
@@ -376,7 +376,7 @@ void StatFormTest::fromDateAloneDoesNotRebuild() {
 
 void StatFormTest::enterWalksAndLeavingToDateRebuilds() {
     addDay(*m_folder, QDate(2024, 2, 1), QStringLiteral("1"), {}, QStringLiteral("5"));
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
@@ -443,7 +443,7 @@ void StatFormTest::typedRangeIsCharted() {
     QFETCH(QDate, to);
     const ScopedRegionalSettings regional(locale);
     addEveryDay(*m_folder, QDate(2024, 1, 1), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
@@ -471,7 +471,7 @@ void StatFormTest::typedRangeIsCharted() {
 
 void StatFormTest::modeSwitchShowsTheOtherChartAndChoices() {
     addEveryDay(*m_folder, QDate(2024, 2, 1), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy rebuilds(&form, &TStatForm::dataLoaded);
@@ -506,7 +506,7 @@ void StatFormTest::modeSwitchShowsTheOtherChartAndChoices() {
 
 void StatFormTest::checkBoxClickRebuilds() {
     addEveryDay(*m_folder, today.addDays(-30), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     click(control<QRadioButton>(form, "rbType"));
@@ -546,7 +546,7 @@ void StatFormTest::contextMenuRebuildsOnce() {
     QFETCH(QString, action);
     QFETCH(bool, checked);
     addEveryDay(*m_folder, today.addDays(-30), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     click(control<QRadioButton>(form, "rbType"));
@@ -587,7 +587,7 @@ void StatFormTest::contextMenuRebuildsOnce() {
 }
 
 void StatFormTest::contextMenuOnlyOnTheCheckBoxes() {
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The same right click on a box opens the menu, so the clicks below would show one.
@@ -614,7 +614,7 @@ void StatFormTest::noTypesLeaveACleanChart_data() {
 void StatFormTest::noTypesLeaveACleanChart() {
     QFETCH(bool, deselectAll);
     addEveryDay(*m_folder, today.addDays(-30), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     click(control<QRadioButton>(form, "rbType"));
@@ -671,7 +671,7 @@ void StatFormTest::lineSegmentsTakeTheirRightPointsColour() {
     for (qsizetype i = 0; i < temperatures.size(); ++i)
         addDay(*m_folder, today.addDays(-6 + i), QStringLiteral("1"), {},
                QString::number(temperatures[i]));
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.resize(900, 600);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -701,7 +701,7 @@ void StatFormTest::lineSegmentsTakeTheirRightPointsColour() {
 
 void StatFormTest::singlePointDrawsNoLine() {
     addDay(*m_folder, today, QStringLiteral("1"), {}, QStringLiteral("4"));
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* view = control<QChartView>(form, "Chart1");
@@ -723,7 +723,7 @@ void StatFormTest::singlePointDrawsNoLine() {
 
 void StatFormTest::chartLook() {
     addEveryDay(*m_folder, today.addDays(-7), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (const char* name : {"Chart1", "Chart2"}) {
@@ -789,7 +789,7 @@ void StatFormTest::axisLabelsStayLegible() {
     QFETCH(int, width);
     QFETCH(bool, everyLabel);
     addEveryDay(*m_folder, QDate(2014, 1, 1), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.resize(width, 412);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -889,7 +889,7 @@ void StatFormTest::samePointsAsTheTool() {
         toolPoints << QString(line).replace(QLatin1Char('\t'), QLatin1Char('|'));
     const QString toolStatus = QString::fromUtf8(tool.readAllStandardError()).trimmed();
 
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     control<QDateEdit>(form, "FDatum")->setDate(from);
@@ -909,7 +909,7 @@ void StatFormTest::samePointsAsTheTool() {
 
 void StatFormTest::closeButtonEndsTheModalRunAndClosesTheTable() {
     addEveryDay(*m_folder, today.addDays(-7), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     int shownPointsWhileOpen = -1;
     ModalCloser closer(QStringLiteral("cumulet::TStatForm"), [&](QWidget* window) {
         shownPointsWhileOpen =
@@ -927,7 +927,7 @@ void StatFormTest::closeButtonEndsTheModalRunAndClosesTheTable() {
 
 void StatFormTest::rebuildShowsTheBusyPointerWhileItWorks() {
     addEveryDay(*m_folder, today.addDays(-30), today);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     QList<bool> busyAtEachRebuild;
     connect(&form, &TStatForm::dataLoaded, &form,
             [&] { busyAtEachRebuild << BusyCursor::showing(); });
@@ -969,7 +969,7 @@ void StatFormTest::sameRangeChartsTheFileAsItIsNow() {
     auto choose = [&](TStatForm& form) {
         click(control<QAbstractButton>(form, choice.toLatin1().constData()));
     };
-    TStatForm form;
+    TStatForm form(m_folder->location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     control<QDateEdit>(form, "FDatum")->setDate(today.addDays(-40));
@@ -979,7 +979,7 @@ void StatFormTest::sameRangeChartsTheFileAsItIsNow() {
         m_folder->execJournal(change.arg(changed.toString(Qt::ISODate)));
     choose(form);
 
-    TStatForm fresh;
+    TStatForm fresh(m_folder->location());
     fresh.show();
     QVERIFY(QTest::qWaitForWindowActive(&fresh));
     control<QDateEdit>(fresh, "FDatum")->setDate(today.addDays(-40));
@@ -994,7 +994,7 @@ void StatFormTest::sameRangeChartsTheFileAsItIsNow() {
 
 void StatFormTest::missingJournalIsReportedAndTheWindowStillWorks() {
     JournalFolder empty(false);
-    TStatForm form;
+    TStatForm form(empty.location());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QStringList shown = Dialogs::takeShownTexts();
@@ -1020,7 +1020,7 @@ void StatFormTest::longRangeIsDrawnThroughEachColumnsExtremes() {
     const QList<double> values = seasonsWithExtremes(days);
     const QDate first = today.addDays(1 - days);
     addTemperatures(*m_folder, first, values);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     openOnRange(form, width, first);
     QCOMPARE(test::named<TemperatureChart>(form, "Chart1")->points().size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i)
@@ -1064,7 +1064,7 @@ void StatFormTest::savedDataAreTheExactPoints() {
     const QList<double> values = seasonsWithExtremes(days);
     const QDate first = today.addDays(1 - days);
     addTemperatures(*m_folder, first, values);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     openOnRange(form, 607, first);
     QVERIFY(series<QLineSeries>(form, "Chart1", "Series1")->count() < days / 2);
 
@@ -1129,7 +1129,7 @@ void StatFormTest::chartDataInIsoFormAtFullPrecision() {
     const ScopedRegionalSettings german(QStringLiteral("de_DE"));
     const QDate first(2023, 12, 30);
     addTemperatures(*m_folder, first, {1.25, -2, 3.5, 0.1, 0.2});
-    TStatForm form;
+    TStatForm form(m_folder->location());
     openOnRange(form, 607, first);
     click(control<QRadioButton>(form, qPrintable(choice)));
     processPending();
@@ -1162,7 +1162,7 @@ void StatFormTest::signColouringSplitsAtZero() {
         values.append(levels[(i / block) % levels.size()]);
     const QDate first = today.addDays(1 - days);
     addTemperatures(*m_folder, first, values);
-    TStatForm form;
+    TStatForm form(m_folder->location());
     openOnRange(form, 900, first);
     QCOMPARE(test::named<TemperatureChart>(form, "Chart1")->points().size(), values.size());
     auto* view = control<QChartView>(form, "Chart1");

@@ -345,7 +345,7 @@ void StatisticsTest::build() {
             request.CheckedTypes.insert(code.toInt());
     }
 
-    Connection connection(Schema::journalFileName());
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable());
     journal.Open();
     TableDayLookup lookup(journal);
@@ -384,7 +384,7 @@ void StatisticsTest::oneLookupPerDay() {
     const JournalFolder folder;
     addEveryDay(folder, QDate(2024, 3, 5), QDate(2024, 3, 6),
                 [](QDate) { return QStringLiteral("1"); });
-    Connection connection(Schema::journalFileName());
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable());
     journal.Open();
     TableDayLookup inner(journal);
@@ -404,7 +404,7 @@ void StatisticsTest::dayLookupFollowsTheTablesChanges() {
     const ScopedRegionalSettings regional(QStringLiteral("C"));
     const JournalFolder folder;
     addRecords(folder, {u"2024-03-10|1|1"_s, u"2024-03-12|1|2"_s});
-    Connection connection(Schema::journalFileName());
+    Connection connection(folder.location().journalFile());
     Table journal(connection, Schema::journalTable());
     journal.Open();
     TableDayLookup lookup(journal);

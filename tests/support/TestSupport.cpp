@@ -95,19 +95,23 @@ ScopedLanguage::~ScopedLanguage() {
     QLocale::setDefault(QLocale::c());
 }
 
-JournalFolder::JournalFolder(bool create)
-    : m_previousFolder(QDir::currentPath()) {
+ScopedWorkingFolder::ScopedWorkingFolder(const QString& folder)
+    : m_previous(QDir::currentPath()) {
+    if (!QDir::setCurrent(folder))
+        throw std::runtime_error("cannot enter the folder");
+}
+
+ScopedWorkingFolder::~ScopedWorkingFolder() {
+    QDir::setCurrent(m_previous);
+}
+
+JournalFolder::JournalFolder(bool create) {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot make a temporary folder");
     if (create) {
         Schema::createJournal(m_dir.filePath(Schema::journalFileName()));
         Schema::createSettings(m_dir.filePath(Schema::settingsFileName()));
     }
-    QDir::setCurrent(m_dir.path());
-}
-
-JournalFolder::~JournalFolder() {
-    QDir::setCurrent(m_previousFolder);
 }
 
 namespace {

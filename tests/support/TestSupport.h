@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JournalLocation.h"
 #include "core/RegionalSettings.h"
 
 #include <QDate>
@@ -46,14 +47,28 @@ public:
     ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
 
-// A temporary working folder with an empty journal and settings database, made by the
-// same code as `cumulet-tool init`; it is the working folder while the object lives.
+// Makes folder the working folder while it lives, for a test whose subject is where a relative
+// name the user gives lands; the previous working folder again after.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const QString& folder);
+    ~ScopedWorkingFolder();
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    QString m_previous;
+};
+
+// A temporary folder with an empty journal and settings database, made by the same code as
+// `cumulet-tool init`. The working folder stays as it is: the program is given location().
 class JournalFolder {
 public:
     explicit JournalFolder(bool create = true);
-    ~JournalFolder();
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // The journal in the folder, as the program is given it.
+    JournalLocation location() const { return JournalLocation(m_dir.path()); }
     // Runs SQL against the journal or settings file directly, outside the program's tables.
     void execJournal(const QString& sql) const;
     void execSettings(const QString& sql) const;
@@ -62,7 +77,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousFolder;
 };
 
 // What a run of cumulet-tool gave back; exitCode -1 when it crashed or did not end in time.

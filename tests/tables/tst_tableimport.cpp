@@ -24,7 +24,7 @@ QByteArray utf16(const QString& text, bool little) {
 }
 
 // Imports bytes as a table with the mapping and words guessed, and the given choices.
-TableImport::Report importBytes(const QByteArray& bytes,
+TableImport::Report importBytes(const JournalFolder& folder, const QByteArray& bytes,
                                 const std::function<void(TableImport::Options&)>& choose = {}) {
     const TableFile table = TableFile::fromBytes(bytes);
     TableImport::Options options;
@@ -33,7 +33,7 @@ TableImport::Report importBytes(const QByteArray& bytes,
     options.types = WeatherWords::guessAll(analysis.words);
     if (choose)
         choose(options);
-    JournalStore store;
+    JournalStore store(folder.location());
     return TableImport::run(store, table, options);
 }
 
@@ -140,7 +140,7 @@ void TableImportTest::reportsTheLineARowBeganOn_data() {
 
 void TableImportTest::reportsTheLineARowBeganOn() {
     QFETCH(QByteArray, bytes);
-    const TableImport::Report report = importBytes(bytes);
+    const TableImport::Report report = importBytes(*m_folder, bytes);
     QTEST(report.problems, "problems");
     QCOMPARE(report.added + report.skipped, report.lines);
 }
@@ -246,7 +246,7 @@ void TableImportTest::importsDatesAndNumbersAsTheFileWritesThem_data() {
 
 void TableImportTest::importsDatesAndNumbersAsTheFileWritesThem() {
     QFETCH(QByteArray, bytes);
-    const TableImport::Report report = importBytes(bytes);
+    const TableImport::Report report = importBytes(*m_folder, bytes);
     QCOMPARE(report.skipped, 0);
     QCOMPARE(report.problems, QStringList());
     QTEST(m_folder->journalRows(), "rows");
@@ -257,9 +257,9 @@ void TableImportTest::importsDatesAndNumbersAsTheFileWritesThem() {
 
 void TableImportTest::ambiguousDatesAskForAnOrder() {
     const QByteArray bytes("date,tmax\n03/04/2024,5\n05/06/2024,6\n");
-    QVERIFY_THROWS_EXCEPTION(CumuletError, importBytes(bytes));
+    QVERIFY_THROWS_EXCEPTION(CumuletError, importBytes(*m_folder, bytes));
     QCOMPARE(m_folder->journalRows(), QStringList());
-    importBytes(bytes, [](TableImport::Options& options) {
+    importBytes(*m_folder, bytes, [](TableImport::Options& options) {
         options.dates = DateOrder::Kind::DayMonthYear;
     });
     QCOMPARE(m_folder->journalRows(), (strings({"'2024-04-03'|NULL|NULL|5.0|NULL|NULL",
@@ -283,7 +283,7 @@ void TableImportTest::convertsTheUnit() {
     QFETCH(bool, fileFahrenheit);
     m_folder->execSettings(
         QStringLiteral("INSERT INTO setup VALUES (1, %1)").arg(journalFahrenheit ? 1 : 0));
-    importBytes("date,tmin,tmax\n2024-01-02,30,34.7\n",
+    importBytes(*m_folder, "date,tmin,tmax\n2024-01-02,30,34.7\n",
                 [&](TableImport::Options& options) { options.fahrenheit = fileFahrenheit; });
     QFETCH(QString, row);
     QCOMPARE(m_folder->journalRows(), QStringList(row));
@@ -319,6 +319,7 @@ void TableImportTest::daysTheJournalHas() {
            QStringLiteral("kept note"));
     addDay(*m_folder, QDate(2024, 1, 3), {}, {}, QStringLiteral("9"));
     const TableImport::Report report = importBytes(
+        *m_folder,
         "date,tmax,weather\n2024-01-02,5,sunny\n2024-01-03,6,rain\n2024-01-04,7,cloudy\n",
         [&](TableImport::Options& options) {
             options.existing = static_cast<TableImport::Existing>(existing);
@@ -329,7 +330,8 @@ void TableImportTest::daysTheJournalHas() {
 
 void TableImportTest::notesFromSeveralColumnsAndBadRowsReported() {
     const TableImport::Report report =
-        importBytes("date,tmax,Wind,Sky,Station\n2024-01-02,5,NW 3,Volcanic ash,Uppsala\n"
+        importBytes(*m_folder,
+                    "date,tmax,Wind,Sky,Station\n2024-01-02,5,NW 3,Volcanic ash,Uppsala\n"
                     "not a day,5,,,\n2024-01-04,warm,,,\n2024-01-05,,,,\n",
                     [](TableImport::Options& options) {
                         options.mapping.notes = {2, 3, 4};

@@ -213,7 +213,7 @@ void CommandLineTest::journalFolder() {
 
 // Every command that takes a file, started elsewhere with --journal: the file named is the
 // one in the start folder. A file of the same name in the journal folder is a decoy that
-// must be neither read nor written.
+// must be neither read nor written, and so is the journal of the start folder.
 void CommandLineTest::relativeNamesFromTheStartFolder_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("input");
@@ -238,6 +238,10 @@ void CommandLineTest::relativeNamesFromTheStartFolder_data() {
         << QStringList{u"import"_qs, u"--csv"_qs, u"mine.txt"_qs}
         << QByteArray("date,type,type_name,morning,day,evening,note\r\n2004-03-02,2,,,,,\r\n")
         << QString() << march1And2;
+    QTest::newRow("import-table") << QStringList{u"import-table"_qs, u"mine.txt"_qs, u"--date"_qs,
+                                                 u"date"_qs,         u"--type"_qs,   u"type"_qs}
+                                  << QByteArray("date,type\n2004-03-02,2\n") << QString()
+                                  << march1And2;
 }
 
 void CommandLineTest::relativeNamesFromTheStartFolder() {
@@ -247,8 +251,11 @@ void CommandLineTest::relativeNamesFromTheStartFolder() {
     QFETCH(QStringList, days);
     cumulet::test::JournalFolder journal;
     cumulet::test::addDay(journal, QDate(2004, 3, 1), u"1"_qs);
-    QTemporaryDir elsewhere;
+    cumulet::test::JournalFolder elsewhere;
+    cumulet::test::addDay(elsewhere, QDate(2004, 3, 5), u"5"_qs);
+    const QStringList elsewhereRows = elsewhere.journalRows();
     const QDir start(elsewhere.path());
+    const QStringList startFiles = start.entryList(QDir::AllEntries | QDir::Hidden);
     QVERIFY(start.mkdir(u"below"_qs));
     QVERIFY(QDir(journal.path()).mkdir(u"below"_qs));
     if (!input.isEmpty()) {
@@ -272,6 +279,14 @@ void CommandLineTest::relativeNamesFromTheStartFolder() {
         stored << row.section(QLatin1Char('|'), 0, 0);
     stored.sort();
     QCOMPARE(stored, days);
+    // Nothing of the journal's went to the start folder: no backup, no lock, no change.
+    QCOMPARE(elsewhere.journalRows(), elsewhereRows);
+    QStringList added = start.entryList(QDir::AllEntries | QDir::Hidden);
+    added.removeOne(u"below"_qs);
+    added.removeOne(u"mine.txt"_qs);
+    if (!written.isEmpty())
+        added.removeOne(written);
+    QCOMPARE(added, startFiles);
 }
 
 void CommandLineTest::restoreTakesARelativeNameFromTheStartFolder() {

@@ -38,7 +38,7 @@ struct BoundWindow {
                QStringLiteral("-3"), {}, QStringLiteral("first"));
         addDay(folder, QDate(2024, 3, 2), QStringLiteral("7"), {}, QStringLiteral("20"));
         addDay(folder, QDate(2024, 3, 3), QStringLiteral("11"));
-        store = std::make_unique<JournalStore>();
+        store = std::make_unique<JournalStore>(folder.location());
         auto* layout = new QVBoxLayout(&window);
         auto bind = [&](DBEdit*& box, const QString& field) {
             box = new DBEdit(&window);
@@ -303,7 +303,7 @@ void TestDataAware::gridModelFollowsTable() {
     JournalFolder folder;
     for (int day = 1; day <= 6; ++day)
         addDay(folder, QDate(2024, 5, day), QString::number(day), QString::number(10 - day));
-    JournalStore store;
+    JournalStore store(folder.location());
     DBGridModel model;
     model.setColumns({{JournalField::Datum, QStringLiteral("Date"), 68},
                       {JournalField::TypText, QStringLiteral("Weather type"), 145},
@@ -359,7 +359,7 @@ void TestDataAware::gridModelMoveIsNoReset() {
     JournalFolder folder;
     for (int day = 1; day <= 4; ++day)
         addDay(folder, QDate(2024, 5, day), QString::number(day));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     DBGridModel model;
     model.setColumns({{JournalField::Datum, QStringLiteral("Date"), 68}});
@@ -386,7 +386,7 @@ void TestDataAware::gridModelShowsPostedEdit() {
     JournalFolder folder;
     addDay(folder, QDate(2024, 5, 1), QStringLiteral("1"));
     addDay(folder, QDate(2024, 5, 2), QStringLiteral("2"));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     DBGridModel model;
     model.setColumns({{JournalField::TypText, QStringLiteral("Weather type"), 145}});
@@ -407,7 +407,7 @@ void TestDataAware::gridSelectionAndTableMoveTogether() {
     JournalFolder folder;
     for (int day = 1; day <= 5; ++day)
         addDay(folder, QDate(2024, 5, day), QString::number(day));
-    JournalStore store;
+    JournalStore store(folder.location());
     store.journal().Open();
     DBGrid grid;
     grid.setDataSource(&store.journalSource());
@@ -445,7 +445,7 @@ void TestDataAware::gridFocusDoesNotMoveRecord() {
     JournalFolder folder;
     for (int day = 1; day <= 3; ++day)
         addDay(folder, QDate(2024, 5, day), QString::number(day));
-    JournalStore store;
+    JournalStore store(folder.location());
     QWidget window;
     auto* other = new QLineEdit(&window);
     auto* grid = new DBGrid(&window);
