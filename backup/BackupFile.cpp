@@ -2,8 +2,8 @@
 
 #include "core/Clock.h"
 #include "core/Errors.h"
+#include "core/JournalLocation.h"
 #include "core/LeftoverFiles.h"
-#include "core/Schema.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -363,11 +363,11 @@ QDateTime now() {
 }
 
 QString journalPath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(Schema::journalFileName());
+    return JournalLocation(folder).journalFile();
 }
 
 QString settingsPath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(Schema::settingsFileName());
+    return JournalLocation(folder).settingsFile();
 }
 
 void replaceFile(const QString& from, const QString& to, const QString& what) {
