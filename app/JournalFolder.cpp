@@ -99,10 +99,8 @@ std::optional<int> applyCommandLine(int argc, char** argv, JournalLocation& loca
     }
     if (parser.isSet(journal)) {
         const QString folder = parser.value(journal);
-        const QFileInfo info(folder);
-        // Named as the system names the working folder it would have been entered as.
-        const QString entered = info.canonicalFilePath();
-        if (!info.isDir() || !info.isExecutable() || entered.isEmpty()) {
+        const std::optional<JournalLocation> named = JournalLocation::namedFolder(folder);
+        if (!named) {
             const QString text =
                 translations::text(
                     "cumulet", QT_TRANSLATE_NOOP("cumulet", "Cannot open the journal folder '%1'."))
@@ -112,7 +110,7 @@ std::optional<int> applyCommandLine(int argc, char** argv, JournalLocation& loca
                 *shownText = text;
             return 1;
         }
-        location = JournalLocation(entered);
+        location = *named;
     } else {
         location = JournalLocation::workingFolder();
     }

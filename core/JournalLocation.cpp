@@ -3,6 +3,7 @@
 #include "core/Schema.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace cumulet {
 
@@ -11,6 +12,14 @@ JournalLocation::JournalLocation(const QString& folder)
 
 JournalLocation JournalLocation::workingFolder() {
     return JournalLocation(QDir::currentPath());
+}
+
+std::optional<JournalLocation> JournalLocation::namedFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    const QString entered = info.canonicalFilePath();
+    if (!info.isDir() || !info.isExecutable() || entered.isEmpty())
+        return std::nullopt;
+    return JournalLocation(entered);
 }
 
 QString JournalLocation::journalFile() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace cumulet {
 
@@ -17,6 +18,9 @@ public:
     // The working folder as the system gives it now: where the program keeps the journal it
     // works on unless it is told another folder.
     static JournalLocation workingFolder();
+    // The folder a user names for the journal (--journal), as the system names it when it is
+    // entered; nothing when it is no folder that can be entered.
+    static std::optional<JournalLocation> namedFolder(const QString& folder);
 
     // Absolute paths, with '/' separators.
     QString folder() const { return m_folder; }

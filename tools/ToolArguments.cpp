@@ -34,11 +34,8 @@ void quietQtMessages() {
 }
 
 std::optional<JournalLocation> journalLocation(const QString& folder, QTextStream& err) {
-    const QFileInfo info(folder);
-    // Named as the system names a working folder, as messages named it when the tool entered
-    // the folder.
-    const QString entered = info.canonicalFilePath();
-    if (!info.isDir() || !info.isExecutable() || entered.isEmpty()) {
+    std::optional<JournalLocation> named = JournalLocation::namedFolder(folder);
+    if (!named) {
         err << "cumulet-tool: "
             << translations::text(
                    "cumulet-tool",
@@ -47,7 +44,7 @@ std::optional<JournalLocation> journalLocation(const QString& folder, QTextStrea
             << '\n';
         return std::nullopt;
     }
-    return JournalLocation(entered);
+    return named;
 }
 
 JournalLock& journalLock(const JournalLocation& location) {
